@@ -1,0 +1,35 @@
+#include "engine/render/GL.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine::gl {
+
+#define BM_GL_DEFINE(type, name) type name = nullptr;
+BM_GL_FUNCTIONS(BM_GL_DEFINE)
+#undef BM_GL_DEFINE
+
+namespace {
+bool loaded = false;
+}
+
+bool Load() {
+  loaded = false;
+#define BM_GL_FETCH(type, name)                                                     \
+  name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                 \
+  if (!name) {                                                                      \
+    Log::Error(std::string("OpenGL function missing: gl") + #name);                 \
+    return false;                                                                   \
+  }
+  BM_GL_FUNCTIONS(BM_GL_FETCH)
+#undef BM_GL_FETCH
+  loaded = true;
+  return true;
+}
+
+bool Loaded() { return loaded; }
+
+}  // namespace engine::gl
