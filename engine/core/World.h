@@ -1,0 +1,189 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Transform;
+struct Prefab;
+
+struct RoutineState {
+  uint64_t id = 0;
+  Routine::Handle handle;
+  Component* owner = nullptr;
+  Wait wait;
+  int64_t wakeTicks = 0;
+  int64_t suspendFrame = 0;
+  bool running = false;
+  bool stopped = false;
+  bool done = false;
+};
+
+// Everything one running game has: clocks, objects, scenes, routines, systems. The static
+// facades (Time, SceneManager, GameObject::Find, ...) reach the current world, so a test can
+// build a small world of its own and tear it down.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool Exists();
+
+  Clock& clock() { return clock_; }
+
+  // One frame: clocks, physics steps, update, routines and async work, late update,
+  // end-of-frame routines, deferred destroys, scene activation, then systems' EndFrame.
+  void Frame(double realSeconds);
+  void FrameTicks(int64_t realTicks);
+  // Runs frames of `step` real seconds until `seconds` of real time have passed.
+  void RunFor(double seconds, double step = 1.0 / 60.0);
+
+  void AddSystem(System* system);  // not owned; keep it alive while the world runs
+  void RemoveSystem(System* system);
+
+  // Scenes.
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
+  bool HasScene(int buildIndex) const;
+  bool LoadScene(int buildIndex);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  Scene& ActiveScene() { return *active_; }
+  Scene& PersistentScene() { return *persistent_; }
+  // Loads the scene now, outside the frame (start-up and tests).
+  bool LoadSceneNow(int buildIndex);
+
+  // Objects.
+  GameObject* CreateObject(std::string name, Transform* parent);
+  GameObject* Instantiate(const Prefab& prefab, Transform* parent);
+  GameObject* Instantiate(const GameObject& original, Transform* parent);
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DestroyLater(GameObject* object, double gameSeconds);
+  void SetActive(GameObject* object, bool active);
+  void DontDestroyOnLoad(GameObject* object);
+  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive) const;
+
+  // Components added inside a build scope wake only when the outermost scope closes, so
+  // every component of a template or scene can find its siblings in its create hook.
+  void BeginBuild();
+  void EndBuild();
+
+  // Routines.
+  RoutineHandle StartRoutine(Component* owner, Routine routine);
+  void StopRoutine(uint64_t id);
+  void StopRoutines(Component* owner);
+  bool RoutineRunning(uint64_t id) const;
+  void SuspendCurrent(Routine::Handle h, Wait&& wait);
+  size_t RoutineCount() const;
+
+  // Application focus and quit.
+  void SendFocus(bool focused);
+  void SendPause(bool paused);
+  void SendQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Internal (GameObject).
+  void OnComponentAttached(Component* c);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void RunPendingStarts();
+  void PhysicsSteps();
+  void RunUpdate();
+  void RunLateUpdate();
+  void ResumeRoutines(int phase);
+  void Resume(RoutineState* s);
+  void FinishRoutine(RoutineState* s);
+  void FlushDestroyed();
+  void ActivatePendingScene();
+  void SwapScene(int buildIndex);
+  void Wake(Component* c);
+  void WakeTree(GameObject* g);
+  void DisableTree(GameObject* g, bool destroying);
+  void DestroyNow(GameObject* g);
+  void DestroyComponentNow(Component* c);
+  void SetSceneOfTree(GameObject* g, Scene* s);
+
+  struct SceneEntry {
+    int buildIndex;
+    std::string name;
+    SceneBuilder build;
+  };
+  struct PendingLoad {
+    int buildIndex = -1;
+    std::shared_ptr<AsyncOperation> op;
+    int framesLoading = 0;
+  };
+  struct DelayedDestroy {
+    GameObject* object;
+    std::shared_ptr<struct LifeToken> life;
+    int64_t atGameTicks;
+  };
+
+  Clock clock_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order; dead entries swept at frame end
+  std::vector<Component*> pendingStart_;
+  std::vector<std::vector<Component*>> buildScopes_;
+  std::vector<std::unique_ptr<RoutineState>> routines_;
+  uint64_t nextRoutineId_ = 1;
+  RoutineState* current_ = nullptr;
+  std::vector<System*> systems_;
+  std::vector<SceneEntry> sceneTable_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+  PendingLoad pending_;
+  std::vector<DelayedDestroy> delayed_;
+  bool needsSweep_ = false;
+  bool quitRequested_ = false;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (auto& g : objects_) {
+    if (!g->alive() || (!includeInactive && !g->activeInHierarchy())) continue;
+    if (T* t = g->GetComponent<T>()) {
+      if (includeInactive || t->enabled()) return t;
+    }
+  }
+  return nullptr;
+}
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (auto& g : objects_) {
+    if (!g->alive() || (!includeInactive && !g->activeInHierarchy())) continue;
+    for (T* t : g->GetComponents<T>())
+      if (includeInactive || t->enabled()) out.push_back(t);
+  }
+  return out;
+}
+}  // namespace engine
