@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = ParseAppOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "brackenmoor: %s\n%s", error.c_str(), AppUsage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(AppUsage(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("brackenmoor %s\n", BM_VERSION);
+    return 0;
+  }
+  return RunGame(*options);
+}

@@ -1,0 +1,53 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+void PrintExitLine() {
+  std::printf("{\"scene\":%d}\n", engine::SceneManager::ActiveSceneIndex());
+  std::fflush(stdout);
+}
+}  // namespace
+
+int RunGame(const AppOptions& o) {
+  if (o.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "brackenmoor: SDL could not start: %s\n", SDL_GetError());
+    return 1;
+  }
+  engine::World world;
+  if (o.headless) {
+    // As fast as the machine allows, on the world's own clock.
+    const double limit = o.seconds.value_or(60.0 * 60.0 * 24.0);
+    world.RunFor(limit, kFrame);
+    PrintExitLine();
+  } else {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!world.QuitRequested()) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT) world.RequestQuit();
+      const Uint64 now = SDL_GetPerformanceCounter();
+      double dt = static_cast<double>(now - last) / freq;
+      last = now;
+      if (dt > 0.25) dt = 0.25;
+      world.Frame(dt);
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+    }
+  }
+  world.SendQuit();
+  SDL_Quit();
+  return 0;
+}
