@@ -1,0 +1,76 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// Typed key-value store for the player's progress, on one SQLite file with one table
+// `prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)`, `kind` one of int, float, string.
+// Reads come from a cache loaded at open; every write goes to the file at once, in its own
+// transaction (WAL, synchronous=NORMAL), so a killed process loses nothing it wrote.
+// A store that is not open keeps its values in memory only.
+class Storage {
+ public:
+  static constexpr const char* kFileName = "progress.db";
+
+  Storage() = default;
+  ~Storage();
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
+
+  // Opens or creates the file. A damaged file (not a database, a foreign schema, a failed
+  // integrity check) is renamed to "<path>.damaged-<UTC time>" and a fresh store is made.
+  // Returns false when the file cannot be opened at all; the store then lives in memory.
+  bool Open(const std::string& path);
+  // Creates `dir` if needed and opens `dir`/progress.db.
+  bool OpenDataDir(const std::string& dir);
+  void Close();
+  bool IsOpen() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  // The user's data folder for the game (trailing separator removed); empty if the
+  // platform gives none.
+  static std::string DefaultDataDir();
+  static std::string FileIn(const std::string& dir);
+
+  // The process-wide store the game reads and writes. With none set, a memory-only store.
+  static Storage& Current();
+  // Returns the previous one (nullptr when it was the memory-only fallback).
+  static Storage* SetCurrent(Storage* storage);
+
+  // A missing key, or a key holding another kind, reads as the default.
+  int GetInt(std::string_view key, int def = 0) const;
+  float GetFloat(std::string_view key, float def = 0.f) const;
+  std::string GetString(std::string_view key, const std::string& def = "") const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  enum class OpenResult { Ok, Damaged, Failed };
+
+  OpenResult TryOpen(const std::string& path, std::string& reason);
+  OpenResult CheckAndLoad(std::string& reason);
+  bool MoveAside(const std::string& path, std::string& movedTo);
+  void CloseHandles();
+  void Write(std::string_view key, const Value& value);
+  bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  std::string path_;
+  std::map<std::string, Value, std::less<>> cache_;
+};
+
+}  // namespace engine
