@@ -14,6 +14,7 @@ BM_GL_FUNCTIONS(BM_GL_DEFINE)
 
 namespace {
 bool loaded = false;
+unsigned generation = 0;
 }
 
 bool Load() {
@@ -27,9 +28,12 @@ bool Load() {
   BM_GL_FUNCTIONS(BM_GL_FETCH)
 #undef BM_GL_FETCH
   loaded = true;
+  ++generation;
   return true;
 }
 
 bool Loaded() { return loaded; }
+void Unload() { loaded = false; }
+unsigned Generation() { return generation; }
 
 }  // namespace engine::gl

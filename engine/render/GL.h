@@ -18,6 +18,7 @@
   X(PFNGLDEPTHMASKPROC, DepthMask)                                           \
   X(PFNGLDEPTHFUNCPROC, DepthFunc)                                           \
   X(PFNGLCULLFACEPROC, CullFace)                                             \
+  X(PFNGLFRONTFACEPROC, FrontFace)                                           \
   X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                                   \
   X(PFNGLSCISSORPROC, Scissor)                                               \
   X(PFNGLCOLORMASKPROC, ColorMask)                                           \
@@ -94,5 +95,9 @@ BM_GL_FUNCTIONS(BM_GL_DECLARE)
 // first missing one) when one is absent.
 bool Load();
 bool Loaded();
+// The context is going away: objects made in it must not be deleted through GL afterwards.
+void Unload();
+// Counts contexts loaded so far; GL objects remember the one they were made in.
+unsigned Generation();
 
 }  // namespace engine::gl

@@ -1,0 +1,174 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineStrip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+namespace {
+RenderSystem* current = nullptr;
+}
+
+RenderSystem::RenderSystem() {
+  cameras_.reserve(8);
+  if (!current) current = this;
+}
+
+RenderSystem::~RenderSystem() {
+  Detach();
+  if (current == this) current = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() { return current; }
+
+bool RenderSystem::Attach(Window* window) {
+  Detach();
+  window_ = window;
+  current = this;
+  if (!window || !window->hasGL()) {
+    Log::Info("Rendering off: no GL context");
+    return false;
+  }
+  if (!renderer_.Init(window->isES())) {
+    Log::Warning("Rendering off: the renderer could not start");
+    return false;
+  }
+  return true;
+}
+
+void RenderSystem::Detach() {
+  renderer_.Shutdown();
+  window_ = nullptr;
+}
+
+void RenderSystem::RequestCapture(std::function<void(const Image&)> done) {
+  if (done) captures_.push_back(std::move(done));
+}
+
+void RenderSystem::CollectLighting(const CameraView* mainView) {
+  const RenderSettings& rs = RenderSettings::Current();
+  lighting_.ambientSky = glm::vec3(rs.ambientSkyColor) * rs.ambientIntensity;
+  lighting_.ambientEquator = glm::vec3(rs.ambientEquatorColor) * rs.ambientIntensity;
+  lighting_.ambientGround = glm::vec3(rs.ambientGroundColor) * rs.ambientIntensity;
+  lighting_.hasSun = false;
+  lighting_.pointCount = 0;
+  float sunPower = -1;
+  // Point lights nearest the camera win when there are more than the shader takes.
+  struct Candidate {
+    float distance;
+    const Light* light;
+  };
+  Candidate nearest[Lighting::kMaxPointLights];
+  int count = 0;
+  for (const Light* l : RenderRegistry::Get().lights) {
+    glm::vec3 colour = glm::vec3(l->color) * l->intensity;
+    if (l->type == LightType::Directional) {
+      float power = l->intensity * (l->color.r + l->color.g + l->color.b);
+      if (power > sunPower) {
+        sunPower = power;
+        lighting_.hasSun = true;
+        lighting_.sun.direction = l->transform().forward();
+        lighting_.sun.color = colour;
+        lighting_.sun.shadows = l->shadows;
+        lighting_.sun.shadowStrength = l->shadowStrength;
+      }
+      continue;
+    }
+    if (l->range <= 0 || l->intensity <= 0) continue;
+    glm::vec3 p = l->transform().position();
+    float d = mainView ? glm::length(p - mainView->position) : 0.f;
+    if (count < Lighting::kMaxPointLights) {
+      nearest[count++] = Candidate{d, l};
+    } else {
+      int worst = 0;
+      for (int i = 1; i < count; ++i)
+        if (nearest[i].distance > nearest[worst].distance) worst = i;
+      if (d < nearest[worst].distance) nearest[worst] = Candidate{d, l};
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    const Light* l = nearest[i].light;
+    lighting_.points[i] = PointLightData{l->transform().position(), glm::vec3(l->color) * l->intensity, l->range};
+  }
+  lighting_.pointCount = count;
+}
+
+void RenderSystem::Draw() {
+  if (!renderer_.ready() || !window_) {
+    Renderer2D::Instance().Discard();
+    return;
+  }
+  glm::ivec2 size = window_->drawableSize();
+  Renderer2D::Instance().SetScreenSize(size);
+  const float aspect = static_cast<float>(size.x) / std::max(size.y, 1);
+  RenderRegistry& reg = RenderRegistry::Get();
+
+  cameras_.assign(reg.cameras.begin(), reg.cameras.end());
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  Camera* main = Camera::main();
+
+  // Options follow the quality level and the effects on the main camera.
+  RenderOptions& o = renderer_.options();
+  o.shadows = QualitySettings::shadows();
+  const AntiAliasing* aa = main ? main->GetComponent<AntiAliasing>() : nullptr;
+  const Bloom* bloom = main ? main->GetComponent<Bloom>() : nullptr;
+  o.antiAliasing = aa && aa->enabled();
+  if (aa) o.msaaSamples = aa->samples;
+  o.bloom = bloom && bloom->enabled();
+  if (bloom) o.bloomThreshold = bloom->threshold, o.bloomIntensity = bloom->intensity;
+
+  CameraView mainView;
+  if (main) mainView = main->View(aspect);
+  CollectLighting(main ? &mainView : nullptr);
+
+  renderer_.BeginFrame(size);
+  renderer_.SetLighting(lighting_);
+  for (MeshRenderer* r : reg.meshes)
+    if (r->mesh && r->sharedMaterial) renderer_.DrawMesh(*r->mesh, *r->sharedMaterial, r->transform().localToWorldMatrix());
+  for (ParticleEmitter* e : reg.emitters) renderer_.DrawParticles(e->simulation, e->material.get());
+  for (LineStrip* l : reg.lines) {
+    if (l->positions.size() < 2) continue;
+    if (l->useWorldSpace) {
+      renderer_.DrawLine(l->positions, l->startWidth, l->endWidth, l->startColor, l->endColor, l->material.get());
+    } else {
+      // Few points each: a small fixed buffer keeps this free of allocations.
+      glm::vec3 world[64];
+      size_t n = std::min<size_t>(l->positions.size(), 64);
+      for (size_t i = 0; i < n; ++i) world[i] = l->WorldPoint(static_cast<int>(i));
+      renderer_.DrawLine(std::span<const glm::vec3>(world, n), l->startWidth, l->endWidth, l->startColor, l->endColor,
+                         l->material.get());
+    }
+  }
+  for (LightningBolt* b : reg.bolts)
+    if (b->showing())
+      renderer_.DrawLine(b->points(), b->width, b->width * 0.5f, b->color, b->color, b->material.get());
+  for (Camera* c : cameras_) renderer_.RenderCamera(c->View(aspect));
+  renderer_.EndFrame();
+}
+
+void RenderSystem::EndFrame() {
+  Draw();
+  if (!captures_.empty()) {
+    // Taken out first: a callback may ask for another capture.
+    std::vector<std::function<void(const Image&)>> pending;
+    pending.swap(captures_);
+    bool ok = renderer_.ReadPixels(captureImage_);
+    if (!ok) captureImage_ = Image{};
+    for (auto& done : pending) done(captureImage_);
+  }
+  if (swapBuffers && window_ && renderer_.ready()) window_->Swap();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Window;
+
+// Draws the enabled cameras, lights, mesh renderers, particles and lines of the running world at
+// the end of each frame, then the interface layer, then shows the frame. Without a window or GL
+// it draws nothing and only empties the interface layer.
+class RenderSystem : public System {
+ public:
+  RenderSystem();
+  ~RenderSystem() override;
+
+  static RenderSystem* Current();
+
+  // Starts the renderer on the window's context; false (and no drawing) without GL.
+  bool Attach(Window* window);
+  void Detach();
+  bool drawing() const { return renderer_.ready(); }
+  Renderer& renderer() { return renderer_; }
+
+  void EndFrame() override;
+  // One frame's drawing, without showing it (tests read it back with CaptureNow).
+  void Draw();
+  bool CaptureNow(Image& out) { return renderer_.ReadPixels(out); }
+  // The next finished frame goes to `done` (right after it is drawn, before it is shown).
+  void RequestCapture(std::function<void(const Image&)> done);
+
+  bool swapBuffers = true;
+
+ private:
+  void CollectLighting(const CameraView* mainView);
+  Window* window_ = nullptr;
+  Renderer renderer_;
+  Lighting lighting_;
+  std::vector<class Camera*> cameras_;
+  std::vector<std::function<void(const Image&)>> captures_;
+  Image captureImage_;
+};
+
+}  // namespace engine

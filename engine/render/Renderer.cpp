@@ -1,0 +1,845 @@
+#include "engine/render/Renderer.h"
+
+#if __has_include(<SDL_image.h>)
+#include <SDL_image.h>
+#define BM_HAVE_SDL_IMAGE 1
+#endif
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/GL.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Particles.h"
+#include "engine/render/RenderShaders.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// Buffers grow to the largest frame seen and are then only refilled.
+void Stream(GLenum target, unsigned buffer, const void* data, size_t bytes, size_t& capacity) {
+  gl::BindBuffer(target, buffer);
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity * 2);
+    gl::BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  } else {
+    // Orphan so the driver need not wait for the last frame's draws.
+    gl::BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) gl::BufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void SetBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Opaque: gl::Disable(GL_BLEND); break;
+    case BlendMode::Transparent:
+      gl::Enable(GL_BLEND);
+      // Destination alpha stays opaque so a captured frame is opaque too.
+      gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Additive:
+      gl::Enable(GL_BLEND);
+      gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+  }
+}
+
+BlendMode EffectiveBlend(const Material* m) {
+  if (!m) return BlendMode::Transparent;
+  return m->blend == BlendMode::Opaque ? BlendMode::Transparent : m->blend;
+}
+
+}  // namespace
+
+glm::u8vec4 Image::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
+  const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool Image::SavePNG(const std::string& path) const {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return false;
+#ifdef BM_HAVE_SDL_IMAGE
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Warning("Cannot write " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+#else
+  Log::Warning("PNG writing unavailable: " + path);
+  return false;
+#endif
+}
+
+Renderer::Renderer() {
+  items_.reserve(2048);
+  transparent_.reserve(256);
+  matrices_.reserve(2048);
+  instanceData_.reserve(2048);
+  batches_.reserve(256);
+  particles_.reserve(64);
+  particleData_.reserve(4096);
+  lines_.reserve(64);
+  lineVertices_.reserve(2048);
+}
+
+Renderer::~Renderer() { Shutdown(); }
+
+bool Renderer::Init(bool es) {
+  Shutdown();
+  if (!gl::Loaded()) {
+    Log::Warning("Renderer needs a GL context");
+    return false;
+  }
+  es_ = es;
+  generation_ = gl::Generation();
+  if (!BuildShaders()) {
+    Shutdown();
+    return false;
+  }
+  gl::GenBuffers(1, &instanceVbo_);
+  gl::GenBuffers(1, &particleVbo_);
+  gl::GenBuffers(1, &quadVbo_);
+  gl::GenBuffers(1, &lineVbo_);
+  gl::GenBuffers(1, &uiVbo_);
+  instanceCap_ = particleCap_ = lineCap_ = uiCap_ = 0;
+
+  // Particles: one corner quad, per-instance position+size and colour.
+  const float corners[8] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  gl::GenVertexArrays(1, &particleVao_);
+  gl::BindVertexArray(particleVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  gl::EnableVertexAttribArray(0);
+  gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  gl::BindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  gl::EnableVertexAttribArray(1);
+  gl::EnableVertexAttribArray(2);
+  gl::VertexAttribDivisor(1, 1);
+  gl::VertexAttribDivisor(2, 1);
+
+  gl::GenVertexArrays(1, &lineVao_);
+  gl::BindVertexArray(lineVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+  for (int i = 0; i < 3; ++i) gl::EnableVertexAttribArray(i);
+  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, position)));
+  gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, color)));
+  gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, uv)));
+
+  gl::GenVertexArrays(1, &uiVao_);
+  gl::BindVertexArray(uiVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  for (int i = 0; i < 3; ++i) gl::EnableVertexAttribArray(i);
+  gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+
+  gl::GenVertexArrays(1, &emptyVao_);
+  gl::BindVertexArray(0);
+  ready_ = true;
+  return true;
+}
+
+bool Renderer::BuildShaders() {
+  using namespace shaders;
+  return lit_.Build("lit", kLitVertex, kLitFragment, es_) && depth_.Build("depth", kDepthVertex, kDepthFragment, es_) &&
+         particle_.Build("particle", kParticleVertex, kParticleFragment, es_) &&
+         color_.Build("colour", kColorVertex, kColorFragment, es_) &&
+         bright_.Build("bright", kFullscreenVertex, kBrightFragment, es_) &&
+         blur_.Build("blur", kFullscreenVertex, kBlurFragment, es_) &&
+         composite_.Build("composite", kFullscreenVertex, kCompositeFragment, es_);
+}
+
+void Renderer::Shutdown() {
+  bool live = gl::Loaded() && generation_ == gl::Generation();
+  if (live) {
+    unsigned buffers[] = {instanceVbo_, particleVbo_, quadVbo_, lineVbo_, uiVbo_};
+    for (unsigned b : buffers)
+      if (b) gl::DeleteBuffers(1, &b);
+    unsigned arrays[] = {particleVao_, lineVao_, uiVao_, emptyVao_};
+    for (unsigned a : arrays)
+      if (a) gl::DeleteVertexArrays(1, &a);
+    if (white_) gl::DeleteTextures(1, &white_);
+    if (dot_) gl::DeleteTextures(1, &dot_);
+    if (shadowTex_) gl::DeleteTextures(1, &shadowTex_);
+    if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
+    for (Target* t : {&scene_, &resolved_, &bloomA_, &bloomB_}) FreeTarget(*t);
+  }
+  instanceVbo_ = particleVbo_ = quadVbo_ = lineVbo_ = uiVbo_ = 0;
+  particleVao_ = lineVao_ = uiVao_ = emptyVao_ = 0;
+  white_ = dot_ = shadowTex_ = shadowFbo_ = 0;
+  shadowSize_ = 0;
+  for (Target* t : {&scene_, &resolved_, &bloomA_, &bloomB_}) *t = Target{};
+  for (Shader* s : {&lit_, &depth_, &particle_, &color_, &bright_, &blur_, &composite_}) s->Destroy();
+  ready_ = false;
+}
+
+unsigned Renderer::WhiteTexture() {
+  if (!white_) {
+    const uint8_t px[4] = {255, 255, 255, 255};
+    gl::GenTextures(1, &white_);
+    gl::BindTexture(GL_TEXTURE_2D, white_);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  }
+  return white_;
+}
+
+// A soft round spot: the look of a particle without a texture of its own.
+unsigned Renderer::DotTexture() {
+  if (!dot_) {
+    constexpr int n = 32;
+    uint8_t px[n * n * 4];
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        float a = std::clamp(1.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+        uint8_t* p = &px[(y * n + x) * 4];
+        p[0] = p[1] = p[2] = 255;
+        p[3] = static_cast<uint8_t>(a * a * 255.f);
+      }
+    gl::GenTextures(1, &dot_);
+    gl::BindTexture(GL_TEXTURE_2D, dot_);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  }
+  return dot_;
+}
+
+void Renderer::UploadMesh(const Mesh& mesh) {
+  Mesh::Gpu& g = mesh.gpu();
+  if (g.vao && g.generation == generation_ && g.version == mesh.version()) return;
+  if (!g.vao || g.generation != generation_) {
+    gl::GenVertexArrays(1, &g.vao);
+    gl::GenBuffers(1, &g.vbo);
+    gl::GenBuffers(1, &g.ebo);
+    g.generation = generation_;
+  }
+  gl::BindVertexArray(g.vao);
+  gl::BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+  gl::EnableVertexAttribArray(0);
+  gl::EnableVertexAttribArray(1);
+  gl::EnableVertexAttribArray(2);
+  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  for (int i = 0; i < 4; ++i) {
+    gl::EnableVertexAttribArray(3 + i);
+    gl::VertexAttribDivisor(3 + i, 1);
+  }
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+  g.version = mesh.version();
+}
+
+// The model matrices of a batch sit in the shared instance buffer; the mesh's array points its
+// matrix columns there.
+void Renderer::SetInstanceAttributes(size_t byteOffset) {
+  gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  for (int i = 0; i < 4; ++i)
+    gl::VertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                            reinterpret_cast<void*>(byteOffset + sizeof(glm::vec4) * i));
+}
+
+void Renderer::BeginFrame(glm::ivec2 size) {
+  size_ = glm::max(size, glm::ivec2(1));
+  items_.clear();
+  transparent_.clear();
+  matrices_.clear();
+  batches_.clear();
+  instanceData_.clear();
+  particles_.clear();
+  particleData_.clear();
+  lines_.clear();
+  lineVertices_.clear();
+  hasBounds_ = false;
+  sceneStarted_ = false;
+  instancesUploaded_ = false;
+  shadowReady_ = false;
+  frameOpen_ = true;
+  stats_ = RenderStats{};
+}
+
+void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model) {
+  if (!frameOpen_ || mesh.indices.empty()) return;
+  uint32_t index = static_cast<uint32_t>(matrices_.size());
+  matrices_.push_back(model);
+  Item item{&mesh, &material, index, 0};
+  if (material.transparent()) transparent_.push_back(item);
+  else items_.push_back(item);
+
+  // World bounds (for fitting the shadow map).
+  glm::vec3 c = (mesh.boundsMin + mesh.boundsMax) * 0.5f, e = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+  glm::vec3 wc(model * glm::vec4(c, 1));
+  glm::mat3 m(model);
+  glm::vec3 we = glm::abs(m[0]) * e.x + glm::abs(m[1]) * e.y + glm::abs(m[2]) * e.z;
+  if (!hasBounds_) {
+    boundsMin_ = wc - we;
+    boundsMax_ = wc + we;
+    hasBounds_ = true;
+  } else {
+    boundsMin_ = glm::min(boundsMin_, wc - we);
+    boundsMax_ = glm::max(boundsMax_, wc + we);
+  }
+}
+
+void Renderer::DrawParticles(const ParticleSimulation& sim, const Material* material) {
+  if (!frameOpen_ || sim.particleCount() == 0) return;
+  particles_.push_back(ParticleItem{&sim, material});
+}
+
+void Renderer::DrawLine(std::span<const glm::vec3> points, float startWidth, float endWidth, glm::vec4 startColor,
+                        glm::vec4 endColor, const Material* material) {
+  if (!frameOpen_ || points.size() < 2) return;
+  // Expanded toward the camera when each camera draws; here only the centre line is kept, two
+  // vertices per point carrying the signed half width in uv.y.
+  uint32_t first = static_cast<uint32_t>(lineVertices_.size());
+  const size_t n = points.size();
+  for (size_t i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(n - 1);
+    float w = (startWidth + (endWidth - startWidth) * t) * 0.5f;
+    glm::vec4 c = startColor + (endColor - startColor) * t;
+    lineVertices_.push_back({points[i], c, {t, -w}});
+    lineVertices_.push_back({points[i], c, {t, w}});
+  }
+  lines_.push_back(LineItem{first, static_cast<uint32_t>(n * 2), material});
+}
+
+void Renderer::PrepareBatches() {
+  // Opaque: sorted by material then mesh, one instanced call per run.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.material != b.material) return a.material < b.material;
+    return a.mesh < b.mesh;
+  });
+  for (const Item& it : items_) {
+    if (batches_.empty() || batches_.back().mesh != it.mesh || batches_.back().material != it.material)
+      batches_.push_back(Batch{it.mesh, it.material, static_cast<uint32_t>(instanceData_.size()), 0});
+    instanceData_.push_back(matrices_[it.matrix]);
+    ++batches_.back().count;
+  }
+  transparentFirst_ = static_cast<uint32_t>(instanceData_.size());
+  for (Item& it : transparent_) {
+    instanceData_.push_back(matrices_[it.matrix]);
+    it.matrix = static_cast<uint32_t>(instanceData_.size() - 1);
+  }
+  Stream(GL_ARRAY_BUFFER, instanceVbo_, instanceData_.data(), instanceData_.size() * sizeof(glm::mat4),
+         instanceCap_);
+  for (const Batch& b : batches_) UploadMesh(*b.mesh);
+  for (const Item& it : transparent_) UploadMesh(*it.mesh);
+  instancesUploaded_ = true;
+}
+
+void Renderer::FreeTarget(Target& t) {
+  if (gl::Loaded() && generation_ == gl::Generation()) {
+    if (t.fbo) gl::DeleteFramebuffers(1, &t.fbo);
+    if (t.samples > 0) {
+      if (t.color) gl::DeleteRenderbuffers(1, &t.color);
+    } else if (t.color) {
+      gl::DeleteTextures(1, &t.color);
+    }
+    if (t.depth) gl::DeleteRenderbuffers(1, &t.depth);
+  }
+  t = Target{};
+}
+
+bool Renderer::MakeTarget(Target& t, int w, int h, int samples, bool depth) {
+  FreeTarget(t);
+  t.width = w, t.height = h, t.samples = samples;
+  gl::GenFramebuffers(1, &t.fbo);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  if (samples > 0) {
+    gl::GenRenderbuffers(1, &t.color);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, t.color);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+  } else {
+    gl::GenTextures(1, &t.color);
+    gl::BindTexture(GL_TEXTURE_2D, t.color);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  }
+  if (depth) {
+    gl::GenRenderbuffers(1, &t.depth);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    if (samples > 0) gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+    else gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  }
+  bool ok = gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) FreeTarget(t);
+  return ok;
+}
+
+void Renderer::EnsureTargets(bool msaa, bool bloom) {
+  int samples = 0;
+  if (msaa) {
+    GLint maxSamples = 0;
+    gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::clamp(options_.msaaSamples, 0, static_cast<int>(maxSamples));
+    if (samples < 2) samples = 0, msaa = false;
+  }
+  const int w = size_.x, h = size_.y;
+  if (msaa || bloom) {
+    int sceneSamples = msaa ? samples : 0;
+    if (scene_.width != w || scene_.height != h || scene_.samples != sceneSamples || !scene_.fbo) {
+      if (!MakeTarget(scene_, w, h, sceneSamples, true)) {
+        Log::Warning("Scene buffer unavailable; drawing without anti-aliasing and bloom");
+        options_.antiAliasing = options_.bloom = false;
+        msaa = bloom = false;
+      }
+    }
+  } else if (scene_.fbo) {
+    FreeTarget(scene_);
+  }
+  if (msaa && bloom) {
+    if (resolved_.width != w || resolved_.height != h || !resolved_.fbo) MakeTarget(resolved_, w, h, 0, false);
+  } else if (resolved_.fbo) {
+    FreeTarget(resolved_);
+  }
+  if (bloom) {
+    int bw = std::max(w / 4, 1), bh = std::max(h / 4, 1);
+    if (bloomA_.width != bw || bloomA_.height != bh || !bloomA_.fbo) {
+      MakeTarget(bloomA_, bw, bh, 0, false);
+      MakeTarget(bloomB_, bw, bh, 0, false);
+    }
+  } else if (bloomA_.fbo) {
+    FreeTarget(bloomA_);
+    FreeTarget(bloomB_);
+  }
+  targetsMsaa_ = msaa;
+  targetsBloom_ = bloom && bloomA_.fbo && bloomB_.fbo;
+}
+
+void Renderer::RenderShadowMap(const CameraView&) {
+  shadowReady_ = false;
+  if (!options_.shadows || !lighting_.hasSun || !lighting_.sun.shadows || !hasBounds_ || batches_.empty()) return;
+  int size = std::clamp(options_.shadowMapSize, 256, 8192);
+  if (!shadowTex_ || shadowSize_ != size) {
+    if (!shadowTex_) gl::GenTextures(1, &shadowTex_);
+    gl::BindTexture(GL_TEXTURE_2D, shadowTex_);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (!shadowFbo_) gl::GenFramebuffers(1, &shadowFbo_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    GLenum none = GL_NONE;
+    gl::DrawBuffers(1, &none);
+    gl::ReadBuffer(GL_NONE);
+    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Log::Warning("Shadow map unavailable; shadows off");
+      options_.shadows = false;
+      gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+      return;
+    }
+    shadowSize_ = size;
+  }
+  // An orthographic box around everything drawn, seen along the light.
+  glm::vec3 centre = (boundsMin_ + boundsMax_) * 0.5f;
+  float radius = std::max(glm::length(boundsMax_ - boundsMin_) * 0.5f, 0.5f);
+  glm::vec3 dir = glm::normalize(lighting_.sun.direction);
+  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::mat4 view = glm::lookAt(centre - dir * radius * 2.f, centre, up);
+  glm::mat4 proj = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+  lightViewProj_ = proj * view;
+
+  gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  gl::Viewport(0, 0, shadowSize_, shadowSize_);
+  gl::DepthMask(GL_TRUE);
+  gl::Clear(GL_DEPTH_BUFFER_BIT);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_POLYGON_OFFSET_FILL);
+  gl::PolygonOffset(1.5f, 3.f);
+  depth_.Use();
+  depth_.Set("uLightViewProj", lightViewProj_);
+  for (const Batch& b : batches_) {
+    if (!b.material->castShadows) continue;
+    gl::BindVertexArray(b.mesh->gpu().vao);
+    SetInstanceAttributes(b.first * sizeof(glm::mat4));
+    gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(b.count));
+    ++stats_.shadowDrawCalls;
+  }
+  gl::Disable(GL_POLYGON_OFFSET_FILL);
+  shadowReady_ = true;
+}
+
+void Renderer::BindMaterial(const Material& m) {
+  gl::ActiveTexture(GL_TEXTURE0);
+  unsigned tex = m.mainTexture ? Textures::Instance().Bind(m.mainTexture) : 0;
+  if (!tex) gl::BindTexture(GL_TEXTURE_2D, WhiteTexture());
+  lit_.Set("uColor", m.finalColor());
+  lit_.Set("uEmission", m.emission);
+  lit_.Set("uLit", m.lit ? 1 : 0);
+  lit_.Set("uRim", m.rimWidth());
+  lit_.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+  lit_.Set("uShadows", shadowReady_ && m.receiveShadows ? 1 : 0);
+}
+
+void Renderer::RenderCamera(const CameraView& view) {
+  if (!ready_ || !frameOpen_) return;
+  if (!sceneStarted_) {
+    PrepareBatches();
+    RenderShadowMap(view);
+    EnsureTargets(options_.antiAliasing, options_.bloom);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsBloom_) ? scene_.fbo : 0);
+    gl::Viewport(0, 0, size_.x, size_.y);
+    // The first camera always starts from a clean buffer.
+    gl::ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    sceneStarted_ = true;
+  } else {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsBloom_) ? scene_.fbo : 0);
+    gl::Viewport(0, 0, size_.x, size_.y);
+    GLbitfield bits = 0;
+    if (view.clearColorBuffer) {
+      gl::ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1);
+      bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (view.clearDepth) bits |= GL_DEPTH_BUFFER_BIT;
+    gl::DepthMask(GL_TRUE);
+    if (bits) gl::Clear(bits);
+  }
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  // The view mirrors z, so outward faces wind clockwise on screen.
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_BACK);
+  gl::FrontFace(GL_CW);
+  DrawOpaque(view);
+  DrawTransparent(view);
+  DrawParticleItems(view);
+  DrawLineItems(view);
+  gl::FrontFace(GL_CCW);
+}
+
+void Renderer::DrawOpaque(const CameraView& view) {
+  lit_.Use();
+  lit_.Set("uTex", 0);
+  lit_.Set("uShadowMap", 1);
+  lit_.Set("uViewProj", view.viewProjection());
+  lit_.Set("uLightViewProj", lightViewProj_);
+  lit_.Set("uCameraPos", view.position);
+  const Lighting& L = lighting_;
+  lit_.Set("uSunDir", L.hasSun ? glm::normalize(L.sun.direction) : glm::vec3(0, -1, 0));
+  lit_.Set("uSunColor", L.hasSun ? L.sun.color : glm::vec3(0));
+  lit_.Set("uShadowStrength", L.sun.shadowStrength);
+  lit_.Set("uShadowTexel", glm::vec2(shadowSize_ ? 1.f / shadowSize_ : 0.f));
+  lit_.Set("uSky", L.ambientSky);
+  lit_.Set("uEquator", L.ambientEquator);
+  lit_.Set("uGround", L.ambientGround);
+  glm::vec4 posRange[Lighting::kMaxPointLights], colour[Lighting::kMaxPointLights];
+  int count = std::clamp(L.pointCount, 0, Lighting::kMaxPointLights);
+  for (int i = 0; i < count; ++i) {
+    posRange[i] = glm::vec4(L.points[i].position, std::max(L.points[i].range, 0.f));
+    colour[i] = glm::vec4(L.points[i].color, 1);
+  }
+  lit_.Set("uPointCount", count);
+  if (count) {
+    gl::Uniform4fv(lit_.Location("uPointPosRange"), count, &posRange[0].x);
+    gl::Uniform4fv(lit_.Location("uPointColor"), count, &colour[0].x);
+  }
+  gl::ActiveTexture(GL_TEXTURE1);
+  gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadowTex_ : 0);
+  SetBlend(BlendMode::Opaque);
+  gl::DepthMask(GL_TRUE);
+  const Material* bound = nullptr;
+  for (const Batch& b : batches_) {
+    if (b.material != bound) {
+      BindMaterial(*b.material);
+      bound = b.material;
+    }
+    gl::BindVertexArray(b.mesh->gpu().vao);
+    SetInstanceAttributes(b.first * sizeof(glm::mat4));
+    gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(b.count));
+    ++stats_.drawCalls;
+    stats_.instances += static_cast<int>(b.count);
+  }
+}
+
+void Renderer::DrawTransparent(const CameraView& view) {
+  if (transparent_.empty()) return;
+  for (Item& it : transparent_) {
+    glm::vec3 p(instanceData_[it.matrix][3]);
+    it.depth = glm::dot(p - view.position, view.forward);
+  }
+  std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  // Uniforms are still set from DrawOpaque (same program).
+  gl::DepthMask(GL_FALSE);
+  for (const Item& it : transparent_) {
+    BindMaterial(*it.material);
+    SetBlend(it.material->blend == BlendMode::Opaque ? BlendMode::Transparent : it.material->blend);
+    gl::BindVertexArray(it.mesh->gpu().vao);
+    SetInstanceAttributes(it.matrix * sizeof(glm::mat4));
+    gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(it.mesh->indices.size()), GL_UNSIGNED_INT, nullptr, 1);
+    ++stats_.drawCalls;
+    ++stats_.instances;
+  }
+  gl::DepthMask(GL_TRUE);
+  SetBlend(BlendMode::Opaque);
+}
+
+void Renderer::DrawParticleItems(const CameraView& view) {
+  if (particles_.empty()) return;
+  // Filled once per frame; each item's slice follows the previous one.
+  if (particleData_.empty()) {
+    for (const ParticleItem& p : particles_) {
+      const glm::mat4& m = p.sim->emitterTransform();
+      float scale = p.sim->useWorldSpace ? 1.f : glm::length(glm::vec3(m[0]));
+      for (const Particle& q : p.sim->particles()) {
+        glm::vec3 pos = p.sim->useWorldSpace ? q.position : glm::vec3(m * glm::vec4(q.position, 1));
+        particleData_.push_back(glm::vec4(pos, q.size * scale));
+        particleData_.push_back(q.color);
+      }
+    }
+    Stream(GL_ARRAY_BUFFER, particleVbo_, particleData_.data(), particleData_.size() * sizeof(glm::vec4),
+           particleCap_);
+  }
+  glm::mat4 inv = glm::inverse(view.view);
+  particle_.Use();
+  particle_.Set("uTex", 0);
+  particle_.Set("uViewProj", view.viewProjection());
+  // The view mirrors z; its first two axes are still the camera's right and up.
+  particle_.Set("uCamRight", glm::vec3(inv[0]));
+  particle_.Set("uCamUp", glm::vec3(inv[1]));
+  gl::Disable(GL_CULL_FACE);
+  gl::DepthMask(GL_FALSE);
+  gl::BindVertexArray(particleVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  size_t first = 0;
+  for (const ParticleItem& p : particles_) {
+    size_t n = p.sim->particles().size();
+    gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(glm::vec4),
+                            reinterpret_cast<void*>(first * 2 * sizeof(glm::vec4)));
+    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(glm::vec4),
+                            reinterpret_cast<void*>(first * 2 * sizeof(glm::vec4) + sizeof(glm::vec4)));
+    gl::ActiveTexture(GL_TEXTURE0);
+    unsigned tex = p.material && p.material->mainTexture ? Textures::Instance().Bind(p.material->mainTexture) : 0;
+    if (!tex) gl::BindTexture(GL_TEXTURE_2D, DotTexture());
+    particle_.Set("uColor", p.material ? p.material->finalColor() : glm::vec4(1));
+    SetBlend(EffectiveBlend(p.material));
+    gl::DrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(n));
+    ++stats_.drawCalls;
+    first += n;
+  }
+  gl::DepthMask(GL_TRUE);
+  SetBlend(BlendMode::Opaque);
+  gl::Enable(GL_CULL_FACE);
+}
+
+void Renderer::DrawLineItems(const CameraView& view) {
+  if (lines_.empty()) return;
+  // Turn each ribbon toward the camera: offset every pair sideways across the view direction.
+  const size_t total = lineVertices_.size();
+  lineVertices_.reserve(total * 2);  // the references below must stay valid while appending
+  for (const LineItem& l : lines_) {
+    uint32_t pairs = l.count / 2;
+    for (uint32_t i = 0; i < pairs; ++i) {
+      LineVertex& a = lineVertices_[l.first + 2 * i];
+      LineVertex& b = lineVertices_[l.first + 2 * i + 1];
+      glm::vec3 p = a.position;
+      const glm::vec3& prev = lineVertices_[l.first + 2 * (i > 0 ? i - 1 : i)].position;
+      const glm::vec3& next = lineVertices_[l.first + 2 * (i + 1 < pairs ? i + 1 : i)].position;
+      glm::vec3 along = next - prev;
+      glm::vec3 toCam = view.orthographic ? -view.forward : view.position - p;
+      glm::vec3 side = glm::cross(along, toCam);
+      float len = glm::length(side);
+      side = len > 1e-6f ? side / len : glm::vec3(0, 1, 0);
+      float w = b.uv.y;
+      lineVertices_.push_back({p - side * w, a.color, {a.uv.x, 0}});
+      lineVertices_.push_back({p + side * w, b.color, {b.uv.x, 1}});
+    }
+  }
+  Stream(GL_ARRAY_BUFFER, lineVbo_, lineVertices_.data() + total, (lineVertices_.size() - total) * sizeof(LineVertex),
+         lineCap_);
+  color_.Use();
+  color_.Set("uTex", 0);
+  color_.Set("uViewProj", view.viewProjection());
+  gl::Disable(GL_CULL_FACE);
+  gl::DepthMask(GL_FALSE);
+  gl::BindVertexArray(lineVao_);
+  uint32_t first = 0;
+  for (const LineItem& l : lines_) {
+    gl::ActiveTexture(GL_TEXTURE0);
+    unsigned tex = l.material && l.material->mainTexture ? Textures::Instance().Bind(l.material->mainTexture) : 0;
+    if (!tex) gl::BindTexture(GL_TEXTURE_2D, WhiteTexture());
+    color_.Set("uColor", l.material ? l.material->finalColor() : glm::vec4(1));
+    SetBlend(EffectiveBlend(l.material));
+    gl::DrawArrays(GL_TRIANGLE_STRIP, static_cast<GLint>(first), static_cast<GLsizei>(l.count));
+    ++stats_.drawCalls;
+    first += l.count;
+  }
+  lineVertices_.resize(total);  // keep the centre lines for the next camera
+  gl::DepthMask(GL_TRUE);
+  SetBlend(BlendMode::Opaque);
+  gl::Enable(GL_CULL_FACE);
+}
+
+void Renderer::ApplyBloom() {
+  unsigned source = targetsMsaa_ ? resolved_.color : scene_.color;
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  SetBlend(BlendMode::Opaque);
+  gl::BindVertexArray(emptyVao_);
+  gl::ActiveTexture(GL_TEXTURE0);
+
+  gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
+  gl::Viewport(0, 0, bloomA_.width, bloomA_.height);
+  bright_.Use();
+  bright_.Set("uScene", 0);
+  bright_.Set("uTexel", glm::vec2(1.f / size_.x, 1.f / size_.y));
+  bright_.Set("uThreshold", options_.bloomThreshold);
+  gl::BindTexture(GL_TEXTURE_2D, source);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+
+  blur_.Use();
+  blur_.Set("uSource", 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, bloomB_.fbo);
+    blur_.Set("uStep", glm::vec2(1.f / bloomA_.width, 0));
+    gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
+    blur_.Set("uStep", glm::vec2(0, 1.f / bloomA_.height));
+    gl::BindTexture(GL_TEXTURE_2D, bloomB_.color);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  }
+
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Viewport(0, 0, size_.x, size_.y);
+  composite_.Use();
+  composite_.Set("uScene", 0);
+  composite_.Set("uBloom", 1);
+  composite_.Set("uIntensity", options_.bloomIntensity);
+  gl::ActiveTexture(GL_TEXTURE1);
+  gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, source);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  stats_.drawCalls += 6;
+}
+
+void Renderer::EndFrame() {
+  if (!frameOpen_) return;
+  frameOpen_ = false;
+  if (!ready_) {
+    Renderer2D::Instance().Discard();
+    return;
+  }
+  if (!sceneStarted_) {
+    // No camera drew: a black frame under the interface.
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Viewport(0, 0, size_.x, size_.y);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (targetsMsaa_ || targetsBloom_) {
+    if (targetsMsaa_) {
+      // Resolve the samples: into the bloom source, or straight to the screen.
+      gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+      gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, targetsBloom_ ? resolved_.fbo : 0);
+      gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (targetsBloom_) ApplyBloom();
+  }
+  Draw2D();
+  gl::BindVertexArray(0);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Draw2D() {
+  Renderer2D& ui = Renderer2D::Instance();
+  const auto& batches = ui.SortedBatches();
+  if (batches.empty()) {
+    ui.Discard();
+    return;
+  }
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Viewport(0, 0, size_.x, size_.y);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  SetBlend(BlendMode::Transparent);
+  const auto& v = ui.Vertices();
+  Stream(GL_ARRAY_BUFFER, uiVbo_, v.data(), v.size() * sizeof(Vertex2D), uiCap_);
+  color_.Use();
+  color_.Set("uTex", 0);
+  color_.Set("uColor", glm::vec4(1));
+  color_.Set("uViewProj", glm::ortho(0.f, static_cast<float>(size_.x), static_cast<float>(size_.y), 0.f, -1.f, 1.f));
+  gl::BindVertexArray(uiVao_);
+  gl::ActiveTexture(GL_TEXTURE0);
+  bool scissor = false;
+  for (const auto& b : batches) {
+    if (b.clipped) {
+      if (!scissor) gl::Enable(GL_SCISSOR_TEST), scissor = true;
+      int x = static_cast<int>(std::floor(b.clip.x)), w = static_cast<int>(std::ceil(b.clip.w));
+      int h = static_cast<int>(std::ceil(b.clip.h));
+      int y = size_.y - static_cast<int>(std::floor(b.clip.y)) - h;
+      gl::Scissor(x, y, std::max(w, 0), std::max(h, 0));
+    } else if (scissor) {
+      gl::Disable(GL_SCISSOR_TEST);
+      scissor = false;
+    }
+    unsigned tex = b.texture ? Textures::Instance().Bind(b.texture) : 0;
+    if (!tex) gl::BindTexture(GL_TEXTURE_2D, WhiteTexture());
+    gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+    ++stats_.drawCalls;
+  }
+  if (scissor) gl::Disable(GL_SCISSOR_TEST);
+  SetBlend(BlendMode::Opaque);
+  ui.Discard();
+}
+
+bool Renderer::ReadPixels(Image& out) {
+  if (!ready_) return false;
+  out.width = size_.x;
+  out.height = size_.y;
+  out.rgba.resize(static_cast<size_t>(size_.x) * size_.y * 4);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl::ReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+  // GL's rows run bottom to top.
+  const size_t row = static_cast<size_t>(size_.x) * 4;
+  std::vector<uint8_t> tmp(row);
+  for (int y = 0; y < size_.y / 2; ++y) {
+    uint8_t* a = &out.rgba[y * row];
+    uint8_t* b = &out.rgba[(size_.y - 1 - y) * row];
+    std::memcpy(tmp.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, tmp.data(), row);
+  }
+  for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Lights.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class Mesh;
+class Material;
+class ParticleSimulation;
+
+struct RenderOptions {
+  bool shadows = true;
+  int shadowMapSize = 2048;
+  bool antiAliasing = true;  // multisampled scene buffer
+  int msaaSamples = 4;
+  bool bloom = true;
+  float bloomThreshold = 0.8f;  // brightness where glow starts
+  float bloomIntensity = 0.6f;
+};
+
+// An RGBA8 picture, rows top to bottom.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  glm::u8vec4 At(int x, int y) const;
+  bool SavePNG(const std::string& path) const;
+};
+
+struct RenderStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int shadowDrawCalls = 0;
+};
+
+// The GL renderer. Draw calls are queued during a frame and drawn through each camera:
+//   BeginFrame(size); SetLighting(...); DrawMesh(...)...; RenderCamera(view)...; EndFrame();
+// EndFrame applies bloom, resolves anti-aliasing and draws the interface layer (Renderer2D) on
+// top. Objects with the same mesh and material are drawn instanced in one call.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Needs a current context. es: the context is OpenGL ES 3.0.
+  bool Init(bool es = false);
+  void Shutdown();
+  bool ready() const { return ready_; }
+
+  RenderOptions& options() { return options_; }
+
+  void BeginFrame(glm::ivec2 size);
+  void SetLighting(const Lighting& lighting) { lighting_ = lighting; }
+  void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model);
+  void DrawParticles(const ParticleSimulation& particles, const Material* material);
+  // A camera-facing ribbon through the points; colour and width run from the first to the last.
+  void DrawLine(std::span<const glm::vec3> points, float startWidth, float endWidth, glm::vec4 startColor,
+                glm::vec4 endColor, const Material* material);
+  void RenderCamera(const CameraView& view);
+  void EndFrame();
+
+  // The finished frame (after EndFrame, before the buffers swap).
+  bool ReadPixels(Image& out);
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  struct Item {
+    const Mesh* mesh;
+    const Material* material;
+    uint32_t matrix;  // index into matrices_
+    float depth;      // view depth, for transparent sorting
+  };
+  struct ParticleItem {
+    const ParticleSimulation* sim;
+    const Material* material;
+  };
+  struct LineItem {
+    uint32_t first, count;  // into lineVertices_
+    const Material* material;
+  };
+  struct LineVertex {
+    glm::vec3 position;
+    glm::vec4 color;
+    glm::vec2 uv;
+  };
+  struct Target {
+    unsigned fbo = 0, color = 0, depth = 0;  // colour is a texture, or a renderbuffer when samples > 0
+    int width = 0, height = 0, samples = 0;
+  };
+
+  bool BuildShaders();
+  void UploadMesh(const Mesh& mesh);
+  void EnsureTargets(bool msaa, bool bloom);
+  void FreeTarget(Target& t);
+  bool MakeTarget(Target& t, int w, int h, int samples, bool depth);
+  void RenderShadowMap(const CameraView& view);
+  void DrawOpaque(const CameraView& view);
+  void DrawTransparent(const CameraView& view);
+  void DrawParticleItems(const CameraView& view);
+  void DrawLineItems(const CameraView& view);
+  void BindMaterial(const Material& m);
+  void SetInstanceAttributes(size_t byteOffset);
+  void PrepareBatches();
+  void ApplyBloom();
+  void Draw2D();
+  unsigned WhiteTexture();
+  unsigned DotTexture();
+
+  bool ready_ = false;
+  bool es_ = false;
+  unsigned generation_ = 0;
+  RenderOptions options_;
+  Lighting lighting_;
+  RenderStats stats_;
+  glm::ivec2 size_{0};
+  bool sceneStarted_ = false;
+  bool frameOpen_ = false;
+  bool targetsMsaa_ = false, targetsBloom_ = false;
+
+  struct Batch {
+    const Mesh* mesh;
+    const Material* material;
+    uint32_t first, count;  // instances in instanceData_
+  };
+
+  std::vector<Item> items_;
+  std::vector<Item> transparent_;
+  std::vector<glm::mat4> matrices_;
+  std::vector<glm::mat4> instanceData_;
+  std::vector<Batch> batches_;
+  uint32_t transparentFirst_ = 0;  // transparent items' instances follow the opaque ones'
+  glm::vec3 boundsMin_{0}, boundsMax_{0};
+  bool hasBounds_ = false;
+  std::vector<ParticleItem> particles_;
+  std::vector<glm::vec4> particleData_;
+  std::vector<LineItem> lines_;
+  std::vector<LineVertex> lineVertices_;
+  bool instancesUploaded_ = false;
+
+  Shader lit_, depth_, particle_, color_, bright_, blur_, composite_;
+  unsigned instanceVbo_ = 0, particleVbo_ = 0, particleVao_ = 0, quadVbo_ = 0;
+  unsigned lineVao_ = 0, lineVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, emptyVao_ = 0;
+  unsigned white_ = 0, dot_ = 0;
+  size_t instanceCap_ = 0, particleCap_ = 0, lineCap_ = 0, uiCap_ = 0;
+  unsigned shadowFbo_ = 0, shadowTex_ = 0;
+  int shadowSize_ = 0;
+  glm::mat4 lightViewProj_{1};
+  bool shadowReady_ = false;
+  Target scene_, resolved_, bloomA_, bloomB_;
+};
+
+}  // namespace engine
