@@ -101,7 +101,6 @@ protected:
     void SetUp() override {
         table_ = Localistaion::TableByName(GetParam());
         ASSERT_NE(table_, nullptr);
-        if (table_->count == 0) GTEST_SKIP() << GetParam() << ": not translated yet";
         ASSERT_NE(table_->entries, nullptr);
     }
     std::string_view name() const { return table_->name; }
