@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Composer.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+
+using namespace engine;
+
+namespace {
+std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds) {
+  SynthParams p;
+  p.wave = Waveform::Sine;
+  p.sustain = seconds;
+  p.decay = 0;
+  return Synth::MakeClip(name, p);
+}
+}  // namespace
+
+// ---- synthesis ----
+
+TEST(Synth, SameParametersGiveTheSameSamplesAndTheSeedMattersForNoise) {
+  SynthParams p = Synth::FromPreset(Synth::Preset::Explosion, 7);
+  EXPECT_EQ(Synth::Render(p), Synth::Render(p));
+  SynthParams q = p;
+  q.seed = 8;
+  EXPECT_NE(Synth::Render(p), Synth::Render(q));
+  EXPECT_EQ(Synth::Render(Synth::FromPreset(Synth::Preset::Laser, 3)),
+            Synth::Render(Synth::FromPreset(Synth::Preset::Laser, 3)));
+}
+
+TEST(Synth, LengthFollowsTheEnvelopeAndAFallingSlideEndsAtItsFloor) {
+  SynthParams p;
+  p.attack = 0.05f;
+  p.sustain = 0.2f;
+  p.decay = 0.25f;
+  EXPECT_NEAR(Synth::Render(p).size(), 0.5 * Synth::kSampleRate, 1.0);
+
+  p.frequency = 800;
+  p.slide = -4;  // two octaves down after 0.5 s: 200 Hz
+  p.minFrequency = 400;  // reached after 0.25 s
+  EXPECT_NEAR(Synth::Render(p).size(), 0.25 * Synth::kSampleRate, 2.0);
+}
+
+TEST(Synth, EveryPresetStaysUnderFullScaleEvenWhenPushed) {
+  for (int preset = 0; preset <= static_cast<int>(Synth::Preset::Click); ++preset) {
+    for (uint32_t seed : {1u, 2u, 99u}) {
+      SynthParams p = Synth::FromPreset(static_cast<Synth::Preset>(preset), seed);
+      p.volume = 3.0f;  // far too loud on purpose
+      p.resonance = 0.9f;
+      const auto clip = Synth::MakeClip("x", p);
+      EXPECT_LE(clip->Peak(), 1.0f) << preset << " " << seed;
+      EXPECT_GT(clip->Rms(), 0.01f) << preset << " " << seed;
+    }
+  }
+  std::vector<SynthLayer> layers(4, SynthLayer{0.0f, Synth::FromPreset(Synth::Preset::PickUp, 1), 0.0f});
+  for (auto& l : layers) l.params.volume = 1.0f;
+  const auto stacked = Synth::MakeClip("stack", layers, 2);
+  EXPECT_EQ(stacked->channels(), 2);
+  EXPECT_LE(stacked->Peak(), 1.0f);
+}
+
+TEST(Composer, EveryStyleIsALoudEnoughUnclippedPieceOfTheStatedLength) {
+  for (const std::string& name : Composer::StyleNames()) {
+    const MusicStyle style = Composer::Style(name);
+    const auto clip = Composer::Compose(name, style, 5);
+    EXPECT_EQ(clip->channels(), 2) << name;
+    EXPECT_EQ(clip->frequency(), 44100) << name;
+    EXPECT_NEAR(clip->lengthSeconds(), Composer::LengthSeconds(style), 1e-3) << name;
+    if (style.jingle)
+      EXPECT_LT(clip->length(), 6.0f) << name;
+    else
+      EXPECT_TRUE(clip->length() >= 20.0f && clip->length() <= 40.0f) << name << " " << clip->length();
+    EXPECT_LE(clip->Peak(), 1.0f) << name;
+    EXPECT_GT(clip->Rms(), 0.08f) << name;  // music, not a whisper
+    // No constant offset (it would thump at every start and stop).
+    double mean = 0;
+    for (float s : clip->samples()) mean += s;
+    EXPECT_LT(std::fabs(mean / static_cast<double>(clip->samples().size())), 0.01) << name;
+  }
+}
+
+TEST(Composer, TheSameSeedRepeatsAndAnotherSeedWritesAnotherTune) {
+  const auto a = Composer::Compose("a", "bouncy", 11);
+  const auto b = Composer::Compose("b", "bouncy", 11);
+  const auto c = Composer::Compose("c", "bouncy", 12);
+  EXPECT_EQ(a->samples(), b->samples());
+  EXPECT_NE(a->samples(), c->samples());
+  EXPECT_EQ(Composer::Style("no such style").name, "bright");
+}
+
+TEST(Composer, TheLoopJoinsWithoutAJump) {
+  // The last frame leads into the first one as smoothly as neighbouring frames inside the piece.
+  const auto clip = Composer::Compose("loop", "bright", 3);
+  const auto& s = clip->samples();
+  const size_t n = s.size();
+  float largestInside = 0;
+  for (size_t i = 2; i < n; ++i) largestInside = std::max(largestInside, std::fabs(s[i] - s[i - 2]));
+  EXPECT_LE(std::fabs(s[0] - s[n - 2]), largestInside);
+  EXPECT_LE(std::fabs(s[1] - s[n - 1]), largestInside);
+}
+
+// ---- sources on the engine's real clock ----
+
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  World world;
+  AudioSource* source = nullptr;
+  void SetUp() override {
+    source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    source->setPlayOnAwake(false);
+    source->setClip(Tone("tone", 1.0f));
+  }
+};
+
+TEST_F(AudioSourceTest, PlaysForExactlyTheClipsLengthOfRealTimeWhateverTheTimeScale) {
+  Time::setTimeScale(0.0f);  // paused game: music and sounds go on
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  world.Frame(0.25);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.25f, 1e-6);
+  world.Frame(0.75 - 1e-6);
+  EXPECT_TRUE(source->isPlaying());
+  world.Frame(1e-6);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FLOAT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, ALoopNeverEndsAndItsTimeWraps) {
+  source->setLoop(true);
+  source->Play();
+  world.RunFor(10.25, 0.05);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.25f, 1e-4);
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+  world.Frame(0.1);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, SettingTheTimeJumpsWhilePlayingAndSetsTheStartWhileStopped) {
+  source->setTime(0.8f);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FLOAT_EQ(source->time(), 0.8f);
+  source->Play();
+  world.Frame(0.1);
+  EXPECT_NEAR(source->time(), 0.9f, 1e-5);
+  world.Frame(0.1);
+  EXPECT_FALSE(source->isPlaying());  // 0.2 s were left
+
+  source->Play();  // a new play starts from the beginning
+  world.Frame(0.5);
+  source->setTime(0.25f);
+  world.Frame(0.5);
+  EXPECT_NEAR(source->time(), 0.75f, 1e-5);
+  world.Frame(0.25);
+  EXPECT_FALSE(source->isPlaying());
+
+  source->setTime(5.0f);  // past the end: clamped
+  EXPECT_FLOAT_EQ(source->time(), 1.0f);
+  source->setTime(0.5f);
+  source->Stop();  // stopping forgets the start position
+  EXPECT_FLOAT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, ALoopStartedMidClipCarriesOnAcrossTheWrap) {
+  source->setLoop(true);
+  source->setTime(0.75f);
+  source->Play();
+  world.RunFor(0.5, 0.05);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.25f, 1e-4);
+  source->setLoop(false);  // finishes the pass it is in
+  world.RunFor(0.7, 0.05);
+  EXPECT_TRUE(source->isPlaying());
+  world.RunFor(0.1, 0.05);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PlayAtStartFollowsTheObjectAndNothingPlaysWithoutAClip) {
+  GameObject* g = GameObject::Create("jukebox");
+  g->SetActive(false);
+  auto* s = g->AddComponent<AudioSource>();
+  s->setClip(Tone("t", 2.0f));
+  EXPECT_FALSE(s->isPlaying());
+  g->SetActive(true);
+  EXPECT_TRUE(s->isPlaying());
+  g->SetActive(false);
+  EXPECT_FALSE(s->isPlaying());
+
+  source->setClip(nullptr);
+  source->Play();
+  EXPECT_FALSE(source->isPlaying());
+  // Changing the clip stops the old one; volume is kept in range.
+  source->setClip(Tone("a", 1.0f));
+  source->Play();
+  source->setClip(Tone("b", 1.0f));
+  EXPECT_FALSE(source->isPlaying());
+  source->setVolume(1.7f);
+  EXPECT_FLOAT_EQ(source->volume(), 1.0f);
+  source->setVolume(-1.0f);
+  EXPECT_FLOAT_EQ(source->volume(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, ACopyKeepsTheSettingsAndStartsSilent) {
+  source->setLoop(true);
+  source->setVolume(0.4f);
+  source->Play();
+  GameObject* copy = GameObject::Instantiate(*source->gameObject());
+  auto* c = copy->GetComponent<AudioSource>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->loop());
+  EXPECT_FLOAT_EQ(c->volume(), 0.4f);
+  EXPECT_EQ(c->clip(), source->clip());
+  EXPECT_FALSE(c->isPlaying());
+  EXPECT_TRUE(source->isPlaying());
+}
+
+// ---- mixer ----
+
+TEST(Audio, WithNoUsableDeviceTheMixerFallsBackToTheDummyDriver) {
+  Audio::Close();
+  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ASSERT_TRUE(Audio::Open());
+  EXPECT_EQ(Audio::DriverName(), "dummy");
+  EXPECT_GT(Audio::DeviceFrequency(), 0);
+
+  // Sources really play on it, and keep the engine's timing.
+  World world;
+  auto* s = GameObject::Create("s")->AddComponent<AudioSource>();
+  s->setClip(Tone("t", 0.5f));
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  world.Frame(0.5);
+  EXPECT_FALSE(s->isPlaying());
+
+  // A clip converted for one opening of the mixer converts again for the next.
+  Audio::Close();
+  EXPECT_FALSE(Audio::IsOpen());
+  s->Play();
+  EXPECT_TRUE(Audio::IsOpen());
+  EXPECT_TRUE(s->isPlaying());
+  s->Stop();
+}
+
+// ---- named clips ----
+
+TEST(SoundBank, AClipIsMadeOnceAndFoundByNameAsAResource) {
+  SoundBank::Clear();
+  int made = 0;
+  SoundBank::Register("Test/beep", [&made] {
+    ++made;
+    return Tone("Test/beep", 0.2f);
+  });
+  const auto a = SoundBank::Get("Test/beep");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->name(), "Test/beep");
+  EXPECT_EQ(SoundBank::Get("Test/beep"), a);
+  EXPECT_EQ(Resources::Load<AudioClip>("Test/beep"), a);
+  EXPECT_EQ(made, 1);
+  auto req = SoundBank::GetAsync("Test/beep");
+  EXPECT_TRUE(req->isDone());
+  EXPECT_EQ(req->clip(), a);
+
+  LogCapture log;
+  EXPECT_EQ(SoundBank::Get("Test/none"), nullptr);
+  EXPECT_TRUE(log.Contains("Test/none"));
+  auto missing = SoundBank::GetAsync("Test/none");
+  EXPECT_TRUE(missing->isDone());
+  EXPECT_EQ(missing->clip(), nullptr);
+  SoundBank::Clear();
+}
+
+TEST(SoundBank, ABackgroundLoadEndsWithTheSameClipAsADirectOne) {
+  SoundBank::Clear();
+  SoundBank::RegisterEffect("Test/coin", Synth::FromPreset(Synth::Preset::PickUp, 4));
+  SoundBank::RegisterMusic("Test/tune", Composer::Style("fanfare"), 2);
+  auto coin = SoundBank::GetAsync("Test/coin");
+  auto tune = SoundBank::GetAsync("Test/tune");
+  while (!coin->isDone() || !tune->isDone()) std::this_thread::yield();
+  ASSERT_NE(tune->clip(), nullptr);
+  EXPECT_EQ(tune->clip(), SoundBank::Get("Test/tune"));
+  EXPECT_EQ(coin->clip()->samples(), Synth::Render(Synth::FromPreset(Synth::Preset::PickUp, 4)));
+  SoundBank::Clear();
+}
