@@ -725,13 +725,15 @@ void Renderer::ApplyBloom() {
 
   blur_.Use();
   blur_.Set("uSource", 0);
+  // Two rounds, the second twice as wide: a broad glow from few taps.
   for (int pass = 0; pass < 2; ++pass) {
+    const float spread = static_cast<float>(pass + 1);
     gl::BindFramebuffer(GL_FRAMEBUFFER, bloomB_.fbo);
-    blur_.Set("uStep", glm::vec2(1.f / bloomA_.width, 0));
+    blur_.Set("uStep", glm::vec2(spread / bloomA_.width, 0));
     gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
     gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
-    blur_.Set("uStep", glm::vec2(0, 1.f / bloomA_.height));
+    blur_.Set("uStep", glm::vec2(0, spread / bloomA_.height));
     gl::BindTexture(GL_TEXTURE_2D, bloomB_.color);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
   }

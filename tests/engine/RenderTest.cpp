@@ -137,3 +137,239 @@ TEST_F(RenderTest, LitBoxSitsWhereTheCameraLooksWithPlusXOnTheRight) {
   EXPECT_TRUE(Near(img.At(cx + static_cast<int>(unit * 0.6f), cy), {0, 0, 0}));
   EXPECT_TRUE(Near(img.At(kW / 2 - static_cast<int>(unit), cy), {0, 0, 0})) << "box drawn mirrored";
 }
+
+TEST_F(RenderTest, SunLightFollowsTheAngleToTheFace) {
+  // Lambert: the face toward the camera gets cos(angle) of the light.
+  struct Case {
+    float yaw;
+    int red;
+  } cases[] = {{0, 255}, {60, 128}, {90, 0}};
+  AddCamera({0, 0, -5});
+  Light* sun = AddSun({0, 0, 0});
+  AddMesh(Mesh::Box(), Material::Create({1, 0, 0, 1}), {0, 0, 0});
+  for (const Case& c : cases) {
+    sun->transform().setEulerAngles({0, c.yaw, 0});
+    EXPECT_TRUE(Near(Frame().At(kW / 2, kH / 2), {c.red, 0, 0})) << "yaw " << c.yaw;
+  }
+}
+
+TEST_F(RenderTest, InterfaceDrawsOverTheSceneInSortOrder) {
+  AddCamera({0, 0, -5});
+  AddSun({0, 0, 0});
+  AddMesh(Mesh::Box(glm::vec3(2)), Material::Create({1, 0, 0, 1}), {0, 0, 0});  // x 108..212, y 68..172
+  Renderer2D& ui = Renderer2D::Instance();
+  world.Frame(1.0 / 60);  // the first frame is drawn before the quads below are queued
+
+  // Blue is queued first but sorts above green; yellow is clipped to its left half.
+  Quad2D blue;
+  blue.rect = {100, 80, 80, 80};
+  blue.color = {0, 0, 1, 1};
+  blue.sortOrder = 5;
+  Quad2D green;
+  green.rect = {140, 120, 80, 80};
+  green.color = {0, 1, 0, 1};
+  green.sortOrder = 1;
+  Quad2D yellow;
+  yellow.rect = {20, 20, 40, 40};
+  yellow.color = {1, 1, 0, 1};
+  yellow.clipped = true;
+  yellow.clip = {20, 20, 20, 40};
+  Quad2D halfWhite;
+  halfWhite.rect = {250, 100, 40, 40};
+  halfWhite.color = {1, 1, 1, 0.5f};
+  ui.DrawQuad(blue);
+  ui.DrawQuad(green);
+  ui.DrawQuad(yellow);
+  ui.DrawQuad(halfWhite);
+  Image img = Frame();
+  img.SavePNG(OutputPath("render_interface_over_scene.png"));
+
+  EXPECT_TRUE(Near(img.At(120, 100), {0, 0, 255})) << "quad over the box";
+  EXPECT_TRUE(Near(img.At(160, 140), {0, 0, 255})) << "higher sort order on top";
+  EXPECT_TRUE(Near(img.At(200, 180), {0, 255, 0}));
+  EXPECT_TRUE(Near(img.At(25, 30), {255, 255, 0}));
+  EXPECT_TRUE(Near(img.At(50, 30), {0, 0, 0})) << "outside the clip";
+  EXPECT_TRUE(Near(img.At(270, 120), {128, 128, 128}, 8)) << "half-transparent white over black";
+  EXPECT_TRUE(Near(img.At(205, 100), {255, 0, 0})) << "scene still visible beside the quads";
+  EXPECT_EQ(ui.QuadCount(), 0u) << "the layer empties after each frame";
+}
+
+TEST_F(RenderTest, InterfaceTexturesComeFromPixelsWithTheirUvRect) {
+  AddCamera({0, 0, -5});
+  Renderer2D& ui = Renderer2D::Instance();
+  // 2 x 1: red | blue; the quad shows only the right texel.
+  const uint8_t px[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+  TextureId tex = ui.CreateTexture(2, 1, px);
+  EXPECT_EQ(ui.TextureSize(tex), glm::ivec2(2, 1));
+  Quad2D q;
+  q.rect = {10, 10, 40, 40};
+  q.texture = tex;
+  q.uv = {0.5f, 0, 1, 1};
+  ui.DrawQuad(q);
+  q.rect = {60, 10, 40, 40};
+  q.uv = {0, 0, 1, 1};
+  q.color = {1, 1, 1, 1};
+  ui.DrawQuad(q);
+  Image img = Frame();
+  EXPECT_TRUE(Near(img.At(30, 30), {0, 0, 255}));
+  EXPECT_TRUE(Near(img.At(65, 30), {255, 0, 0}));
+  EXPECT_TRUE(Near(img.At(95, 30), {0, 0, 255}));
+
+  // A glyph-sized update of the atlas shows on the next frame.
+  const uint8_t green[4] = {0, 255, 0, 255};
+  ui.UpdateTextureRegion(tex, 0, 0, 1, 1, green);
+  ui.DrawQuad(q);
+  EXPECT_TRUE(Near(Frame().At(65, 30), {0, 255, 0}));
+  ui.DestroyTexture(tex);
+  EXPECT_FALSE(ui.HasTexture(tex));
+}
+
+TEST_F(RenderTest, LawnGridIsAHandfulOfInstancedDrawCalls) {
+  // Seen straight from above with an orthographic camera: 1 unit = kH / 12 pixels.
+  AddCamera({0, 10, 0}, {90, 0, 0}, true, 6);
+  AddSun({90, 0, 0});
+  auto tile = Mesh::Box({0.9f, 0.2f, 0.9f});
+  auto light = Material::Create({0.4f, 1, 0.4f, 1}), dark = Material::Create({0, 0.5f, 0, 1});
+  for (int x = -15; x < 15; ++x)
+    for (int z = -5; z <= 5; ++z) AddMesh(tile, (x + z) % 2 == 0 ? light : dark, {x, 0, z});
+  Image img = Frame();
+  img.SavePNG(OutputPath("render_lawn_grid.png"));
+  EXPECT_EQ(system.renderer().stats().instances, 330);
+  EXPECT_LE(system.renderer().stats().drawCalls, 4);
+
+  const float unit = kH / 12.f;
+  auto pixelOf = [&](int x, int z) {
+    return img.At(static_cast<int>(kW / 2 + x * unit), static_cast<int>(kH / 2 - z * unit));
+  };
+  EXPECT_TRUE(Near(pixelOf(0, 0), {102, 255, 102}));
+  EXPECT_TRUE(Near(pixelOf(1, 0), {0, 128, 0}));
+  EXPECT_TRUE(Near(pixelOf(0, 3), {0, 128, 0})) << "+z is up on screen";
+  EXPECT_TRUE(Near(pixelOf(-2, -4), {102, 255, 102}));
+}
+
+TEST_F(RenderTest, MaterialTextureOffsetAndScaleMoveThePicture) {
+  AddCamera({0, 0, -5}, {0, 0, 0}, true, 1);
+  auto mat = Material::Create({1, 1, 1, 1});
+  mat->lit = false;
+  const uint8_t px[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red | blue
+  mat->mainTexture = Renderer2D::Instance().CreateTexture(2, 1, px);
+  AddMesh(Mesh::Quad({2, 2}), mat, {0, 0, 0});
+  auto at = [&](float u) { return Frame().At(static_cast<int>(kW / 2 + (u - 0.5f) * kH), kH / 2); };
+  EXPECT_TRUE(Near(at(0.25f), {255, 0, 0})) << "left half red, read upright";
+  EXPECT_TRUE(Near(at(0.75f), {0, 0, 255}));
+  mat->SetTextureOffset("_MainTex", {0.5f, 0});
+  EXPECT_TRUE(Near(at(0.25f), {0, 0, 255}));
+  mat->SetTextureOffset("_MainTex", {0, 0});
+  mat->SetTextureScale("_MainTex", {2, 1});  // repeats: red blue red blue
+  EXPECT_TRUE(Near(at(0.1f), {255, 0, 0}));
+  EXPECT_TRUE(Near(at(0.4f), {0, 0, 255}));
+  EXPECT_TRUE(Near(at(0.6f), {255, 0, 0}));
+  Renderer2D::Instance().DestroyTexture(mat->mainTexture);
+}
+
+TEST_F(RenderTest, AmbientHemisphereAndPointLightRange) {
+  AddCamera({0, 10, 0}, {90, 0, 0}, true, 6);
+  RenderSettings::Current().ambientSkyColor = {0, 0.5f, 0, 1};
+  RenderSettings::Current().ambientGroundColor = {0, 0, 1, 1};
+  AddMesh(Mesh::Plane({12, 12}), Material::Create({1, 1, 1, 1}), {0, 0, 0});
+  GameObject* lamp = GameObject::Create("Lamp");
+  lamp->transform().setPosition({-3, 0.5f, 0});
+  auto* l = lamp->AddComponent<Light>();
+  l->color = {1, 0, 0, 1};
+  l->range = 2;
+  const float unit = kH / 12.f;
+  auto at = [&](const Image& img, float x) { return img.At(static_cast<int>(kW / 2 + x * unit), kH / 2); };
+
+  Image img = Frame();
+  EXPECT_TRUE(Near(at(img, 3), {0, 128, 0})) << "an upward face gets the sky colour only";
+  EXPECT_GT(at(img, -3).r, 100) << "under the lamp";
+  EXPECT_LT(at(img, -1.2f).r, 8) << "beyond the lamp's range";
+  l->range = 0;  // a flare at its lowest gives no light
+  EXPECT_LT(at(Frame(), -3).r, 8);
+}
+
+TEST_F(RenderTest, ShadowsFollowTheQualityLevel) {
+  AddCamera({0, 10, 0}, {90, 0, 0}, true, 6);
+  AddSun({60, 0, 0}, glm::vec4(1), true);  // down and toward +z: a shadow 1.15 units up the screen
+  AddMesh(Mesh::Plane({12, 12}), Material::Create({1, 1, 1, 1}), {0, 0, 0});
+  AddMesh(Mesh::Box({1, 0.2f, 1}), Material::Create({1, 1, 1, 1}), {0, 2, 0});
+  const float unit = kH / 12.f;
+  auto at = [&](const Image& img, float z) { return img.At(kW / 2, static_cast<int>(kH / 2 - z * unit)); };
+
+  Image img = Frame();
+  img.SavePNG(OutputPath("render_shadow.png"));
+  EXPECT_TRUE(Near(at(img, 1.2f), {0, 0, 0}, 12)) << "in the roof's shadow";
+  EXPECT_TRUE(Near(at(img, -3), {221, 221, 221})) << "open lawn, cos 30";
+  QualitySettings::SetQualityLevel(1);
+  EXPECT_TRUE(Near(at(Frame(), 1.2f), {221, 221, 221})) << "no shadows at level 1";
+}
+
+TEST_F(RenderTest, AntiAliasingAndBloomAreCameraEffects) {
+  GameObject* cam = AddCamera({0, 0, -5});
+  auto white = Material::Create({1, 1, 1, 1});
+  white->lit = false;
+  GameObject* box = AddMesh(Mesh::Box(), white, {0, 0, 0});
+  box->transform().setEulerAngles({0, 0, 30});
+  auto greys = [](const Image& img) {  // pixels between black and white: softened edges
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (img.At(x, y).r > 30 && img.At(x, y).r < 225) ++n;
+    return n;
+  };
+  EXPECT_EQ(greys(Frame()), 0);
+  auto* aa = cam->AddComponent<AntiAliasing>();
+  Image smooth = Frame();
+  smooth.SavePNG(OutputPath("render_antialiased.png"));
+  EXPECT_GT(greys(smooth), 40);
+  aa->setEnabled(false);
+  EXPECT_EQ(greys(Frame()), 0);
+
+  // A glow spreads past the bright box's edge only with bloom on.
+  box->transform().setEulerAngles({0, 0, 0});
+  const glm::ivec2 beside(kW / 2 + 32, kH / 2);  // the box ends 23 px from the centre
+  EXPECT_LT(Frame().At(beside.x, beside.y).r, 3);
+  cam->AddComponent<Bloom>()->threshold = 0.5f;
+  Image glow = Frame();
+  glow.SavePNG(OutputPath("render_bloom.png"));
+  EXPECT_GT(glow.At(beside.x, beside.y).r, 6);
+  EXPECT_TRUE(Near(glow.At(kW / 2, kH / 2), {255, 255, 255}, 2));
+}
+
+TEST_F(RenderTest, CaptureOfTheFinishedFrameIsSavedAsPng) {
+  AddCamera({0, 0, -5});
+  AddSun({0, 0, 0});
+  AddMesh(Mesh::Sphere(), Material::Create({0, 0, 1, 1}), {0, 0, 0});
+  Quad2D q;
+  q.rect = {0, 0, 32, 16};
+  q.color = {1, 1, 0, 1};
+  Renderer2D::Instance().DrawQuad(q);
+  Image got;
+  int calls = 0;
+  system.RequestCapture([&](const Image& img) {
+    got = img;
+    ++calls;
+  });
+  world.Frame(1.0 / 60);
+  world.Frame(1.0 / 60);
+  ASSERT_EQ(calls, 1) << "one capture per request";
+  const std::string path = OutputPath("render_capture.png");
+  std::filesystem::remove(path);
+  ASSERT_TRUE(got.SavePNG(path));
+
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, kW);
+  EXPECT_EQ(rgba->h, kH);
+  auto pixel = [&](int x, int y) {
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return glm::u8vec4(p[0], p[1], p[2], p[3]);
+  };
+  EXPECT_TRUE(Near(pixel(4, 4), {255, 255, 0})) << "the interface is in the capture";
+  EXPECT_TRUE(Near(pixel(kW / 2, kH / 2), {0, 0, 255}, 10));
+  EXPECT_EQ(pixel(kW / 2, kH / 2).a, 255) << "captures are opaque";
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+}
