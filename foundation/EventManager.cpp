@@ -5,28 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "foundation/TargetLife.h"
 
 namespace {
 
 engine::Weak<EventManager> g_bus;
 std::function<void(const std::string&)> g_observer;
-
-// A listener's target is only known as an address. Find the scene object or component that
-// lives there, newest first: listeners are mostly added by components just created.
-std::shared_ptr<engine::LifeToken> FindLife(const void* target) {
-  if (!target || !engine::World::Exists()) return nullptr;
-  const auto& objects = engine::World::Current().Objects();
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-    engine::GameObject* g = it->get();
-    if (!g->alive()) continue;
-    if (static_cast<const void*>(g) == target) return g->life();
-    for (const auto& c : g->components()) {
-      if (static_cast<const void*>(c.get()) == target || dynamic_cast<const void*>(c.get()) == target)
-        return c->life();
-    }
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -62,7 +46,7 @@ void EventManager::AddEventListener(std::string_view eventName, const Listener& 
   Map& map = *bus->eventDictonary;
   auto it = map.find(eventName);
   if (it == map.end()) it = map.emplace(std::string(eventName), Event{}).first;
-  Writable(it->second).push_back(Entry{listener, FindLife(listener.target())});
+  Writable(it->second).push_back(Entry{listener, LifeOfTarget(listener.target())});
 }
 
 void EventManager::RemoveEventListener(std::string_view eventName, const Listener& listener) {
