@@ -6,6 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/Storage.h"
+#include "foundation/EventManager.h"
+#include "foundation/StateItemForPlatform.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -26,6 +29,18 @@ int RunGame(const AppOptions& o) {
     return 1;
   }
   engine::World world;
+  // Stored progress: the user's data folder, or the one given.
+  engine::Storage store;
+  const std::string dataDir = o.dataDir.empty() ? engine::Storage::DefaultDataDir() : o.dataDir;
+  if (dataDir.empty() || !store.OpenDataDir(dataDir))
+    engine::Log::Warning("No data folder: progress is kept in memory for this run only");
+  engine::Storage::SetCurrent(&store);
+  StateItemForPlatform::EditorMode = o.editor;
+  if (o.events) {
+    EventManager::SetDispatchObserver([](const std::string& name) {
+      std::printf("%.3f %s\n", engine::Time::realtimeSinceStartup(), name.c_str());
+    });
+  }
   if (o.headless) {
     // As fast as the machine allows, on the world's own clock.
     const double limit = o.seconds.value_or(60.0 * 60.0 * 24.0);
@@ -36,8 +51,11 @@ int RunGame(const AppOptions& o) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!world.QuitRequested()) {
       SDL_Event e;
-      while (SDL_PollEvent(&e))
+      while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) world.RequestQuit();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendFocus(true);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendFocus(false);
+      }
       const Uint64 now = SDL_GetPerformanceCounter();
       double dt = static_cast<double>(now - last) / freq;
       last = now;
@@ -48,6 +66,8 @@ int RunGame(const AppOptions& o) {
     }
   }
   world.SendQuit();
+  EventManager::SetDispatchObserver(nullptr);
+  engine::Storage::SetCurrent(nullptr);
   SDL_Quit();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/net/Http.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,7 @@ void World::FrameTicks(int64_t realTicks) {
   RunUpdate();
   ResumeRoutines(kFramePhase);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AsyncPhase();
+  Http::Poll();
   if (pending_.op && !pending_.op->isDone) {
     ++pending_.framesLoading;
     pending_.op->progress = std::min(0.9f, std::max(pending_.op->progress, 0.1f * pending_.framesLoading));
