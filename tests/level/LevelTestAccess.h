@@ -1,0 +1,18 @@
+#pragma once
+#include "level/Game.h"
+#include "level/PauseGame.h"
+
+// Sets the level's state flags directly, for tests of parts that only read them.
+struct LevelTestAccess {
+  static void SetPlaying(bool on) { Game::playState_ = on; }
+  static void SetPaused(bool on) { PauseGame::paused_ = on; }
+  // Game.Inited without a level: a stand-in instance.
+  static void SetInited(bool on) {
+    if (!on) {
+      Game::instance_.reset();
+      return;
+    }
+    static Game stub;
+    Game::instance_ = &stub;
+  }
+};
