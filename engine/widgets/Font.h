@@ -1,0 +1,46 @@
+#pragma once
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// A font face, found through fontconfig by family name (never by a fixed path). Pixel sizes are
+// opened on first use and kept, so every label of a size shares one FreeType face.
+class Font {
+ public:
+  // The first of the families that fontconfig knows in a scalable form (TrueType or OpenType);
+  // none when it knows none of them.
+  static std::shared_ptr<Font> FromFamilies(std::initializer_list<std::string_view> families);
+  // A font file given by the caller (tests); none when it cannot be opened.
+  static std::shared_ptr<Font> FromFile(const std::string& file);
+  // The face used where a label has no font, and for characters its own font lacks: GNU
+  // Unifont (every script the game shows), else whatever sans face fontconfig offers.
+  static std::shared_ptr<Font> Default();
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& family() const { return family_; }
+  const std::string& file() const { return file_; }
+
+  // The face at a pixel size; null when the file cannot be opened.
+  TTF_Font* Sized(int pixelSize) const;
+  bool HasGlyph(char32_t c) const;
+
+  // Internal: made by the factories above.
+  Font(std::string family, std::string file, long index);
+
+ private:
+  std::string family_;
+  std::string file_;
+  long index_ = 0;
+  mutable std::map<int, TTF_Font*> sizes_;
+};
+
+}  // namespace engine
