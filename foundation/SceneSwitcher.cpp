@@ -1,0 +1,5 @@
+#include "foundation/SceneSwitcher.h"
+
+#include "foundation/PreloaderGame.h"
+
+void SceneSwitcher::LoadNextScene() { PreloaderGame::ShowAndLoadScene(indexScene); }
