@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/render/Animator.h"
 #include "foundation/DifficultyController.h"
+#include "foundation/LocalAnimatorSwitcher.h"
 #include "foundation/Mathem.h"
 #include "foundation/NumbersToString.h"
 #include "foundation/Point.h"
+#include "foundation/SelfDestoryer.h"
 #include "foundation/StateItemForPlatform.h"
 #include "foundation/TimeConverter.h"
 #include "foundation/WaitForSecondsRealtime.h"
@@ -170,4 +173,21 @@ TEST(StateItemForPlatform, DesktopIsPcTheEditorSwitchIsMobileAndTheAnswerIsCache
   StateItemForPlatform::PlatformInited = false;
   StateItemForPlatform::PlatformName.clear();
   StateItemForPlatform::EditorMode = false;
+}
+
+TEST(SmallComponents, AnimatorSwitchAndSelfDestroyer) {
+  engine::World world;
+  auto* g = engine::GameObject::Create("story");
+  auto* animator = g->AddComponent<engine::Animator>();
+  auto* sw = g->AddComponent<LocalAnimatorSwitcher>();
+  sw->DisableAnimation();
+  EXPECT_FALSE(animator->enabled());
+  sw->EnableAnimation();
+  EXPECT_TRUE(animator->enabled());
+
+  auto* bare = engine::GameObject::Create("bare")->AddComponent<LocalAnimatorSwitcher>();
+  bare->EnableAnimation();  // no animator: nothing to switch
+
+  g->AddComponent<SelfDestoryer>()->DestroyObj();
+  EXPECT_FALSE(g->alive());
 }
