@@ -215,6 +215,11 @@ glm::bvec3 FreeAxes(const Rigidbody* b) {
 
 bool IsDynamic(const Rigidbody* b) { return b && !b->isKinematic; }
 
+// By value: std::minmax of two temporaries would hand back dangling references.
+std::pair<uint64_t, uint64_t> OrderedIds(const Collider& a, const Collider& b) {
+  return a.id() < b.id() ? std::pair{a.id(), b.id()} : std::pair{b.id(), a.id()};
+}
+
 template <class T>
 void InsertById(std::vector<T*>& v, T* x) {
   if (std::find(v.begin(), v.end(), x) != v.end()) return;
@@ -287,7 +292,7 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
 
 void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
   Physics& p = Instance();
-  const auto key = std::minmax(a.id(), b.id());
+  const auto key = OrderedIds(a, b);
   if (ignore) {
     p.ignoredPairs_.insert(key);
     // An ignored pair stops touching at once and says nothing more.
@@ -299,7 +304,7 @@ void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
 
 bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
   Physics* p = Find();
-  return p && p->ignoredPairs_.count(std::minmax(a.id(), b.id()));
+  return p && p->ignoredPairs_.count(OrderedIds(a, b));
 }
 
 glm::vec3 Physics::gravity() {
@@ -346,7 +351,7 @@ void Physics::Remove(Rigidbody* b) {
 bool Physics::PairAllowed(const Collider* a, const Collider* b) const {
   const int la = a->gameObject()->layer() & 31, lb = b->gameObject()->layer() & 31;
   if (layerIgnore_[la] & (1u << lb)) return false;
-  return ignoredPairs_.empty() || !ignoredPairs_.count(std::minmax(a->id(), b->id()));
+  return ignoredPairs_.empty() || !ignoredPairs_.count(OrderedIds(*a, *b));
 }
 
 void Physics::Touch(Collider* x, Collider* y, bool trigger, const glm::vec3& point, const glm::vec3& normalTowardX) {
