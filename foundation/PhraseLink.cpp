@@ -1,14 +1,9 @@
 #include "foundation/PhraseLink.h"
 
-#include "text/PhraseTables.h"
+#include "text/Phrase.h"
 
 namespace Data {
 
-// English until the language choice is in place.
-std::string PhraseText(int id) {
-  const auto& phrases = Localistaion::GetPhrases(Localistaion::En());
-  auto it = phrases.find(id);
-  return it == phrases.end() ? std::string() : it->second;
-}
+std::string PhraseText(int id) { return Phrase::GetPhrase(id); }
 
 }  // namespace Data

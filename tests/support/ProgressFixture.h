@@ -17,6 +17,8 @@
 #include "foundation/StartsData.h"
 #include "foundation/StatDevToDev.h"
 #include "foundation/StoredProgress.h"
+#include "text/Phrase.h"
+#include "text/SystemLanguage.h"
 
 class ProgressFixture : public ::testing::Test {
  protected:
@@ -31,6 +33,9 @@ class ProgressFixture : public ::testing::Test {
     Data::StoredProgress::DeleteAll();
     StatDevToDev::SetLogPath("");
     StatDevToDev::SetEnabled(true);
+    // Texts are checked in English whatever the machine's language.
+    Phrase::ResetForTests();
+    Phrase::SetLanguage(static_cast<int>(SystemLanguage::English));
     CreateSceneEventManager();
   }
 

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "foundation/Balance.h"
+#include "foundation/CharactersData.h"
+#include "foundation/FuelData.h"
+#include "foundation/LevelData.h"
+#include "foundation/PrizeData.h"
+#include "foundation/RecordManager.h"
+#include "foundation/StartsData.h"
+#include "foundation/SuperPackData.h"
+#include "support/ProgressFixture.h"
+
+namespace {
+
+class StoredProgressFileTest : public ProgressFixture {
+ protected:
+  // "key|kind|value" rows as the sqlite3 command prints them.
+  std::set<std::string> RowsBySqliteCommand() {
+    std::string cmd = "sqlite3 -readonly '" + (dir() / "progress.db").string() +
+                      "' \"SELECT key || '|' || kind || '|' || value FROM prefs\" 2>/dev/null";
+    std::set<std::string> rows;
+    if (std::FILE* p = popen(cmd.c_str(), "r")) {
+      char line[512];
+      while (std::fgets(line, sizeof line, p)) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        rows.insert(s);
+      }
+      pclose(p);
+    }
+    return rows;
+  }
+};
+
+}  // namespace
+
+TEST_F(StoredProgressFileTest, EveryValueIsReadableWithTheSqliteCommandUnderItsKey) {
+  if (std::system("sqlite3 -version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no sqlite3 command here";
+
+  LevelData::SetStatus(2, "Normal", LevelData::Status::unblock);
+  LevelData::SetStatus(3, "Christmas", LevelData::Status::unblock);
+  RecordManager::SetRecord(12, 40, "Normal");
+  LevelData::CountPlusOneGamingLevel(12, "Normal");
+  Data::StartsData::SaveNumStarsToLevel("Normal", 12, 3);
+  Data::SuperPackData::UnlockLevel(2, "Paradise");
+  Balance::AddCoins(70);
+  Balance::SetStateFirstRewardComplete("Normal", 12);
+  Data::FuelData::UpgradeToLevel(1);
+  Data::CharactersData::CharacterBuy("LawnMowerBlack", true);
+  Data::PrizeData::SetPrizeStateGiving(Data::PrizeData::MASTER_PACK);
+
+  auto rows = RowsBySqliteCommand();
+  for (const char* row : {"status2|int|1", "Christmas_status3|int|1", "time12|int|40",
+                          "COUNT_GMAING_LEVEL12Normal|int|1", "NUM_STARS_Normal_12|int|3",
+                          "SUPER_PACK_LEVEL_OPEN_Paradise_2|int|1", "NUM_COINS_TO_GIFT|int|70",
+                          "FirstReward_Normal12|int|1", "LEVEL_FUEL|int|1", "statusBuyed_LawnMowerBlack|string|true",
+                          "statusSelect|string|LawnMowerBlack", "LastCharacter|string|LawnMowerWhite",
+                          "prize_master_pack_opened|int|1"})
+    EXPECT_TRUE(rows.count(row)) << row;
+
+  // The reset leaves an empty table behind.
+  Data::StoredProgress::DeleteAll();
+  EXPECT_TRUE(RowsBySqliteCommand().empty());
+}
