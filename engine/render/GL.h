@@ -83,7 +83,8 @@
   X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                       \
   X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
   X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                                       \
-  X(PFNGLREADBUFFERPROC, ReadBuffer)
+  X(PFNGLREADBUFFERPROC, ReadBuffer)                                         \
+  X(PFNGLFINISHPROC, Finish)
 
 namespace engine::gl {
 

@@ -25,6 +25,9 @@ class QualitySettings {
 class AntiAliasing : public Component {
  public:
   BM_CLONEABLE(AntiAliasing)
+  // Off: the finished picture's edges are smoothed (cheap everywhere). On: a multisampled scene
+  // buffer with this many samples.
+  bool multisample = false;
   int samples = 4;
 };
 

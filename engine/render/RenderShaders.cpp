@@ -2,6 +2,8 @@
 
 namespace engine::shaders {
 
+// Ambient, sun and rim are worked out per vertex (exact on the flat faces most models are made
+// of); point lights and shadows per pixel. A software rasteriser spends most of a frame in here.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -10,17 +12,42 @@ layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uUVTransform;
+uniform int uLit;
+uniform float uRim;
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSky;
+uniform vec3 uEquator;
+uniform vec3 uGround;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vShadowPos;
+out vec3 vAmbient;
+out vec3 vSun;
 void main() {
   vec4 wp = aModel * vec4(aPos, 1.0);
+  mat3 m = mat3(aModel);
+  // Rotation times scale: the inverse transpose is m scaled by 1 / scale^2 per axis.
+  vec3 n = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
   vWorldPos = wp.xyz;
-  vNormal = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vNormal = n;
   vUV = aUV * uUVTransform.xy + uUVTransform.zw;
   // A small push along the normal keeps lit faces from shadowing themselves.
-  vShadowPos = uLightViewProj * vec4(wp.xyz + vNormal * 0.03, 1.0);
+  vShadowPos = uLightViewProj * vec4(wp.xyz + n * 0.03, 1.0);
+  if (uLit == 1) {
+    float up = n.y;
+    vAmbient = up >= 0.0 ? mix(uEquator, uSky, up) : mix(uEquator, uGround, -up);
+    vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
+  } else {
+    vAmbient = vec3(1.0);
+    vSun = vec3(0.0);
+  }
+  if (uRim > 0.0) {
+    float r = 1.0 - max(dot(n, normalize(uCameraPos - wp.xyz)), 0.0);
+    vAmbient += vec3(clamp(r * uRim, 0.0, 1.0) * r);
+  }
   gl_Position = uViewProj * wp;
 }
 )";
@@ -30,21 +57,14 @@ in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vShadowPos;
+in vec3 vAmbient;
+in vec3 vSun;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uLit;
-uniform float uRim;
-uniform vec3 uCameraPos;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
 uniform int uShadows;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
-uniform vec3 uSky;
-uniform vec3 uEquator;
-uniform vec3 uGround;
 uniform int uPointCount;
 uniform vec4 uPointPosRange[8];
 uniform vec4 uPointColor[8];
@@ -53,24 +73,16 @@ layout(location = 0) out vec4 fragColor;
 float Shadow() {
   vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float s = 0.0;
-  s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
-  return mix(1.0, s * 0.25, uShadowStrength);
+  // One filtered compare already blends the four nearest depth texels.
+  return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
 
 void main() {
   vec4 base = texture(uTex, vUV) * uColor;
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 colour = base.rgb;
-  if (uLit == 1) {
-    float up = clamp(n.y, -1.0, 1.0);
-    vec3 light = up >= 0.0 ? mix(uEquator, uSky, up) : mix(uEquator, uGround, -up);
-    float ndl = max(dot(n, -uSunDir), 0.0);
-    if (ndl > 0.0) light += uSunColor * ndl * (uShadows == 1 ? Shadow() : 1.0);
+  vec3 light = vAmbient + (uShadows == 1 ? vSun * Shadow() : vSun);
+  if (uPointCount > 0) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
     for (int i = 0; i < 8; ++i) {
       if (i >= uPointCount) break;
       vec3 d = uPointPosRange[i].xyz - vWorldPos;
@@ -81,13 +93,8 @@ void main() {
         light += uPointColor[i].rgb * att * att * max(dot(n, d / max(dist, 1e-4)), 0.0);
       }
     }
-    colour *= light;
   }
-  if (uRim > 0.0) {
-    float r = 1.0 - max(dot(n, normalize(uCameraPos - vWorldPos)), 0.0);
-    colour += base.rgb * clamp(r * uRim, 0.0, 1.0) * r;
-  }
-  fragColor = vec4(colour + uEmission, base.a);
+  fragColor = vec4(base.rgb * light + uEmission, base.a);
 }
 )";
 
@@ -192,14 +199,42 @@ void main() {
 }
 )";
 
-const char* const kCompositeFragment = R"(
+// The last full-screen pass: optional edge smoothing (a luma-directed blend along edges, in
+// the manner of FXAA) and the bloom glow added on top.
+const char* const kFinalFragment = R"(
 in vec2 vUV;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform float uIntensity;
+uniform int uSmooth;
+uniform vec2 uTexel;
 layout(location = 0) out vec4 fragColor;
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+
+vec3 Smooth() {
+  vec3 m = texture(uScene, vUV).rgb;
+  float lNW = dot(texture(uScene, vUV + vec2(-1.0, -1.0) * uTexel).rgb, kLuma);
+  float lNE = dot(texture(uScene, vUV + vec2(1.0, -1.0) * uTexel).rgb, kLuma);
+  float lSW = dot(texture(uScene, vUV + vec2(-1.0, 1.0) * uTexel).rgb, kLuma);
+  float lSE = dot(texture(uScene, vUV + vec2(1.0, 1.0) * uTexel).rgb, kLuma);
+  float lM = dot(m, kLuma);
+  float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+  float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+  if (lMax - lMin < max(0.05, lMax * 0.125)) return m;  // no edge here
+  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+  float rcpMin = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * rcpMin, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 a = 0.5 * (texture(uScene, vUV + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uScene, vUV + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUV - dir * 0.5).rgb + texture(uScene, vUV + dir * 0.5).rgb);
+  float lB = dot(b, kLuma);
+  return (lB < lMin || lB > lMax) ? a : b;
+}
+
 void main() {
-  fragColor = vec4(texture(uScene, vUV).rgb + texture(uBloom, vUV).rgb * uIntensity, 1.0);
+  vec3 c = uSmooth == 1 ? Smooth() : texture(uScene, vUV).rgb;
+  if (uIntensity > 0.0) c += texture(uBloom, vUV).rgb * uIntensity;
+  fragColor = vec4(c, 1.0);
 }
 )";
 

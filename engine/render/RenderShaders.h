@@ -14,6 +14,6 @@ extern const char* const kColorFragment;
 extern const char* const kFullscreenVertex;
 extern const char* const kBrightFragment;
 extern const char* const kBlurFragment;
-extern const char* const kCompositeFragment;
+extern const char* const kFinalFragment;
 
 }  // namespace engine::shaders

@@ -116,7 +116,9 @@ void RenderSystem::Draw() {
   RenderRegistry& reg = RenderRegistry::Get();
 
   cameras_.assign(reg.cameras.begin(), reg.cameras.end());
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable, and free of the temporary buffer std::stable_sort takes.
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
   Camera* main = Camera::main();
 
   // Options follow the quality level and the effects on the main camera.
@@ -125,7 +127,7 @@ void RenderSystem::Draw() {
   const AntiAliasing* aa = main ? main->GetComponent<AntiAliasing>() : nullptr;
   const Bloom* bloom = main ? main->GetComponent<Bloom>() : nullptr;
   o.antiAliasing = aa && aa->enabled();
-  if (aa) o.msaaSamples = aa->samples;
+  if (aa) o.multisample = aa->multisample, o.msaaSamples = aa->samples;
   o.bloom = bloom && bloom->enabled();
   if (bloom) o.bloomThreshold = bloom->threshold, o.bloomIntensity = bloom->intensity;
 

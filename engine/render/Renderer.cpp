@@ -158,7 +158,7 @@ bool Renderer::BuildShaders() {
          color_.Build("colour", kColorVertex, kColorFragment, es_) &&
          bright_.Build("bright", kFullscreenVertex, kBrightFragment, es_) &&
          blur_.Build("blur", kFullscreenVertex, kBlurFragment, es_) &&
-         composite_.Build("composite", kFullscreenVertex, kCompositeFragment, es_);
+         final_.Build("final", kFullscreenVertex, kFinalFragment, es_);
 }
 
 void Renderer::Shutdown() {
@@ -181,7 +181,7 @@ void Renderer::Shutdown() {
   white_ = dot_ = shadowTex_ = shadowFbo_ = 0;
   shadowSize_ = 0;
   for (Target* t : {&scene_, &resolved_, &bloomA_, &bloomB_}) *t = Target{};
-  for (Shader* s : {&lit_, &depth_, &particle_, &color_, &bright_, &blur_, &composite_}) s->Destroy();
+  for (Shader* s : {&lit_, &depth_, &particle_, &color_, &bright_, &blur_, &final_}) s->Destroy();
   ready_ = false;
 }
 
@@ -324,18 +324,22 @@ void Renderer::DrawLine(std::span<const glm::vec3> points, float startWidth, flo
   lines_.push_back(LineItem{first, static_cast<uint32_t>(n * 2), material});
 }
 
-void Renderer::PrepareBatches() {
-  // Opaque: sorted by material then mesh, one instanced call per run.
+void Renderer::PrepareBatches(const CameraView& view) {
+  // Opaque: one instanced call per material and mesh. Near things first, inside a batch and
+  // between batches, so hidden pixels fail the depth test before any shading.
+  for (Item& it : items_) it.depth = glm::dot(glm::vec3(matrices_[it.matrix][3]) - view.position, view.forward);
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.material != b.material) return a.material < b.material;
-    return a.mesh < b.mesh;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.depth < b.depth;
   });
   for (const Item& it : items_) {
     if (batches_.empty() || batches_.back().mesh != it.mesh || batches_.back().material != it.material)
-      batches_.push_back(Batch{it.mesh, it.material, static_cast<uint32_t>(instanceData_.size()), 0});
+      batches_.push_back(Batch{it.mesh, it.material, static_cast<uint32_t>(instanceData_.size()), 0, it.depth});
     instanceData_.push_back(matrices_[it.matrix]);
     ++batches_.back().count;
   }
+  std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
   transparentFirst_ = static_cast<uint32_t>(instanceData_.size());
   for (Item& it : transparent_) {
     instanceData_.push_back(matrices_[it.matrix]);
@@ -394,27 +398,30 @@ bool Renderer::MakeTarget(Target& t, int w, int h, int samples, bool depth) {
   return ok;
 }
 
-void Renderer::EnsureTargets(bool msaa, bool bloom) {
+void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
+  bool msaa = antiAliasing && options_.multisample;
+  bool smooth = antiAliasing && !msaa;
   int samples = 0;
   if (msaa) {
     GLint maxSamples = 0;
     gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(options_.msaaSamples, 0, static_cast<int>(maxSamples));
-    if (samples < 2) samples = 0, msaa = false;
+    if (samples < 2) samples = 0, msaa = false, smooth = true;
   }
   const int w = size_.x, h = size_.y;
-  if (msaa || bloom) {
+  if (msaa || smooth || bloom) {
     int sceneSamples = msaa ? samples : 0;
     if (scene_.width != w || scene_.height != h || scene_.samples != sceneSamples || !scene_.fbo) {
       if (!MakeTarget(scene_, w, h, sceneSamples, true)) {
         Log::Warning("Scene buffer unavailable; drawing without anti-aliasing and bloom");
         options_.antiAliasing = options_.bloom = false;
-        msaa = bloom = false;
+        msaa = smooth = bloom = false;
       }
     }
   } else if (scene_.fbo) {
     FreeTarget(scene_);
   }
+  // Multisampled pictures are resolved into a texture before bloom reads them.
   if (msaa && bloom) {
     if (resolved_.width != w || resolved_.height != h || !resolved_.fbo) MakeTarget(resolved_, w, h, 0, false);
   } else if (resolved_.fbo) {
@@ -430,8 +437,9 @@ void Renderer::EnsureTargets(bool msaa, bool bloom) {
     FreeTarget(bloomA_);
     FreeTarget(bloomB_);
   }
-  targetsMsaa_ = msaa;
-  targetsBloom_ = bloom && bloomA_.fbo && bloomB_.fbo;
+  targetsMsaa_ = msaa && scene_.fbo;
+  targetsSmooth_ = smooth && scene_.fbo;
+  targetsBloom_ = bloom && bloomA_.fbo && bloomB_.fbo && (!msaa || resolved_.fbo);
 }
 
 void Renderer::RenderShadowMap(const CameraView&) {
@@ -462,13 +470,22 @@ void Renderer::RenderShadowMap(const CameraView&) {
     }
     shadowSize_ = size;
   }
-  // An orthographic box around everything drawn, seen along the light.
-  glm::vec3 centre = (boundsMin_ + boundsMax_) * 0.5f;
-  float radius = std::max(glm::length(boundsMax_ - boundsMin_) * 0.5f, 0.5f);
+  // An orthographic box fitted around everything drawn, seen along the light. The bounds are
+  // rounded out to whole units so the map holds still while things move inside them.
+  const glm::vec3 lo = glm::floor(boundsMin_) - 1.f, hi = glm::ceil(boundsMax_) + 1.f;
+  const glm::vec3 centre = (lo + hi) * 0.5f;
+  const float radius = glm::length(hi - lo) * 0.5f;
   glm::vec3 dir = glm::normalize(lighting_.sun.direction);
   glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   glm::mat4 view = glm::lookAt(centre - dir * radius * 2.f, centre, up);
-  glm::mat4 proj = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+  glm::vec3 vmin(1e30f), vmax(-1e30f);
+  for (int i = 0; i < 8; ++i) {
+    glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    glm::vec3 v(view * glm::vec4(corner, 1));
+    vmin = glm::min(vmin, v);
+    vmax = glm::max(vmax, v);
+  }
+  glm::mat4 proj = glm::ortho(vmin.x, vmax.x, vmin.y, vmax.y, -vmax.z - 0.5f, -vmin.z + 0.5f);
   lightViewProj_ = proj * view;
 
   gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -502,16 +519,17 @@ void Renderer::BindMaterial(const Material& m) {
   lit_.Set("uLit", m.lit ? 1 : 0);
   lit_.Set("uRim", m.rimWidth());
   lit_.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-  lit_.Set("uShadows", shadowReady_ && m.receiveShadows ? 1 : 0);
+  lit_.Set("uShadows", shadowReady_ && m.receiveShadows && m.lit ? 1 : 0);
+  lit_.Set("uPointCount", m.lit ? pointCount_ : 0);
 }
 
 void Renderer::RenderCamera(const CameraView& view) {
   if (!ready_ || !frameOpen_) return;
   if (!sceneStarted_) {
-    PrepareBatches();
+    PrepareBatches(view);
     RenderShadowMap(view);
     EnsureTargets(options_.antiAliasing, options_.bloom);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsBloom_) ? scene_.fbo : 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsBloom_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
     // The first camera always starts from a clean buffer.
     gl::ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1);
@@ -519,7 +537,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     sceneStarted_ = true;
   } else {
-    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsBloom_) ? scene_.fbo : 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsBloom_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
     GLbitfield bits = 0;
     if (view.clearColorBuffer) {
@@ -554,7 +572,6 @@ void Renderer::DrawOpaque(const CameraView& view) {
   lit_.Set("uSunDir", L.hasSun ? glm::normalize(L.sun.direction) : glm::vec3(0, -1, 0));
   lit_.Set("uSunColor", L.hasSun ? L.sun.color : glm::vec3(0));
   lit_.Set("uShadowStrength", L.sun.shadowStrength);
-  lit_.Set("uShadowTexel", glm::vec2(shadowSize_ ? 1.f / shadowSize_ : 0.f));
   lit_.Set("uSky", L.ambientSky);
   lit_.Set("uEquator", L.ambientEquator);
   lit_.Set("uGround", L.ambientGround);
@@ -564,7 +581,7 @@ void Renderer::DrawOpaque(const CameraView& view) {
     posRange[i] = glm::vec4(L.points[i].position, std::max(L.points[i].range, 0.f));
     colour[i] = glm::vec4(L.points[i].color, 1);
   }
-  lit_.Set("uPointCount", count);
+  pointCount_ = count;
   if (count) {
     gl::Uniform4fv(lit_.Location("uPointPosRange"), count, &posRange[0].x);
     gl::Uniform4fv(lit_.Location("uPointColor"), count, &colour[0].x);
@@ -706,20 +723,14 @@ void Renderer::DrawLineItems(const CameraView& view) {
   gl::Enable(GL_CULL_FACE);
 }
 
-void Renderer::ApplyBloom() {
-  unsigned source = targetsMsaa_ ? resolved_.color : scene_.color;
-  gl::Disable(GL_DEPTH_TEST);
-  gl::Disable(GL_CULL_FACE);
-  SetBlend(BlendMode::Opaque);
-  gl::BindVertexArray(emptyVao_);
-  gl::ActiveTexture(GL_TEXTURE0);
-
+void Renderer::ApplyBloom(unsigned source) {
   gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
   gl::Viewport(0, 0, bloomA_.width, bloomA_.height);
   bright_.Use();
   bright_.Set("uScene", 0);
   bright_.Set("uTexel", glm::vec2(1.f / size_.x, 1.f / size_.y));
   bright_.Set("uThreshold", options_.bloomThreshold);
+  gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, source);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
 
@@ -737,19 +748,25 @@ void Renderer::ApplyBloom() {
     gl::BindTexture(GL_TEXTURE_2D, bloomB_.color);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
   }
+  stats_.drawCalls += 5;
+}
 
+// Smoothing and glow in one pass onto the screen.
+void Renderer::FinalPass(unsigned source) {
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl::Viewport(0, 0, size_.x, size_.y);
-  composite_.Use();
-  composite_.Set("uScene", 0);
-  composite_.Set("uBloom", 1);
-  composite_.Set("uIntensity", options_.bloomIntensity);
+  final_.Use();
+  final_.Set("uScene", 0);
+  final_.Set("uBloom", 1);
+  final_.Set("uIntensity", targetsBloom_ ? options_.bloomIntensity : 0.f);
+  final_.Set("uSmooth", targetsSmooth_ ? 1 : 0);
+  final_.Set("uTexel", glm::vec2(1.f / size_.x, 1.f / size_.y));
   gl::ActiveTexture(GL_TEXTURE1);
-  gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
+  gl::BindTexture(GL_TEXTURE_2D, targetsBloom_ ? bloomA_.color : source);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, source);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
-  stats_.drawCalls += 6;
+  ++stats_.drawCalls;
 }
 
 void Renderer::EndFrame() {
@@ -766,14 +783,25 @@ void Renderer::EndFrame() {
     gl::ClearColor(0, 0, 0, 1);
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (targetsMsaa_ || targetsBloom_) {
+  } else if (targetsMsaa_ && !targetsBloom_) {
+    // Resolve the samples straight to the screen.
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  } else if (targetsMsaa_ || targetsSmooth_ || targetsBloom_) {
+    unsigned source = scene_.color;
     if (targetsMsaa_) {
-      // Resolve the samples: into the bloom source, or straight to the screen.
       gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-      gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, targetsBloom_ ? resolved_.fbo : 0);
+      gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
       gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      source = resolved_.color;
     }
-    if (targetsBloom_) ApplyBloom();
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_CULL_FACE);
+    SetBlend(BlendMode::Opaque);
+    gl::BindVertexArray(emptyVao_);
+    if (targetsBloom_) ApplyBloom(source);
+    FinalPass(source);
   }
   Draw2D();
   gl::BindVertexArray(0);

@@ -18,8 +18,11 @@ class ParticleSimulation;
 
 struct RenderOptions {
   bool shadows = true;
-  int shadowMapSize = 2048;
-  bool antiAliasing = true;  // multisampled scene buffer
+  int shadowMapSize = 1024;
+  bool antiAliasing = true;
+  // Multisampling costs a software rasteriser far more than smoothing the finished picture, so
+  // the post-process smoothing is the default.
+  bool multisample = false;
   int msaaSamples = 4;
   bool bloom = true;
   float bloomThreshold = 0.8f;  // brightness where glow starts
@@ -110,8 +113,9 @@ class Renderer {
   void DrawLineItems(const CameraView& view);
   void BindMaterial(const Material& m);
   void SetInstanceAttributes(size_t byteOffset);
-  void PrepareBatches();
-  void ApplyBloom();
+  void PrepareBatches(const CameraView& view);
+  void ApplyBloom(unsigned source);
+  void FinalPass(unsigned source);
   void Draw2D();
   unsigned WhiteTexture();
   unsigned DotTexture();
@@ -125,12 +129,13 @@ class Renderer {
   glm::ivec2 size_{0};
   bool sceneStarted_ = false;
   bool frameOpen_ = false;
-  bool targetsMsaa_ = false, targetsBloom_ = false;
+  bool targetsMsaa_ = false, targetsBloom_ = false, targetsSmooth_ = false;
 
   struct Batch {
     const Mesh* mesh;
     const Material* material;
     uint32_t first, count;  // instances in instanceData_
+    float nearest;          // view depth of its nearest instance
   };
 
   std::vector<Item> items_;
@@ -147,7 +152,7 @@ class Renderer {
   std::vector<LineVertex> lineVertices_;
   bool instancesUploaded_ = false;
 
-  Shader lit_, depth_, particle_, color_, bright_, blur_, composite_;
+  Shader lit_, depth_, particle_, color_, bright_, blur_, final_;
   unsigned instanceVbo_ = 0, particleVbo_ = 0, particleVao_ = 0, quadVbo_ = 0;
   unsigned lineVao_ = 0, lineVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, emptyVao_ = 0;
   unsigned white_ = 0, dot_ = 0;
@@ -156,6 +161,7 @@ class Renderer {
   int shadowSize_ = 0;
   glm::mat4 lightViewProj_{1};
   bool shadowReady_ = false;
+  int pointCount_ = 0;
   Target scene_, resolved_, bloomA_, bloomB_;
 };
 

@@ -319,9 +319,12 @@ TEST_F(RenderTest, AntiAliasingAndBloomAreCameraEffects) {
   };
   EXPECT_EQ(greys(Frame()), 0);
   auto* aa = cam->AddComponent<AntiAliasing>();
-  Image smooth = Frame();
-  smooth.SavePNG(OutputPath("render_antialiased.png"));
-  EXPECT_GT(greys(smooth), 40);
+  for (bool multisample : {false, true}) {
+    aa->multisample = multisample;
+    Image smooth = Frame();
+    smooth.SavePNG(OutputPath(multisample ? "render_multisampled.png" : "render_antialiased.png"));
+    EXPECT_GT(greys(smooth), 40) << (multisample ? "multisampled" : "smoothed");
+  }
   aa->setEnabled(false);
   EXPECT_EQ(greys(Frame()), 0);
 
