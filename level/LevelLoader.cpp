@@ -97,10 +97,18 @@ void LevelLoader::Build(engine::GameObject& root, const LevelFile& level) {
     marker->transform().setLocalPosition({static_cast<float>(level.start.x), 0, static_cast<float>(level.start.z)});
     marker->AddComponent<StartPoint>();
 
+    // A cell with an object of its own kind (a Water, Mud or Spray entry, or a DestructibleBox on
+    // a box) is built by that object alone, with the entry's fields.
+    std::set<std::pair<std::string, std::string>> overridden;
+    for (const LevelObject& o : level.objects) {
+      const std::string kind = o.kind == "DestructibleBox" ? GameElementsList::BOX : o.kind;
+      if (kind == "Water" || kind == "Mud" || kind == "Spray" || kind == GameElementsList::BOX)
+        overridden.insert({kind, o.Point("at").ToString()});
+    }
     auto* cells = engine::GameObject::Create("Cells", &root.transform());
     for (const Modules::Point& p : level.Cells()) {
       for (const std::string& kind : {level.GroundAt(p), level.BlockAt(p)}) {
-        if (kind.empty()) continue;
+        if (kind.empty() || overridden.count({kind, p.ToString()})) continue;
         auto it = CellKinds().find(kind);
         if (it == CellKinds().end()) {
           notYet(level.RowLine(p), kind);

@@ -27,7 +27,9 @@ class LevelLoader {
   static int RegisterLevelPrefabs();
 
   // Builds the layout under root: settings, the grid (when the scene has none), the start
-  // marker, one object per ground cell and per block in row order, then the objects.
+  // marker, one object per ground cell and per block in row order (under "Cells"), then the
+  // objects (under "Objects"). A cell that has an object entry of its own kind (Water, Mud,
+  // Spray, or DestructibleBox on a box) is left to that entry's builder.
   static void Build(engine::GameObject& root, const LevelFile& level);
   // Reads the file at the resource path and builds it; a bad file logs every problem as
   // FILE:LINE, builds nothing and gives false.
