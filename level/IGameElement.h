@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "level/GridPoint.h"
+#include "foundation/Point.h"
 #include "level/IGoingObjects.h"
 
 // Base of everything that stands on a grid cell. A static element registers its cell with the

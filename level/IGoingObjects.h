@@ -1,5 +1,5 @@
 #pragma once
-#include "level/GridPoint.h"
+#include "foundation/Point.h"
 
 namespace engine {
 class Transform;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "level/GridPoint.h"
+#include "foundation/Point.h"
 
 class IGameElement;
 

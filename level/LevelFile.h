@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "level/GridPoint.h"
+#include "foundation/Point.h"
 #include "level/LevelJson.h"
 
 // One problem in a level file, reported as FILE:LINE: message.
