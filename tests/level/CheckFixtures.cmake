@@ -1,5 +1,15 @@
 # Runs the level checker over the broken fixtures: it must exit 1 and give exactly one problem
-# per file.
+# per file. Bad arguments exit 2; --help exits 0.
+foreach(args "frobnicate" "check" "check;${DIR}/no-such-level.json" "check;--fast;${DIR}")
+  execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "bm-levels ${args} exited ${rc}, expected 2")
+  endif()
+endforeach()
+execute_process(COMMAND ${TOOL} --help RESULT_VARIABLE rc OUTPUT_VARIABLE help)
+if(NOT rc EQUAL 0 OR NOT help MATCHES "Usage: bm-levels check PATH")
+  message(FATAL_ERROR "bm-levels --help exited ${rc}")
+endif()
 execute_process(COMMAND ${TOOL} check ${DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT rc EQUAL 1)
