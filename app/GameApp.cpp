@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/Storage.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameScenes.h"
 #include "foundation/StateItemForPlatform.h"
 
 namespace {
@@ -41,6 +42,8 @@ int RunGame(const AppOptions& o) {
       std::printf("%.3f %s\n", engine::Time::realtimeSinceStartup(), name.c_str());
     });
   }
+  RegisterGameScenes();
+  world.LoadSceneNow(0);  // the splash scene hands over to home through the preloader
   if (o.headless) {
     // As fast as the machine allows, on the world's own clock.
     const double limit = o.seconds.value_or(60.0 * 60.0 * 24.0);
