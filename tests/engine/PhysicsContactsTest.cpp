@@ -139,15 +139,28 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+struct NormalProbe : Component {
+  glm::vec3 normal{0}, point{0};
+  void OnCollisionStay(const Collision& c) override {
+    normal = c.normal;
+    point = c.point;
+  }
+};
+
 TEST(PhysicsContacts, BodyDrivenIntoWallStopsFlushAndNeverPenetrates) {
   World world;
-  MakeBox("wall", {1, 0, 0}, {0.2f, 1, 1}, false);  // face at x = 0.9
+  auto* wallProbe = MakeBox("wall", {1, 0, 0}, {0.2f, 1, 1}, false)->AddComponent<NormalProbe>();  // face at x = 0.9
   GameObject* m = MakeMover("mower", {0, 0, 0}, {4.6f, 0, 0}, 0.15f);
+  auto* mowerProbe = m->AddComponent<NormalProbe>();
   for (int i = 0; i < 60; ++i) {
     world.Frame(0.02);
     EXPECT_LE(m->transform().position().x, 0.825f + 1e-5f);
   }
   EXPECT_NEAR(m->transform().position().x, 0.825f, 1e-5f);
+  // Each side's normal points from the other side toward it; the point is on the wall's face.
+  EXPECT_EQ(mowerProbe->normal, glm::vec3(-1, 0, 0));
+  EXPECT_EQ(wallProbe->normal, glm::vec3(1, 0, 0));
+  EXPECT_NEAR(mowerProbe->point.x, 0.9f, 1e-3f);
   // Sliding along the wall is not blocked.
   m->GetComponent<Driver>()->v = {4.6f, 0, 2};
   world.Frame(0.02);
