@@ -2,10 +2,14 @@
 // (what the first use of each costs), plus each music style on its own.
 #include <benchmark/benchmark.h>
 
+#include <thread>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Composer.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Synth.h"
+#include "foundation/GameSounds.h"
 
 namespace {
 
@@ -29,6 +33,43 @@ void BM_MusicStyle(benchmark::State& state) {
   state.counters["audio_s"] = seconds;
 }
 BENCHMARK(BM_MusicStyle)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// Everything the game registers, as its first use makes it.
+void BM_AllGameEffects(benchmark::State& state) {
+  GameSounds::Register();
+  for (auto _ : state) {
+    engine::SoundBank::DropCache();
+    for (const std::string& n : GameSounds::EffectNames()) benchmark::DoNotOptimize(engine::SoundBank::Get(n));
+  }
+  state.counters["clips"] = static_cast<double>(GameSounds::EffectNames().size());
+}
+BENCHMARK(BM_AllGameEffects)->Unit(benchmark::kMillisecond);
+
+void BM_AllGameTracks(benchmark::State& state) {
+  GameSounds::Register();
+  double seconds = 0;
+  for (auto _ : state) {
+    engine::SoundBank::DropCache();
+    seconds = 0;
+    for (const std::string& n : GameSounds::MusicPaths()) seconds += engine::SoundBank::Get(n)->lengthSeconds();
+  }
+  state.counters["tracks"] = static_cast<double>(GameSounds::MusicPaths().size());
+  state.counters["audio_s"] = seconds;
+}
+BENCHMARK(BM_AllGameTracks)->Unit(benchmark::kMillisecond);
+
+// The same, each track on its own worker as the game's background loads do.
+void BM_AllGameTracksInBackground(benchmark::State& state) {
+  GameSounds::Register();
+  for (auto _ : state) {
+    engine::SoundBank::DropCache();
+    std::vector<std::shared_ptr<engine::ClipRequest>> requests;
+    for (const std::string& n : GameSounds::MusicPaths()) requests.push_back(engine::SoundBank::GetAsync(n));
+    for (auto& r : requests)
+      while (!r->isDone()) std::this_thread::yield();
+  }
+}
+BENCHMARK(BM_AllGameTracksInBackground)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

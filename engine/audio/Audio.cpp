@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -63,6 +64,10 @@ bool Audio::Open() {
   s.channels = ch;
   s.open = true;
   ++s.generation;
+  // Closed before the cached clips are freed at exit, so the mixer thread never reads a freed
+  // buffer (handlers registered now run before the destructors of statics made earlier).
+  static const bool closeAtExit = [] { return std::atexit([] { Audio::Close(); }) == 0; }();
+  (void)closeAtExit;
   Mix_AllocateChannels(kFirstChannels);
   s.owners.assign(kFirstChannels, 0);
   return true;
