@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/CommicsToLevelState.h"
 #include "foundation/LevelData.h"
-#include "foundation/SceneRequest.h"
+#include "foundation/PreloaderGame.h"
 #include "foundation/ScenesList.h"
 #include "foundation/SuperPackData.h"
 
@@ -48,7 +48,7 @@ int LevelManager::NumLevelsOfType(std::string_view type) {
 
 bool LevelManager::OpenLevel(int level, const std::string& typeLevel, bool ignoreCommics) {
   // A request the loader would drop must not count a start or move the current level.
-  if (SceneRequest::LoaderBusy()) return false;
+  if (!PreloaderGame::LoadComplete) return false;
 
   if (typeLevel == DYNAMICAL) return OpenLevelNum(0, typeLevel);
 
@@ -58,7 +58,7 @@ bool LevelManager::OpenLevel(int level, const std::string& typeLevel, bool ignor
   }
 
   if (!ignoreCommics && CommicsToLevelState::CommicsBeforeLevel(level, typeLevel)) {
-    SceneRequest::ShowAndLoadScene(CommicsToLevelState::GetSceneNameToCommics(level));
+    PreloaderGame::ShowAndLoadScene(CommicsToLevelState::GetSceneNameToCommics(level));
     return false;
   }
 
@@ -79,7 +79,7 @@ bool LevelManager::OpenLevelNum(int level, const std::string& levelType) {
   LevelData::CountPlusOneGamingLevel(level, levelType);
   g_currentLevel = level;
   CurrentTypeRef() = levelType;
-  SceneRequest::ShowAndLoadScene(ScenesList::GAME_SCENE);
+  PreloaderGame::ShowAndLoadScene(ScenesList::GAME_SCENE);
   return true;
 }
 

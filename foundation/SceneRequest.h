@@ -1,7 +1,7 @@
 #pragma once
 
-// How stored-progress code asks for a scene: through the one scene loader, which ignores a
-// request while a load runs.
+// How stored-progress code asks for a scene: through the preloader, which ignores a request
+// while a load runs.
 namespace SceneRequest {
 bool LoaderBusy();
 void ShowAndLoadScene(int numScene);

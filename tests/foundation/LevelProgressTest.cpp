@@ -11,7 +11,8 @@
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
 #include "foundation/RecordManager.h"
-#include "foundation/SceneRequest.h"
+#include "foundation/GameScenes.h"
+#include "foundation/PreloaderGame.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StartsData.h"
 #include "foundation/SuperPackData.h"
@@ -22,8 +23,11 @@ class LevelProgressTest : public ProgressFixture {
  protected:
   void SetUp() override {
     ProgressFixture::SetUp();
+    // Bare scenes where the game has screens; the game's own preloader scene in between.
     for (int scene : {ScenesList::MAIN_SCENE, ScenesList::GAME_SCENE, 7, 8, 9, 10, 11})
-      world().RegisterScene(scene, "scene" + std::to_string(scene), [](engine::Scene&) { CreateSceneEventManager(); });
+      world().RegisterScene(scene, "scene" + std::to_string(scene), [](engine::Scene&) { SetUpScene(); });
+    RegisterGameScenes();
+    CreatePersistentShell();
   }
   // Lets a requested load finish; the scene shown afterwards.
   int SceneAfterLoad() {
@@ -109,7 +113,7 @@ TEST_F(LevelProgressTest, OpeningRulesOfEverySet) {
 TEST_F(LevelProgressTest, BusyLoaderRefusesAndChangesNothing) {
   store().SetInt("time1", 10);
   ASSERT_TRUE(LevelManager::OpenLevel(1, "Normal", false));
-  ASSERT_TRUE(SceneRequest::LoaderBusy());
+  ASSERT_FALSE(PreloaderGame::LoadComplete);
   EXPECT_FALSE(LevelManager::OpenLevel(2, "Normal", false));
   EXPECT_FALSE(LevelManager::OpenLevel(18, "Normal", false));
   EXPECT_EQ(LevelManager::CurrentLevel(), 1);
