@@ -34,8 +34,9 @@ struct TouchSlot {
 
 struct State {
   bool inited = false;
+  bool initTried = false;  // a failed start is reported once
   bool pump = true;
-  int64_t lastFrame = -1;
+  bool begun = false;  // this frame's BeginFrame has run
   float pixelRatio = 1;
   glm::ivec2 screen{1280, 720};
   std::function<void(const SDL_Event&)> other;
@@ -160,6 +161,7 @@ glm::vec2 TouchPixels(float nx, float ny) {
 bool Input::Init() {
   State& s = S();
   if (s.inited) return true;
+  s.initTried = true;
   // Pads must keep reporting without window focus: headless runs and virtual pads have none.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -181,10 +183,10 @@ void Input::Shutdown() {
 
 void Input::BeginFrame() {
   State& s = S();
+  // Both the input and the interface systems start the input frame; only the first counts.
   if (World::Exists()) {
-    const int64_t frame = World::Current().clock().frameCount;
-    if (frame == s.lastFrame) return;
-    s.lastFrame = frame;
+    if (s.begun) return;
+    s.begun = true;
   }
   s.down.clear();
   s.up.clear();
@@ -202,6 +204,7 @@ void Input::BeginFrame() {
     std::memset(p.up, 0, sizeof(p.up));
   }
 
+  if (s.pump && !s.inited && !s.initTried) Init();  // pads need SDL's controller part, opened on first use
   if (s.pump && s.inited) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) ProcessEvent(e);
@@ -219,6 +222,8 @@ void Input::BeginFrame() {
     s.scratch.clear();
   }
 }
+
+void Input::EndFrame() { S().begun = false; }
 
 void Input::ProcessEvent(const SDL_Event& ev) {
   State& s = S();
@@ -477,7 +482,7 @@ void Input::Reset() {
       p.used = false;  // scripted pads go with the script
     }
   }
-  s.lastFrame = -1;
+  s.begun = false;
   s.script = nullptr;
 }
 

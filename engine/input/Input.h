@@ -68,13 +68,14 @@ struct Touch {
 class Input {
  public:
   // Opens SDL's event and game-controller parts; pads work in the background (headless runs,
-  // virtual pads in tests). Safe to call more than once.
+  // virtual pads in tests). Safe to call more than once; the first pumping frame calls it.
   static bool Init();
   static void Shutdown();
 
-  // Once per frame (later calls in the same frame do nothing): forgets last frame's downs and
+  // Once per frame (later calls before EndFrame do nothing): forgets last frame's downs and
   // ups, polls SDL's queue when pumping is on, then feeds injected and scripted events.
   static void BeginFrame();
+  static void EndFrame();
   // Turns one SDL event into input state; events that are not input go to the other-event
   // listener (the window takes resizes and close requests from there).
   static void ProcessEvent(const SDL_Event& event);
@@ -134,6 +135,7 @@ class Input {
 class InputSystem : public System {
  public:
   void BeginFrame() override { Input::BeginFrame(); }
+  void EndFrame() override { Input::EndFrame(); }
 };
 
 }  // namespace engine

@@ -136,6 +136,11 @@ void CanvasSystem::BeginFrame() {
   }
 }
 
+void CanvasSystem::EndFrame() {
+  Draw();
+  Input::EndFrame();
+}
+
 CanvasSystem::Pointer& CanvasSystem::PointerFor(int64_t id) {
   for (auto& p : pointers_)
     if (p.id == id) return p;

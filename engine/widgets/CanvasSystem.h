@@ -26,7 +26,7 @@ class CanvasSystem : public System {
   static void Attach(World& world);
 
   void BeginFrame() override;
-  void EndFrame() override { Draw(); }
+  void EndFrame() override;
 
   // Submits every canvas to the 2D layer, lowest sorting order first.
   void Draw();
