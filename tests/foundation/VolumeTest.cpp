@@ -12,7 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
+#include "engine/widgets/Button.h"
 #include "foundation/AudioSourceVolumeController.h"
+#include "foundation/ButtonAudio.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameSounds.h"
 #include "foundation/GuiAudio.h"
@@ -263,4 +265,15 @@ TEST_F(VolumeTest, SoundOnEnableWithNothingToDrawPlaysAndCountsNothing) {
   }
   EXPECT_EQ(drawn, (std::set<std::string>{"a", "b"}));
   EXPECT_TRUE(SoundOnEnable::NumSounds().empty());
+}
+
+TEST_F(VolumeTest, AButtonWithButtonAudioClicksThroughTheInterfacePlayer) {
+  auto* gui = GameObject::Create("GuiAudio")->AddComponent<GuiAudio>();
+  GameObject* b = GameObject::Create("Play");
+  auto* button = b->AddComponent<engine::Button>();
+  b->AddComponent<ButtonAudio>();
+  world.Frame(0.01);  // the click listener is added when it starts
+  button->Press();
+  EXPECT_TRUE(gui->audioSource->isPlaying());
+  EXPECT_EQ(gui->audioSource->clip(), gui->audioButton);
 }
