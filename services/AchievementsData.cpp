@@ -62,11 +62,17 @@ int AchievementsData::NeededNumAction(std::string_view idAchievement) {
 
 int AchievementsData::GetCurrentNumAction(std::string_view idAchievement) {
   auto& cache = AchState();
+  engine::Storage& store = engine::Storage::Current();
   auto it = cache.find(idAchievement);
+  // A reset of the stored progress must not leave old counts here to be written back: the
+  // cache is cleared with the reset, and a count whose key has left the store is stale.
+  if (it != cache.end() && it->second != 0 && !store.HasKey(idAchievement)) {
+    cache.erase(it);
+    it = cache.end();
+  }
   if (it == cache.end()) {
-    // A reset of the stored progress must not leave old counts here to be written back.
     Data::StoredProgress::AddResetListener(&AchievementsData::ClearCache);
-    it = cache.emplace(std::string(idAchievement), engine::Storage::Current().GetInt(idAchievement)).first;
+    it = cache.emplace(std::string(idAchievement), store.GetInt(idAchievement)).first;
   }
   return it->second;
 }

@@ -211,6 +211,12 @@ TEST_F(AchievementsTest, TheResetForgetsCachedCounts) {
   EXPECT_EQ(AchievementsData::GetCurrentNumAction("DIVER"), 0);
   Register("DIVER", 1);
   EXPECT_EQ(store().GetInt("DIVER"), 1);
+
+  // The same when the reset goes to the store directly.
+  Register("PIG", 19);
+  store().DeleteAll();
+  Register("PIG", 1);
+  EXPECT_EQ(store().GetInt("PIG"), 1);
   EXPECT_TRUE(popups.empty());
 }
 
