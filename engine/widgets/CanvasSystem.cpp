@@ -249,21 +249,6 @@ void CanvasSystem::PointerUp(int64_t id, glm::vec2 position, int) {
   UpdateHover(p, id < 0 ? hit : nullptr);  // a lifted finger hovers nothing
 }
 
-void CanvasSystem::PointerCancel(int64_t id) {
-  Pointer& p = PointerFor(id);
-  const PointerEventData e = EventFor(p, glm::vec2(0));
-  if (p.down) {
-    if (GameObject* press = p.press.get()) Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-    if (p.dragging)
-      if (GameObject* drag = p.drag.get()) Send<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(e); });
-  }
-  p.down = p.dragging = p.eligibleForClick = false;
-  p.press.reset();
-  p.click.reset();
-  p.drag.reset();
-  UpdateHover(p, nullptr);
-}
-
 GameObject* CanvasSystem::Raycast(glm::vec2 position) {
   GameObject* top = nullptr;
   Walk([&](const CanvasInfo&, GameObject& g, const UIFrame& f, const Rect2D* clip) {

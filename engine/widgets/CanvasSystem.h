@@ -36,8 +36,6 @@ class CanvasSystem : public System {
   void PointerMove(int64_t id, glm::vec2 position);
   void PointerDown(int64_t id, glm::vec2 position, int button = 1);
   void PointerUp(int64_t id, glm::vec2 position, int button = 1);
-  // A pointer gone without a release (touch cancelled): ends its drag and hover, no click.
-  void PointerCancel(int64_t id);
 
   // The topmost object under a screen point that takes pointer events; none over empty space.
   GameObject* Raycast(glm::vec2 position);
