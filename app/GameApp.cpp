@@ -4,9 +4,14 @@
 
 #include <cstdio>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 #include "engine/storage/Storage.h"
+#include "engine/widgets/CanvasSystem.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameScenes.h"
 #include "foundation/StateItemForPlatform.h"
@@ -42,6 +47,32 @@ int RunGame(const AppOptions& o) {
       std::printf("%.3f %s\n", engine::Time::realtimeSinceStartup(), name.c_str());
     });
   }
+
+  // Input first, so a frame sees this frame's keys; the interface before drawing.
+  engine::Window window;
+  engine::InputSystem input;
+  engine::Input::Init();
+  engine::Input::SetOtherEventListener([&world, &window](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) world.RequestQuit();
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendFocus(true);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendFocus(false);
+    if (window.isOpen() && window.HandleEvent(e)) world.RequestQuit();
+  });
+  world.AddSystem(&input);
+  engine::CanvasSystem::Attach(world);
+  engine::RenderSystem render;
+  if (!o.headless) {
+    engine::WindowOptions wo;
+    if (o.fullscreen) wo.mode = engine::FullScreenMode::FullScreenWindow;
+    if (!window.Open(wo)) {
+      std::fprintf(stderr, "brackenmoor: no window could be opened: %s\n", SDL_GetError());
+      return 1;
+    }
+    window.SetTargetFrameRate(60);
+    render.Attach(&window);
+    world.AddSystem(&render);
+  }
+
   RegisterGameScenes();
   world.LoadSceneNow(0);  // the splash scene hands over to home through the preloader
   if (o.headless) {
@@ -53,24 +84,23 @@ int RunGame(const AppOptions& o) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!world.QuitRequested()) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) world.RequestQuit();
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendFocus(true);
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendFocus(false);
-      }
       const Uint64 now = SDL_GetPerformanceCounter();
       double dt = static_cast<double>(now - last) / freq;
       last = now;
-      if (dt > 0.25) dt = 0.25;
+      if (dt > 0.25) dt = 0.25;  // a stall (dragging the window) is not game time
       world.Frame(dt);
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+      window.WaitForNextFrame();
     }
   }
   world.SendQuit();
+  world.RemoveSystem(&render);
+  world.RemoveSystem(&input);
+  render.Detach();
+  engine::Input::SetOtherEventListener(nullptr);
   EventManager::SetDispatchObserver(nullptr);
+  engine::Audio::Close();
   engine::Storage::SetCurrent(nullptr);
+  window.Close();
   SDL_Quit();
   return 0;
 }

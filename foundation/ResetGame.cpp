@@ -1,13 +1,12 @@
 #include "foundation/ResetGame.h"
 
-#include "engine/storage/Storage.h"
 #include "foundation/PreloaderGame.h"
 #include "foundation/ScenesList.h"
-#include "foundation/StartsData.h"
+#include "foundation/StoredProgress.h"
 
 void ResetGame::Start() {
-  engine::Storage::Current().DeleteAll();  // every write is committed at once: nothing to save
-  // Values the process worked out from the store would otherwise outlive it.
-  Data::StartsData::CalcTotalStars();
+  // Every write is committed at once: nothing to save. The caches worked out from the store
+  // (star total, current level, achievement counts) are brought back in line with it.
+  Data::StoredProgress::DeleteAll();
   PreloaderGame::ShowAndLoadScene(ScenesList::MAIN_SCENE);
 }

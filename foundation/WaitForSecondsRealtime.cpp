@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 
-WaitForSecondsRealtime::WaitForSecondsRealtime(float time) : timeDelay_(time), waitTicks_(0) { Reset(); }
+WaitForSecondsRealtime::WaitForSecondsRealtime(double time) : timeDelay_(time), waitTicks_(0) { Reset(); }
 
 bool WaitForSecondsRealtime::keepWaiting() const { return engine::Time::clock().realTicks < waitTicks_; }
 

@@ -7,15 +7,16 @@
 // then co_await it. One that was not reset and has run out does not hold the routine.
 class WaitForSecondsRealtime {
  public:
-  explicit WaitForSecondsRealtime(float time);
+  // Kept in double precision: a float 0.05 is a hair longer and would wake a frame late.
+  explicit WaitForSecondsRealtime(double time);
 
   bool keepWaiting() const;
   void Reset();
-  float timeDelay() const { return timeDelay_; }
+  float timeDelay() const { return static_cast<float>(timeDelay_); }
 
   engine::Wait operator co_await() const;
 
  private:
-  float timeDelay_;
+  double timeDelay_;
   int64_t waitTicks_;  // end, on the real clock
 };
