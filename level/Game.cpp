@@ -14,13 +14,14 @@
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
 #include "foundation/RankData.h"
-#include "foundation/SceneRequest.h"
+#include "foundation/PreloaderGame.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StartsData.h"
 #include "foundation/StateItemForPlatform.h"
 #include "foundation/SuperPackData.h"
 #include "level/ControlManager.h"
 #include "level/CounterToGamePlay.h"
+#include "level/LevelLook.h"
 #include "level/NeighbourState.h"
 #include "level/PauseGame.h"
 #include "level/ServicesLink.h"
@@ -47,7 +48,10 @@ void Game::Awake() {
 
   // The layout's own listeners wake while it is created, so they come before ours.
   const std::string path = LayoutPath(type, level);
-  if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(path)) layout_ = engine::GameObject::Instantiate(*prefab);
+  if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(path)) {
+    layout_ = engine::GameObject::Instantiate(*prefab);
+    LevelLook::Dress(*layout_.get());
+  }
 
   EventManager::AddEventListener(GameEvents::GAME_OVER, {this, &Game::onGameOver});
   EventManager::AddEventListener(GameEvents::LEVEL_CLEAR, {this, &Game::levelComplete});
@@ -128,7 +132,7 @@ void Game::NextLevelFromComplete() {
     return;
   }
   if (CommicsToLevelState::CommicsBeforeLevel(n + 1, t)) {
-    SceneRequest::ShowAndLoadScene(CommicsToLevelState::GetSceneNameToCommics(n + 1));
+    PreloaderGame::ShowAndLoadScene(CommicsToLevelState::GetSceneNameToCommics(n + 1));
     return;
   }
   LevelManager::OpenLevel(n + 1, t, false);
@@ -136,7 +140,7 @@ void Game::NextLevelFromComplete() {
 
 void Game::SelectLevelFromComplete() {
   if (LevelManager::CurrentType() == LevelManager::NORMAL_TYPE && LevelManager::CurrentLevel() == 108) {
-    SceneRequest::ShowAndLoadScene(ScenesList::COMMICS_BEFORE_LEVEL_108);
+    PreloaderGame::ShowAndLoadScene(ScenesList::COMMICS_BEFORE_LEVEL_108);
     return;
   }
   SelectLevel();
@@ -145,14 +149,14 @@ void Game::SelectLevelFromComplete() {
 void Game::SelectLevel() {
   if (LevelManager::AnywayOpenMainPackSelectLevelAfterComplete) {
     ClearSecretFlags();
-    SceneRequest::ShowAndLoadScene(ScenesList::SELECTED_LEVEL);
+    PreloaderGame::ShowAndLoadScene(ScenesList::SELECTED_LEVEL);
     return;
   }
   const std::string& t = LevelManager::CurrentType();
   if (t == LevelManager::NORMAL_TYPE || t == LevelManager::DYNAMICAL || t == LevelManager::CHRISMTAS)
-    SceneRequest::ShowAndLoadScene(ScenesList::SELECTED_LEVEL);
+    PreloaderGame::ShowAndLoadScene(ScenesList::SELECTED_LEVEL);
   else if (LevelManager::IsSuperPack(t))
-    SceneRequest::ShowAndLoadScene(ScenesList::SUPER_LEVELS);
+    PreloaderGame::ShowAndLoadScene(ScenesList::SUPER_LEVELS);
 }
 
 void Game::Replay() {
@@ -163,7 +167,7 @@ void Game::Replay() {
 void Game::OpenHomeScreen() {
   if (LevelManager::AnywayOpenMainPackSelectLevelAfterComplete) ClearSecretFlags();
   EventManager::DispatchEvent("clear_dynamic_level_progress");
-  SceneRequest::ShowAndLoadScene(ScenesList::MAIN_SCENE);
+  PreloaderGame::ShowAndLoadScene(ScenesList::MAIN_SCENE);
 }
 
 void Game::OpenSelectedLevelScreen() {

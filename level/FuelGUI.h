@@ -1,0 +1,70 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+class BatteryGUI;
+
+// The in-level fuel gauge: a battery picture over a substrate whose look follows the fuel.
+class FuelGUI : public engine::Component {
+ public:
+  static constexpr const char* MULCT_COLOR = "Fuel_MULCT_COLOR";
+  static constexpr const char* LOW_COLOR = "Fuel_LOW_COLOR";
+  static constexpr const char* MIDDLE_COLOR = "Fuel_MIDDLE_COLOR";
+  static constexpr const char* NORMAL_COLOR = "Fuel_normal_color";
+
+  engine::GameObject* normalSubstrate = nullptr;
+  engine::GameObject* yellowSubstrate = nullptr;
+  engine::GameObject* redSubstrate = nullptr;
+  BatteryGUI* battery3Bars = nullptr;
+  BatteryGUI* battery4Bars = nullptr;
+  BatteryGUI* battery = nullptr;
+  int percentFuel = 100;
+  int lowPercentFuel = 30;
+  bool ignoreNexSoundBatteryLow = false;
+  // Plays the low-battery clip (set by the scene's sound); counted either way.
+  engine::Delegate<void()> playLowSound;
+  int lowSoundsPlayed = 0;
+
+  void fuelIndicate(float numFuel);
+  void Select3BarsBattery();
+  void Select4BarsBattery();
+  void normalColor();
+  void middleColor();
+  void lowColor();
+  void mulctColor();
+  void PlaySoundBatteryLow();
+  void init(int low) { lowPercentFuel = low; }
+  void DeactivatePowerupBar();
+
+  // The substrate shown now, or null.
+  engine::GameObject* shownSubstrate() const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void Substrate(engine::GameObject* shown);
+  void Sound();
+};
+
+// The static entry through which the mower's fuel drives the gauge.
+class FuelGUIController : public engine::Component {
+ public:
+  FuelGUI* gui = nullptr;
+
+  static FuelGUIController* instance() { return instance_.get(); }
+  static void Init(int lowPercentFuel);
+  static void FuelIndicate(float count);
+  static void FuelPowerupIndicate(float count);
+  static void SelectBigBattery();
+
+  void Awake() override { instance_ = this; }
+
+ private:
+  static inline engine::Weak<FuelGUIController> instance_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+
+namespace engine {
+class Text;
+}
+class CounterToGamePlay;
+
+// Stands in for the pause screen until the menus exist: a line of text while paused; close
+// goes on (with the countdown once the level has started).
+class PausePlaceholder : public engine::Component {
+ public:
+  engine::Text* text = nullptr;
+  CounterToGamePlay* counter = nullptr;
+  static bool Shown() { return shown_; }
+
+  void show();
+  void continious();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static inline bool shown_ = false;
+};
+
+// Stands in for the level timer and the level-end screens until they exist: counts the seconds
+// of play, stores the stars and the record on a clear, shows a line of text, and on any key
+// goes to the next level (after a clear) or plays the level again.
+class LevelEndPlaceholder : public engine::Component {
+ public:
+  engine::Text* text = nullptr;
+  int Seconds() const { return seconds_; }
+  bool cleared() const { return cleared_; }
+  bool failed() const { return failed_; }
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void startTimer();
+  void stopTimer();
+  void levelClear();
+  void outOfFuel();
+  void gameOver();
+  engine::Routine Count();
+  void Show(const std::string& line);
+
+  int seconds_ = 0;
+  bool work_ = false;
+  bool cleared_ = false;
+  bool failed_ = false;
+  bool waitingKey_ = false;
+  double shownAt_ = 0;
+  engine::RoutineHandle counting_;
+};
