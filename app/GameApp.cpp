@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/HomeLevelStarter.h"
 
 #include <SDL.h>
 
@@ -14,10 +15,25 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameScenes.h"
+#include "foundation/ScenesList.h"
 #include "foundation/StateItemForPlatform.h"
+#include "foundation/LevelManager.h"
+#include "level/LevelScene.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+
+bool OpenLevelFromOptions(const AppOptions& o) {
+  // Any level of a set opens directly, locked or not: a player's shortcut and a tester's.
+  const int count = LevelManager::NumLevelsOfType(o.levelSet);
+  const bool endless = o.levelSet == LevelManager::DYNAMICAL;
+  const bool inRange = endless ? o.levelNumber == 0 : (o.levelNumber >= 1 && o.levelNumber <= count);
+  if (!inRange) {
+    std::fprintf(stderr, "brackenmoor: there is no level %s:%d\n", o.levelSet.c_str(), o.levelNumber);
+    return false;
+  }
+  return LevelManager::OpenLevelNum(o.levelNumber, o.levelSet);
+}
 
 void PrintExitLine() {
   std::printf("{\"scene\":%d}\n", engine::SceneManager::ActiveSceneIndex());
@@ -73,8 +89,11 @@ int RunGame(const AppOptions& o) {
     world.AddSystem(&render);
   }
 
+  engine::SceneManager::RegisterScene(ScenesList::MAIN_SCENE, "MainScene", BuildHomeWithLevelStarter);
+  engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
   RegisterGameScenes();
   world.LoadSceneNow(0);  // the splash scene hands over to home through the preloader
+  if (!o.levelSet.empty() && !OpenLevelFromOptions(o)) return 2;
   if (o.headless) {
     // As fast as the machine allows, on the world's own clock.
     const double limit = o.seconds.value_or(60.0 * 60.0 * 24.0);

@@ -110,6 +110,8 @@ void BuildBare(engine::Scene&) { SetUpScene(); }
 
 }  // namespace
 
+void BuildHomeScene(engine::Scene& scene) { BuildHome(scene); }
+
 namespace {
 // Builders registered by the folders that own a scene's screens win, whichever registers first.
 void Register(int index, const char* name, void (*build)(engine::Scene&)) {
