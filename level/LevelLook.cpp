@@ -41,7 +41,7 @@ const Looks& L() {
   static const Looks l = [] {
     Looks k;
     k.tile = Combined({{engine::Mesh::Box(vec3(1.0f, 0.04f, 1.0f)), T(vec3(0, -0.02f, 0))}});
-    k.grass = Combined({{engine::Mesh::Box(vec3(0.96f, 0.14f, 0.96f)), T(vec3(0, 0.07f, 0))}});
+    k.grass = Combined({{engine::Mesh::RoundedBox(vec3(0.94f, 0.2f, 0.94f), 0.05f), T(vec3(0, 0.1f, 0))}});
     k.trunk = Combined({{engine::Mesh::Cylinder(0.09f, 0.6f, 10), T(vec3(0, 0.3f, 0))}});
     k.crown = Combined({{engine::Mesh::Cone(0.42f, 0.7f, 12), T(vec3(0, 0.75f, 0))},
                         {engine::Mesh::Cone(0.32f, 0.55f, 12), T(vec3(0, 1.1f, 0))}});
@@ -54,7 +54,7 @@ const Looks& L() {
     k.border = Combined({{engine::Mesh::RoundedBox(vec3(0.98f, 0.55f, 0.98f), 0.12f), T(vec3(0, 0.27f, 0))}});
     k.sprinkler = Combined({{engine::Mesh::Cylinder(0.12f, 0.25f, 10), T(vec3(0, 0.12f, 0))}});
     k.far = Combined({{engine::Mesh::Plane(glm::vec2(200, 200)), T(vec3(0, -0.05f, 0))}});
-    k.lawn = engine::Material::Create(vec4(0.45f, 0.62f, 0.27f, 1), "CutLawn");
+    k.lawn = engine::Material::Create(vec4(0.52f, 0.62f, 0.3f, 1), "CutLawn");
     k.sand = engine::Material::Create(vec4(0.86f, 0.76f, 0.52f, 1), "Sand");
     k.bark = engine::Material::Create(vec4(0.42f, 0.27f, 0.15f, 1), "Bark");
     k.leaves = engine::Material::Create(vec4(0.13f, 0.45f, 0.2f, 1), "Leaves");
@@ -62,7 +62,7 @@ const Looks& L() {
     k.wood = engine::Material::Create(vec4(0.5f, 0.36f, 0.22f, 1), "Driftwood");
     k.hedge = engine::Material::Create(vec4(0.18f, 0.36f, 0.16f, 1), "Hedge");
     k.water = engine::Material::Create(vec4(0.25f, 0.5f, 0.85f, 1), "Sprinkler");
-    k.ground = engine::Material::Create(vec4(0.3f, 0.42f, 0.2f, 1), "Surroundings");
+    k.ground = engine::Material::Create(vec4(0.42f, 0.5f, 0.3f, 1), "Surroundings");
     return k;
   }();
   return l;
@@ -76,9 +76,9 @@ void Model(engine::GameObject& cell, const std::shared_ptr<engine::Mesh>& mesh, 
 // Ten greens: the first is the usual lawn, the others patches of a different shade.
 vec4 GrassShade(int i) {
   static const vec4 shades[10] = {
-      {0.33f, 0.74f, 0.22f, 1}, {0.3f, 0.68f, 0.2f, 1},  {0.36f, 0.78f, 0.26f, 1}, {0.28f, 0.7f, 0.24f, 1},
-      {0.4f, 0.76f, 0.22f, 1},  {0.32f, 0.66f, 0.18f, 1}, {0.35f, 0.72f, 0.3f, 1},  {0.29f, 0.75f, 0.2f, 1},
-      {0.38f, 0.7f, 0.2f, 1},   {0.31f, 0.77f, 0.27f, 1},
+      {0.16f, 0.5f, 0.12f, 1},  {0.14f, 0.45f, 0.11f, 1}, {0.2f, 0.55f, 0.14f, 1},  {0.13f, 0.48f, 0.16f, 1},
+      {0.22f, 0.52f, 0.1f, 1},  {0.15f, 0.42f, 0.1f, 1},  {0.18f, 0.5f, 0.2f, 1},   {0.12f, 0.5f, 0.12f, 1},
+      {0.21f, 0.47f, 0.1f, 1},  {0.14f, 0.53f, 0.17f, 1},
   };
   return shades[i];
 }

@@ -93,7 +93,7 @@ void Lights() {
   sun->transform().setEulerAngles(vec3(55, 30, 0));
   auto* light = sun->AddComponent<engine::Light>();
   light->type = engine::LightType::Directional;
-  light->intensity = 1.05f;
+  light->intensity = 0.9f;
   light->color = glm::vec4(1, 0.97f, 0.9f, 1);
   light->shadows = true;
   light->shadowStrength = 0.45f;

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One run of the real game without a window, as fast as the machine allows: a level (or a
+// scene) played by an input timeline or by the autopilot, with the event trace, a screenshot
+// and the result. The headless runner's command line, the scenario tests and the benchmarks
+// all play through it.
+namespace HeadlessRun {
+
+// One line of an input timeline: at `seconds` a command, a key press or a click.
+struct TimedInput {
+  enum class Kind { Command, Key, Click };
+  double seconds = 0;
+  Kind kind = Kind::Command;
+  std::string name;  // command or key name
+  float x = 0, y = 0;
+};
+
+// Reads "SECONDS COMMAND", "SECONDS key NAME" and "SECONDS click X Y" lines (blank lines and
+// lines starting with '#' skipped). False with "LINE: message" in error for a bad line.
+bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::string& error);
+
+struct Options {
+  std::string dataDir;          // empty: the user's data folder
+  std::optional<uint64_t> seed;
+  int scene = -1;               // a scene to run, or
+  std::string set;              // a level to play (set and number)
+  int level = 0;
+  std::vector<TimedInput> input;
+  bool autopilot = false;
+  double seconds = 300;         // at most, from the moment the level (or scene) is live
+  bool events = false;          // trace every event-bus dispatch
+  std::string screenshot;       // PNG written at `at` seconds
+  double at = 0;
+  std::FILE* out = stdout;      // where the trace goes
+};
+
+struct Result {
+  int scene = -1;
+  std::string set;
+  int level = 0;
+  std::string result = "running";  // "levelClear", "outOfFuel" or "running"
+  int stars = 0;
+  double seconds = 0;
+  float fuel = 0;
+  int coins = 0;
+  bool screenshotSaved = false;
+  std::string error;  // set when the run could not start
+};
+
+// Problems with the options that make the run impossible (unknown set, level out of range, no
+// layout file, a scene not in the table); empty when fine.
+std::string Check(const Options& options);
+
+Result Run(const Options& options);
+
+// The final line: {"scene":N,"set":"Normal","level":1,"result":"levelClear","stars":N,
+// "seconds":S,"fuel":F,"coins":N}
+std::string Json(const Result& r);
+
+}  // namespace HeadlessRun

@@ -1,0 +1,101 @@
+// The first seven campaign levels played by the autopilot, each in a fresh data folder, through
+// the same run as the headless runner: every one is cleared with at least one star, and its
+// results are in the stored progress.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/storage/Storage.h"
+#include "level/HeadlessRun.h"
+
+namespace {
+
+std::string FreshDir(const std::string& name) {
+  const std::filesystem::path dir = std::filesystem::path(BM_TEST_OUTPUT_DIR) / "scenarios" / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+class Campaign : public ::testing::TestWithParam<int> {};
+
+TEST_P(Campaign, TheAutopilotClearsTheLevelAndItsResultsAreStored) {
+  const int level = GetParam();
+  HeadlessRun::Options o;
+  o.dataDir = FreshDir("level" + std::to_string(level));
+  o.set = "Normal";
+  o.level = level;
+  o.autopilot = true;
+  o.seconds = 300;
+  const HeadlessRun::Result r = HeadlessRun::Run(o);
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.result, "levelClear") << HeadlessRun::Json(r);
+  EXPECT_GE(r.stars, 1);
+  EXPECT_EQ(r.scene, 3);
+
+  engine::Storage stored;
+  ASSERT_TRUE(stored.OpenDataDir(o.dataDir));
+  const std::string n = std::to_string(level);
+  EXPECT_EQ(stored.GetInt("NUM_STARS_Normal_" + n, 0), r.stars);
+  EXPECT_EQ(stored.GetInt("status" + std::to_string(level + 1), 0), 1);
+  EXPECT_GE(stored.GetInt("time" + n, 0), 1);
+  EXPECT_LE(stored.GetInt("time" + n, 0), static_cast<int>(r.seconds) + 1);
+  EXPECT_EQ(stored.GetInt("COUNT_GMAING_LEVEL" + n + "Normal", 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Normal, Campaign, ::testing::Range(1, 8));
+
+TEST(CampaignInput, NoInputNoStart) {
+  HeadlessRun::Options o;
+  o.dataDir = FreshDir("noinput");
+  o.set = "Normal";
+  o.level = 1;
+  o.seconds = 60;
+  std::string trace;
+  char* buf = nullptr;
+  size_t size = 0;
+  o.events = true;
+  o.out = open_memstream(&buf, &size);
+  const HeadlessRun::Result r = HeadlessRun::Run(o);
+  std::fclose(o.out);
+  trace.assign(buf, size);
+  std::free(buf);
+  EXPECT_EQ(r.result, "running");
+  EXPECT_EQ(trace.find("startGame"), std::string::npos) << trace;
+  EXPECT_NEAR(r.seconds, 60, 1e-3);
+  EXPECT_FLOAT_EQ(r.fuel, 1.0f);
+}
+
+TEST(CampaignInput, OneDirectionDrivesUntilTheTankIsDry) {
+  HeadlessRun::Options o;
+  o.dataDir = FreshDir("oneright");
+  o.set = "Normal";
+  o.level = 1;
+  o.seconds = 60;
+  std::string error;
+  ASSERT_TRUE(HeadlessRun::ParseInput("# one turn, then nothing\n0.5 right\n", o.input, error)) << error;
+  o.events = true;
+  char* buf = nullptr;
+  size_t size = 0;
+  o.out = open_memstream(&buf, &size);
+  const HeadlessRun::Result r = HeadlessRun::Run(o);
+  std::fclose(o.out);
+  const std::string trace(buf, size);
+  std::free(buf);
+  EXPECT_EQ(r.result, "outOfFuel");
+  EXPECT_EQ(r.stars, 0);
+  const size_t start = trace.find(" startGame\n");
+  const size_t dry = trace.find(" outOfFuel\n");
+  const size_t over = trace.find(" gameOver\n", dry == std::string::npos ? 0 : dry);
+  ASSERT_NE(start, std::string::npos) << trace;
+  ASSERT_NE(dry, std::string::npos) << trace;
+  ASSERT_NE(over, std::string::npos) << trace;
+  EXPECT_LT(start, dry);
+  EXPECT_EQ(trace.find("levelClear"), std::string::npos);
+  // Play starts at the command, half a second in; a 30-second tank runs dry about 30 s later.
+  EXPECT_EQ(trace.substr(trace.rfind('\n', start) + 1, start - trace.rfind('\n', start) - 1), "0.500");
+  EXPECT_NEAR(r.seconds, 30.65, 0.4);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// bm-sim: plays the real game without a window, faster than real time, and prints the result.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "level/HeadlessRun.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: bm-sim [--data-dir DIR] [--seed N] [--scene N | --level SET:NUM] [--input FILE | --autopilot]\n"
+    "              [--seconds S] [--events] [--screenshot FILE --at SECONDS]\n"
+    "\n"
+    "Plays the game without a window as fast as the machine allows and prints one JSON line:\n"
+    "  {\"scene\":N,\"set\":\"Normal\",\"level\":1,\"result\":\"levelClear\"|\"outOfFuel\"|\"running\",\n"
+    "   \"stars\":N,\"seconds\":S,\"fuel\":F,\"coins\":N}\n"
+    "\n"
+    "  --data-dir DIR        stored progress in DIR (default: the user's data folder)\n"
+    "  --seed N              seed of the game's random numbers\n"
+    "  --scene N             run scene N (0 to 15)\n"
+    "  --level SET:NUM       play level NUM of SET, for example Normal:1\n"
+    "  --input FILE          timeline, one line each: \"SECONDS COMMAND\" (up, bottom, left, right,\n"
+    "                        close, use, ...), \"SECONDS key NAME\" or \"SECONDS click X Y\"\n"
+    "  --autopilot           steer the mower to cut all the grass\n"
+    "  --seconds S           stop after S seconds (default 300), counted from the level's start\n"
+    "  --events              print every event as \"SECONDS EVENT\"\n"
+    "  --screenshot FILE     write a PNG of the screen (1280 x 720) at --at SECONDS\n"
+    "  --help                this text\n"
+    "\n"
+    "Times are real seconds from the moment the level (or scene) is live. Exit 0 after a run,\n"
+    "2 on a bad argument or file.\n";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "bm-sim: %s\n(bm-sim --help for usage)\n", message.c_str());
+  return 2;
+}
+
+bool Number(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+bool Whole(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtoll(s.c_str(), &end, 10);
+  return end && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  HeadlessRun::Options o;
+  std::string inputFile;
+  bool sawAt = false, sawLevel = false, sawScene = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir) || o.dataDir.empty()) return Fail("--data-dir needs a folder");
+    } else if (a == "--seed") {
+      long long n;
+      if (!value(v) || !Whole(v, n) || n < 0) return Fail("--seed needs a whole number of 0 or more");
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--scene") {
+      long long n;
+      if (!value(v) || !Whole(v, n) || n < 0 || n > 15) return Fail("--scene needs a scene number from 0 to 15");
+      o.scene = static_cast<int>(n);
+      sawScene = true;
+    } else if (a == "--level") {
+      long long n;
+      const auto colon = value(v) ? v.find(':') : std::string::npos;
+      if (colon == std::string::npos || colon == 0 || !Whole(v.substr(colon + 1), n))
+        return Fail("--level needs SET:NUM, for example Normal:1");
+      o.set = v.substr(0, colon);
+      o.level = static_cast<int>(n);
+      sawLevel = true;
+    } else if (a == "--input") {
+      if (!value(inputFile) || inputFile.empty()) return Fail("--input needs a file");
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
+    } else if (a == "--seconds") {
+      if (!value(v) || !Number(v, o.seconds) || !(o.seconds > 0)) return Fail("--seconds needs a number above 0");
+    } else if (a == "--events") {
+      o.events = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot) || o.screenshot.empty()) return Fail("--screenshot needs a file");
+    } else if (a == "--at") {
+      if (!value(v) || !Number(v, o.at) || o.at < 0) return Fail("--at needs a time in seconds");
+      sawAt = true;
+    } else {
+      return Fail("unknown argument \"" + a + "\"");
+    }
+  }
+  if (sawScene && sawLevel) return Fail("--scene and --level exclude each other");
+  if (!sawScene && !sawLevel) return Fail("give --level SET:NUM or --scene N");
+  if (o.autopilot && !inputFile.empty()) return Fail("--input and --autopilot exclude each other");
+  if (o.autopilot && sawScene) return Fail("--autopilot plays a level: give --level");
+  if (!o.screenshot.empty() != sawAt) return Fail("--screenshot and --at go together");
+  if (!inputFile.empty()) {
+    std::ifstream in(inputFile, std::ios::binary);
+    if (!in) return Fail("cannot read the input file " + inputFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!HeadlessRun::ParseInput(text.str(), o.input, error)) return Fail(inputFile + ":" + error);
+  }
+  if (const std::string problem = HeadlessRun::Check(o); !problem.empty()) return Fail(problem);
+
+  engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+  const HeadlessRun::Result r = HeadlessRun::Run(o);
+  if (!r.error.empty()) return Fail(r.error);
+  std::printf("%s\n", HeadlessRun::Json(r).c_str());
+  std::fflush(stdout);
+  return 0;
+}
