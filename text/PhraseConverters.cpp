@@ -56,7 +56,7 @@ bool WriteWhole(const std::string& path, const std::string& content, std::string
     error = path + ": folder " + dir.string() + " does not exist";
     return false;
   }
-  const fs::path tmp = dir / ("." + target.filename().string() + ".tmp");
+  const fs::path tmp = dir / std::string(".").append(target.filename().string()).append(".tmp");
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) {
@@ -104,6 +104,18 @@ ConvertResult Fail(std::string e) {
   ConvertResult r;
   r.ok = false;
   r.errors.push_back(std::move(e));
+  return r;
+}
+
+// Refuses on any error (nothing written), else writes `out` whole to `path`.
+ConvertResult Finish(ConvertResult r, const std::string& path, const std::string& out, size_t count) {
+  if (!r.errors.empty()) {
+    r.ok = false;
+    return r;
+  }
+  std::string err;
+  if (!PhraseFiles::WriteWhole(path, out, err)) return Fail(err);
+  r.written = static_cast<int>(count);
   return r;
 }
 
@@ -180,13 +192,7 @@ ConvertResult DictonaryFromTxt::Generate(const std::string& filePath, const std:
     const int id = i < ids.size() ? ids[i] : next++;
     if (!PhraseFiles::EntryLine(id, lines[i], out, err)) r.errors.push_back(filePath + ":" + std::to_string(i + 1) + ": " + err);
   }
-  if (!r.errors.empty()) {
-    r.ok = false;
-    return r;
-  }
-  if (!PhraseFiles::WriteWhole(dictonaryPath, out, err)) return Fail(err);
-  r.written = static_cast<int>(lines.size());
-  return r;
+  return Finish(std::move(r), dictonaryPath, out, lines.size());
 }
 
 }  // namespace Utils
@@ -197,11 +203,7 @@ ConvertResult XMLGeneratorFromPhrase::Generate(const std::string& outFolder, con
     out += "\t<string name=\"ph" + std::to_string(table.entries[i].id) + "\">" + PhraseFiles::XmlEscape(table.entries[i].text) +
            "</string>\n";
   out += "</resources>";
-  std::string err;
-  if (!PhraseFiles::WriteWhole((std::filesystem::path(outFolder) / "strings.xml").string(), out, err)) return Fail(err);
-  ConvertResult r;
-  r.written = static_cast<int>(table.count);
-  return r;
+  return Finish(ConvertResult{}, (std::filesystem::path(outFolder) / "strings.xml").string(), out, table.count);
 }
 
 ConvertResult XMLGeneratorFromPhrase::GenerateTxt(const std::string& outFolder) {
@@ -216,14 +218,7 @@ ConvertResult XMLGeneratorFromPhrase::GenerateTxt(const std::string& outFolder) 
     }
     out += t + "\n";
   }
-  if (!r.errors.empty()) {
-    r.ok = false;
-    return r;
-  }
-  std::string err;
-  if (!PhraseFiles::WriteWhole((std::filesystem::path(outFolder) / "strings.txt").string(), out, err)) return Fail(err);
-  r.written = static_cast<int>(en.count);
-  return r;
+  return Finish(std::move(r), (std::filesystem::path(outFolder) / "strings.txt").string(), out, en.count);
 }
 
 ConvertResult XMLPhraseGeneratorFromXML::Generate(const std::string& xmlPath, const std::string& dictonaryPath) {
@@ -233,13 +228,7 @@ ConvertResult XMLPhraseGeneratorFromXML::Generate(const std::string& xmlPath, co
   std::string out, err;
   for (const XmlString& s : strings)
     if (!PhraseFiles::EntryLine(s.id, s.text, out, err)) r.errors.push_back(xmlPath + ": " + err);
-  if (!r.errors.empty()) {
-    r.ok = false;
-    return r;
-  }
-  if (!PhraseFiles::WriteWhole(dictonaryPath, out, err)) return Fail(err);
-  r.written = static_cast<int>(strings.size());
-  return r;
+  return Finish(std::move(r), dictonaryPath, out, strings.size());
 }
 
 ConvertResult XMLPhraseGeneratorFromXML::GenerateOnlyString(const std::string& xmlPath, const std::string& dictonaryPath) {
@@ -254,11 +243,5 @@ ConvertResult XMLPhraseGeneratorFromXML::GenerateOnlyString(const std::string& x
     }
     out += s.text + "\n";
   }
-  if (!r.errors.empty()) {
-    r.ok = false;
-    return r;
-  }
-  if (!PhraseFiles::WriteWhole(dictonaryPath, out, err)) return Fail(err);
-  r.written = static_cast<int>(strings.size());
-  return r;
+  return Finish(std::move(r), dictonaryPath, out, strings.size());
 }
