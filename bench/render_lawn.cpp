@@ -205,6 +205,6 @@ void RenderLawn(benchmark::State& state) {
 }  // namespace
 
 // Effects as bits: 1 shadows, 2 anti-aliasing, 4 bloom. 7 is the desktop default, 0 all off.
-BENCHMARK(RenderLawn)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(RenderLawn)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
 
 BENCHMARK_MAIN();

@@ -60,6 +60,7 @@ in vec4 vShadowPos;
 in vec3 vAmbient;
 in vec3 vSun;
 uniform sampler2D uTex;
+uniform int uTextured;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -78,7 +79,7 @@ float Shadow() {
 }
 
 void main() {
-  vec4 base = texture(uTex, vUV) * uColor;
+  vec4 base = uTextured == 1 ? texture(uTex, vUV) * uColor : uColor;
   vec3 light = vAmbient + (uShadows == 1 ? vSun * Shadow() : vSun);
   if (uPointCount > 0) {
     vec3 n = normalize(vNormal);
@@ -200,7 +201,8 @@ void main() {
 )";
 
 // The last full-screen pass: optional edge smoothing (a luma-directed blend along edges, in
-// the manner of FXAA) and the bloom glow added on top.
+// the manner of FXAA) and the bloom glow added on top. Exact pixels are read with texelFetch:
+// filtered reads are what a software rasteriser pays for most.
 const char* const kFinalFragment = R"(
 in vec2 vUV;
 uniform sampler2D uScene;
@@ -211,12 +213,14 @@ uniform vec2 uTexel;
 layout(location = 0) out vec4 fragColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 
-vec3 Smooth() {
-  vec3 m = texture(uScene, vUV).rgb;
-  float lNW = dot(texture(uScene, vUV + vec2(-1.0, -1.0) * uTexel).rgb, kLuma);
-  float lNE = dot(texture(uScene, vUV + vec2(1.0, -1.0) * uTexel).rgb, kLuma);
-  float lSW = dot(texture(uScene, vUV + vec2(-1.0, 1.0) * uTexel).rgb, kLuma);
-  float lSE = dot(texture(uScene, vUV + vec2(1.0, 1.0) * uTexel).rgb, kLuma);
+vec3 At(ivec2 p, ivec2 last) { return texelFetch(uScene, clamp(p, ivec2(0), last), 0).rgb; }
+
+vec3 Smooth(ivec2 p, ivec2 last) {
+  vec3 m = At(p, last);
+  float lNW = dot(At(p + ivec2(-1, 1), last), kLuma);
+  float lNE = dot(At(p + ivec2(1, 1), last), kLuma);
+  float lSW = dot(At(p + ivec2(-1, -1), last), kLuma);
+  float lSE = dot(At(p + ivec2(1, -1), last), kLuma);
   float lM = dot(m, kLuma);
   float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
   float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
@@ -232,10 +236,27 @@ vec3 Smooth() {
 }
 
 void main() {
-  vec3 c = uSmooth == 1 ? Smooth() : texture(uScene, vUV).rgb;
-  if (uIntensity > 0.0) c += texture(uBloom, vUV).rgb * uIntensity;
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uScene, 0) - 1;
+  vec3 c = uSmooth == 1 ? Smooth(p, last) : At(p, last);
+  if (uIntensity > 0.0) {
+    // Most of the picture has no glow: a cheap look first, the smooth read only where there is.
+    ivec2 q = min(p / 4, textureSize(uBloom, 0) - 1);
+    vec3 g = texelFetch(uBloom, q, 0).rgb;
+    if (g.r + g.g + g.b > 0.002) g = texture(uBloom, vUV).rgb;
+    c += g * uIntensity;
+  }
   fragColor = vec4(c, 1.0);
 }
+)";
+
+// Glow added onto the finished picture by blending, so the picture itself is never read back.
+const char* const kGlowFragment = R"(
+in vec2 vUV;
+uniform sampler2D uBloom;
+uniform float uIntensity;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(texture(uBloom, vUV).rgb * uIntensity, 0.0); }
 )";
 
 }  // namespace engine::shaders

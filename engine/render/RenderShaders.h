@@ -15,5 +15,6 @@ extern const char* const kFullscreenVertex;
 extern const char* const kBrightFragment;
 extern const char* const kBlurFragment;
 extern const char* const kFinalFragment;
+extern const char* const kGlowFragment;
 
 }  // namespace engine::shaders

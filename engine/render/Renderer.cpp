@@ -158,7 +158,8 @@ bool Renderer::BuildShaders() {
          color_.Build("colour", kColorVertex, kColorFragment, es_) &&
          bright_.Build("bright", kFullscreenVertex, kBrightFragment, es_) &&
          blur_.Build("blur", kFullscreenVertex, kBlurFragment, es_) &&
-         final_.Build("final", kFullscreenVertex, kFinalFragment, es_);
+         final_.Build("final", kFullscreenVertex, kFinalFragment, es_) &&
+         glow_.Build("glow", kFullscreenVertex, kGlowFragment, es_);
 }
 
 void Renderer::Shutdown() {
@@ -174,14 +175,14 @@ void Renderer::Shutdown() {
     if (dot_) gl::DeleteTextures(1, &dot_);
     if (shadowTex_) gl::DeleteTextures(1, &shadowTex_);
     if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
-    for (Target* t : {&scene_, &resolved_, &bloomA_, &bloomB_}) FreeTarget(*t);
+    for (Target* t : {&scene_, &bloomA_, &bloomB_}) FreeTarget(*t);
   }
   instanceVbo_ = particleVbo_ = quadVbo_ = lineVbo_ = uiVbo_ = 0;
   particleVao_ = lineVao_ = uiVao_ = emptyVao_ = 0;
   white_ = dot_ = shadowTex_ = shadowFbo_ = 0;
   shadowSize_ = 0;
-  for (Target* t : {&scene_, &resolved_, &bloomA_, &bloomB_}) *t = Target{};
-  for (Shader* s : {&lit_, &depth_, &particle_, &color_, &bright_, &blur_, &final_}) s->Destroy();
+  for (Target* t : {&scene_, &bloomA_, &bloomB_}) *t = Target{};
+  for (Shader* s : {&lit_, &depth_, &particle_, &color_, &bright_, &blur_, &final_, &glow_}) s->Destroy();
   ready_ = false;
 }
 
@@ -409,23 +410,19 @@ void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
     if (samples < 2) samples = 0, msaa = false, smooth = true;
   }
   const int w = size_.x, h = size_.y;
-  if (msaa || smooth || bloom) {
+  // Only smoothing needs the picture as a texture, and multisampling its own buffer; bloom
+  // alone draws straight to the screen and takes its glow from a small copy.
+  if (msaa || smooth) {
     int sceneSamples = msaa ? samples : 0;
     if (scene_.width != w || scene_.height != h || scene_.samples != sceneSamples || !scene_.fbo) {
       if (!MakeTarget(scene_, w, h, sceneSamples, true)) {
-        Log::Warning("Scene buffer unavailable; drawing without anti-aliasing and bloom");
-        options_.antiAliasing = options_.bloom = false;
-        msaa = smooth = bloom = false;
+        Log::Warning("Scene buffer unavailable; drawing without anti-aliasing");
+        options_.antiAliasing = false;
+        msaa = smooth = false;
       }
     }
   } else if (scene_.fbo) {
     FreeTarget(scene_);
-  }
-  // Multisampled pictures are resolved into a texture before bloom reads them.
-  if (msaa && bloom) {
-    if (resolved_.width != w || resolved_.height != h || !resolved_.fbo) MakeTarget(resolved_, w, h, 0, false);
-  } else if (resolved_.fbo) {
-    FreeTarget(resolved_);
   }
   if (bloom) {
     int bw = std::max(w / 4, 1), bh = std::max(h / 4, 1);
@@ -439,7 +436,7 @@ void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
   }
   targetsMsaa_ = msaa && scene_.fbo;
   targetsSmooth_ = smooth && scene_.fbo;
-  targetsBloom_ = bloom && bloomA_.fbo && bloomB_.fbo && (!msaa || resolved_.fbo);
+  targetsBloom_ = bloom && bloomA_.fbo && bloomB_.fbo;
 }
 
 void Renderer::RenderShadowMap(const CameraView&) {
@@ -514,6 +511,7 @@ void Renderer::BindMaterial(const Material& m) {
   gl::ActiveTexture(GL_TEXTURE0);
   unsigned tex = m.mainTexture ? Textures::Instance().Bind(m.mainTexture) : 0;
   if (!tex) gl::BindTexture(GL_TEXTURE_2D, WhiteTexture());
+  lit_.Set("uTextured", tex ? 1 : 0);
   lit_.Set("uColor", m.finalColor());
   lit_.Set("uEmission", m.emission);
   lit_.Set("uLit", m.lit ? 1 : 0);
@@ -529,7 +527,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     PrepareBatches(view);
     RenderShadowMap(view);
     EnsureTargets(options_.antiAliasing, options_.bloom);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsBloom_) ? scene_.fbo : 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
     // The first camera always starts from a clean buffer.
     gl::ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1);
@@ -537,7 +535,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     sceneStarted_ = true;
   } else {
-    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsBloom_) ? scene_.fbo : 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
     GLbitfield bits = 0;
     if (view.clearColorBuffer) {
@@ -723,12 +721,12 @@ void Renderer::DrawLineItems(const CameraView& view) {
   gl::Enable(GL_CULL_FACE);
 }
 
-void Renderer::ApplyBloom(unsigned source) {
+void Renderer::ApplyBloom(unsigned source, glm::vec2 texel) {
   gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
   gl::Viewport(0, 0, bloomA_.width, bloomA_.height);
   bright_.Use();
   bright_.Set("uScene", 0);
-  bright_.Set("uTexel", glm::vec2(1.f / size_.x, 1.f / size_.y));
+  bright_.Set("uTexel", texel);
   bright_.Set("uThreshold", options_.bloomThreshold);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, source);
@@ -749,6 +747,21 @@ void Renderer::ApplyBloom(unsigned source) {
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
   }
   stats_.drawCalls += 5;
+}
+
+void Renderer::AddGlow() {
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Viewport(0, 0, size_.x, size_.y);
+  gl::Enable(GL_BLEND);
+  gl::BlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  glow_.Use();
+  glow_.Set("uBloom", 0);
+  glow_.Set("uIntensity", options_.bloomIntensity);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  SetBlend(BlendMode::Opaque);
+  ++stats_.drawCalls;
 }
 
 // Smoothing and glow in one pass onto the screen.
@@ -783,25 +796,28 @@ void Renderer::EndFrame() {
     gl::ClearColor(0, 0, 0, 1);
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (targetsMsaa_ && !targetsBloom_) {
-    // Resolve the samples straight to the screen.
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  } else if (targetsMsaa_ || targetsSmooth_ || targetsBloom_) {
-    unsigned source = scene_.color;
-    if (targetsMsaa_) {
-      gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
-      gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
-      gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      source = resolved_.color;
-    }
+  } else {
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
     gl::BindVertexArray(emptyVao_);
-    if (targetsBloom_) ApplyBloom(source);
-    FinalPass(source);
+    if (targetsMsaa_) {
+      // Resolve the samples straight to the screen.
+      gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+      gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (targetsSmooth_) {
+      if (targetsBloom_) ApplyBloom(scene_.color, glm::vec2(1.f / size_.x, 1.f / size_.y));
+      FinalPass(scene_.color);
+    } else if (targetsBloom_) {
+      // A quarter-size copy of the screen is all the glow needs.
+      gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, bloomB_.fbo);
+      gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, bloomB_.width, bloomB_.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+      ApplyBloom(bloomB_.color, glm::vec2(0.5f / bloomB_.width, 0.5f / bloomB_.height));
+      AddGlow();
+    }
   }
   Draw2D();
   gl::BindVertexArray(0);

@@ -18,7 +18,7 @@ class ParticleSimulation;
 
 struct RenderOptions {
   bool shadows = true;
-  int shadowMapSize = 1024;
+  int shadowMapSize = 512;  // drawing the map is most of what shadows cost a software rasteriser
   bool antiAliasing = true;
   // Multisampling costs a software rasteriser far more than smoothing the finished picture, so
   // the post-process smoothing is the default.
@@ -114,8 +114,9 @@ class Renderer {
   void BindMaterial(const Material& m);
   void SetInstanceAttributes(size_t byteOffset);
   void PrepareBatches(const CameraView& view);
-  void ApplyBloom(unsigned source);
+  void ApplyBloom(unsigned source, glm::vec2 texel);
   void FinalPass(unsigned source);
+  void AddGlow();
   void Draw2D();
   unsigned WhiteTexture();
   unsigned DotTexture();
@@ -152,7 +153,7 @@ class Renderer {
   std::vector<LineVertex> lineVertices_;
   bool instancesUploaded_ = false;
 
-  Shader lit_, depth_, particle_, color_, bright_, blur_, final_;
+  Shader lit_, depth_, particle_, color_, bright_, blur_, final_, glow_;
   unsigned instanceVbo_ = 0, particleVbo_ = 0, particleVao_ = 0, quadVbo_ = 0;
   unsigned lineVao_ = 0, lineVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, emptyVao_ = 0;
   unsigned white_ = 0, dot_ = 0;
@@ -162,7 +163,7 @@ class Renderer {
   glm::mat4 lightViewProj_{1};
   bool shadowReady_ = false;
   int pointCount_ = 0;
-  Target scene_, resolved_, bloomA_, bloomB_;
+  Target scene_, bloomA_, bloomB_;
 };
 
 }  // namespace engine

@@ -47,6 +47,11 @@ bool Window::Open(const WindowOptions& options) {
     videoInited_ = true;
   }
 
+  // One extra hold on the GL library for the whole run: SDL unloads it with its last GL window,
+  // and an unloaded driver leaves its own allocations looking leaked to the leak checker.
+  static bool glLibraryHeld = false;
+  if (!glLibraryHeld) glLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.headless) flags |= SDL_WINDOW_HIDDEN;
@@ -131,10 +136,8 @@ void Window::Close() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
-  if (videoInited_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    videoInited_ = false;
-  }
+  // The video part stays up until the process ends (the next window needs it anyway).
+  videoInited_ = false;
 }
 
 glm::ivec2 Window::size() const {

@@ -376,3 +376,67 @@ TEST_F(RenderTest, CaptureOfTheFinishedFrameIsSavedAsPng) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(loaded);
 }
+
+TEST_F(RenderTest, OnlyActiveEnabledRenderersDrawAndOwnMaterialsStayOwn) {
+  AddCamera({0, 0, -5});
+  AddSun({0, 0, 0});
+  auto shared = Material::Create({1, 0, 0, 1});
+  GameObject* left = AddMesh(Mesh::Box(), shared, {-1.5f, 0, 0});
+  GameObject* right = AddMesh(Mesh::Box(), shared, {1.5f, 0, 0});
+  const float unit = (kH / 2) / (4.5f * std::tan(glm::radians(30.f)));
+  auto at = [&](const Image& img, float x) { return img.At(static_cast<int>(kW / 2 + x * unit), kH / 2); };
+
+  right->GetComponent<MeshRenderer>()->material().color = {0, 1, 0, 1};
+  Image img = Frame();
+  EXPECT_TRUE(Near(at(img, -1.5f), {255, 0, 0})) << "the shared material is untouched";
+  EXPECT_TRUE(Near(at(img, 1.5f), {0, 255, 0}));
+
+  GameObject* copy = GameObject::Instantiate(*right);
+  copy->transform().setPosition({0, 0, 0});
+  copy->GetComponent<MeshRenderer>()->material().color = {0, 0, 1, 1};
+  img = Frame();
+  EXPECT_TRUE(Near(at(img, 0), {0, 0, 255}));
+  EXPECT_TRUE(Near(at(img, 1.5f), {0, 255, 0})) << "a copy's own material is its own";
+
+  left->SetActive(false);
+  right->GetComponent<MeshRenderer>()->setEnabled(false);
+  GameObject::Destroy(copy);
+  img = Frame();
+  for (float x : {-1.5f, 0.f, 1.5f}) EXPECT_TRUE(Near(at(img, x), {0, 0, 0})) << x;
+  EXPECT_TRUE(RenderRegistry::Get().meshes.empty());
+}
+
+TEST_F(RenderTest, ParticlesLinesAndBoltsShowInTheScene) {
+  AddCamera({0, 0, -5});
+  auto glow = Material::Create({1, 0.5f, 0, 1});
+  glow->blend = BlendMode::Additive;
+  auto* dust = GameObject::Create("Dust")->AddComponent<ParticleEmitter>();
+  dust->transform().setPosition({-1.5f, 0, 0});
+  dust->material = glow;
+  dust->simulation.emit = false;
+  dust->simulation.minSize = dust->simulation.maxSize = 0.6f;
+  dust->Emit(5);
+  auto* beam = GameObject::Create("Laser")->AddComponent<LineStrip>();
+  beam->positions = {{-3, 1, 0}, {3, 1, 0}};
+  beam->startColor = beam->endColor = {1, 0, 0, 1};
+  beam->startWidth = beam->endWidth = 0.2f;
+  auto* bolt = GameObject::Create("Bolt")->AddComponent<LightningBolt>();
+  bolt->startPosition = {1.5f, 1.5f, 0};
+  bolt->endPosition = {1.5f, -1.5f, 0};
+  bolt->amplitude = 0;  // straight, so the test knows where to look
+  bolt->duration = 10;
+  bolt->Trigger();
+  Image img = Frame();
+  img.SavePNG(OutputPath("render_effects.png"));
+  const float unit = (kH / 2) / (5.f * std::tan(glm::radians(30.f)));
+  auto at = [&](float x, float y) {
+    return img.At(static_cast<int>(kW / 2 + x * unit), static_cast<int>(kH / 2 - y * unit));
+  };
+  EXPECT_GT(at(-1.5f, 0).r, 80) << "particles glow orange";
+  EXPECT_GT(at(-1.5f, 0).g, 30);
+  EXPECT_TRUE(Near(at(0, 1), {255, 0, 0}, 10)) << "the laser beam";
+  EXPECT_TRUE(Near(at(0, 0.5f), {0, 0, 0}));
+  EXPECT_GT(at(1.5f, 0).b, 150) << "the bolt";
+  bolt->setEnabled(false);
+  EXPECT_LT(Frame().At(static_cast<int>(kW / 2 + 1.5f * unit), kH / 2).b, 10) << "a hidden bolt draws nothing";
+}
