@@ -59,10 +59,19 @@ float Autopilot::CellCost(const std::string* kind) {
 }
 
 std::optional<Cmd> Autopilot::Plan(const Modules::Point& from, const std::string& heading) {
+  std::vector<engine::Weak<Grass>> tiles;
+  for (Grass* g : engine::GameObject::FindObjectsOfType<Grass>()) tiles.emplace_back(g);
+  return Plan(from, heading, tiles);
+}
+
+std::optional<Cmd> Autopilot::Plan(const Modules::Point& from, const std::string& heading,
+                                   const std::vector<engine::Weak<Grass>>& tiles) {
   LevelDataController* grid = LevelDataController::root();
   if (!grid) return std::nullopt;
   std::set<std::pair<int, int>> uncut;
-  for (Grass* g : engine::GameObject::FindObjectsOfType<Grass>()) {
+  for (const auto& w : tiles) {
+    Grass* g = w.get();
+    if (!g || !g->gameObject()->activeInHierarchy()) continue;
     const Modules::Point p = g->GetPoint();
     uncut.insert({p.x, p.z});
   }
@@ -107,12 +116,16 @@ void Autopilot::Decide(const Modules::Point& cell) {
   Turfer* mower = Turfer::root();
   if (!mower || !mower->moveController()) return;
   const std::string& heading = mower->moveController()->GetCurrentVector();
-  std::optional<Cmd> cmd = Plan(cell, heading);
+  std::optional<Cmd> cmd = Plan(cell, heading, tiles_);
   if (!cmd) return;
   // A command for the heading already driven is only needed to start the level.
   if (Game::Started && kDirs[static_cast<size_t>(DirIndex(heading))].cmd == *cmd && heading.size()) return;
   ++commands_;
   Controls::ControlManager::DispatchCommand(*cmd);
+}
+
+void Autopilot::Start() {
+  for (Grass* g : engine::GameObject::FindObjectsOfType<Grass>()) tiles_.emplace_back(g);
 }
 
 void Autopilot::Update() {

@@ -35,7 +35,8 @@
 namespace HeadlessRun {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+// One physics step a frame: as fast as the machine allows, and every step still seen.
+constexpr double kFrame = 0.02;
 // The level scene opens through the preloader; it is live well within this.
 constexpr double kLoadLimit = 30;
 
@@ -168,7 +169,10 @@ Result Run(const Options& o) {
 
     engine::InputSystem input;
     world.AddSystem(&input);
-    engine::CanvasSystem::Attach(world);
+    // The interface layer lays out and draws; headless it is needed only for a picture or a click.
+    const bool clicks = std::any_of(o.input.begin(), o.input.end(),
+                                    [](const TimedInput& in) { return in.kind == TimedInput::Kind::Click; });
+    if (drawing || clicks) engine::CanvasSystem::Attach(world);
     engine::Window window;
     engine::RenderSystem render;
     if (drawing) {

@@ -24,8 +24,8 @@ using glm::vec4;
 namespace GEL = GameElementsList;
 
 struct Looks {
-  std::shared_ptr<engine::Mesh> tile, grass, trunk, crown, stone, log, border, sprinkler, far;
-  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water, ground;
+  std::shared_ptr<engine::Mesh> tile, grass, trunk, crown, stone, log, border, sprinkler;
+  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water;
 };
 
 std::shared_ptr<engine::Mesh> Combined(std::initializer_list<std::pair<std::shared_ptr<engine::Mesh>, glm::mat4>> parts) {
@@ -53,7 +53,6 @@ const Looks& L() {
                        glm::rotate(T(vec3(0.05f, 0.1f, 0.12f)), glm::radians(80.0f), vec3(1, 0, 0))}});
     k.border = Combined({{engine::Mesh::RoundedBox(vec3(0.98f, 0.55f, 0.98f), 0.12f), T(vec3(0, 0.27f, 0))}});
     k.sprinkler = Combined({{engine::Mesh::Cylinder(0.12f, 0.25f, 10), T(vec3(0, 0.12f, 0))}});
-    k.far = Combined({{engine::Mesh::Plane(glm::vec2(200, 200)), T(vec3(0, -0.05f, 0))}});
     k.lawn = engine::Material::Create(vec4(0.52f, 0.62f, 0.3f, 1), "CutLawn");
     k.sand = engine::Material::Create(vec4(0.86f, 0.76f, 0.52f, 1), "Sand");
     k.bark = engine::Material::Create(vec4(0.42f, 0.27f, 0.15f, 1), "Bark");
@@ -62,7 +61,6 @@ const Looks& L() {
     k.wood = engine::Material::Create(vec4(0.5f, 0.36f, 0.22f, 1), "Driftwood");
     k.hedge = engine::Material::Create(vec4(0.18f, 0.36f, 0.16f, 1), "Hedge");
     k.water = engine::Material::Create(vec4(0.25f, 0.5f, 0.85f, 1), "Sprinkler");
-    k.ground = engine::Material::Create(vec4(0.42f, 0.5f, 0.3f, 1), "Surroundings");
     return k;
   }();
   return l;
@@ -131,30 +129,37 @@ void Register() {
 
 void Dress(engine::GameObject& layout) {
   const Looks& l = L();
-  engine::GameObject* ground = engine::GameObject::Create("Ground", &layout.transform());
-  engine::GameObject* far = engine::GameObject::Create("Surroundings", &ground->transform());
-  far->AddComponent<engine::MeshRenderer>(l.far, l.ground);
   engine::Transform* cells = layout.transform().Find("Cells");
   if (!cells) return;
+  // What never changes is one mesh per look: the ground, the hedges and the trees.
+  auto lawn = std::make_shared<engine::Mesh>(), sand = std::make_shared<engine::Mesh>();
+  auto hedges = std::make_shared<engine::Mesh>(), trunks = std::make_shared<engine::Mesh>();
+  auto crowns = std::make_shared<engine::Mesh>();
   for (engine::Transform* t : cells->children()) {
     engine::GameObject& cell = *t->gameObject();
     const std::string& kind = cell.tag();
-    const vec3 at = t->position();
-    if (kind == GEL::GRASS || kind == GEL::FREE || kind == GEL::SAND || kind == GEL::GRASS_BLOCK_BOX_MOVING) {
-      engine::GameObject* tile = engine::GameObject::Create("Tile", &ground->transform());
-      tile->transform().setPosition(at);
-      tile->AddComponent<engine::MeshRenderer>(l.tile, kind == GEL::SAND ? l.sand : l.lawn);
-    }
+    const glm::mat4 at = glm::translate(glm::mat4(1), t->position());
+    if (kind == GEL::GRASS || kind == GEL::FREE || kind == GEL::GRASS_BLOCK_BOX_MOVING) lawn->Append(*l.tile, at);
+    if (kind == GEL::SAND) sand->Append(*l.tile, at);
     if (kind == GEL::TREE) {
-      Model(cell, l.trunk, l.bark);
-      Model(cell, l.crown, l.leaves);
+      trunks->Append(*l.trunk, at);
+      crowns->Append(*l.crown, at);
+    } else if (kind == GEL::BORDER_ELEMENT) {
+      hedges->Append(*l.border, at);
     } else if (kind == GEL::STONE) {
       Model(cell, l.stone, l.rock);
     } else if (kind == GEL::DRIFTWOOD) {
-      Model(cell, l.log, l.wood);
-    } else if (kind == GEL::BORDER_ELEMENT) {
-      Model(cell, l.border, l.hedge);
+      Model(cell, l.log, l.wood);  // goes with its cell when the mower breaks it
     }
+  }
+  engine::GameObject* ground = engine::GameObject::Create("Ground", &layout.transform());
+  const std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>> parts[] = {
+      {lawn, l.lawn}, {sand, l.sand}, {hedges, l.hedge}, {trunks, l.bark}, {crowns, l.leaves}};
+  for (const auto& [mesh, material] : parts) {
+    if (mesh->vertices.empty()) continue;
+    mesh->RecalculateBounds();
+    engine::GameObject* g = engine::GameObject::Create(material->name, &ground->transform());
+    g->AddComponent<engine::MeshRenderer>(mesh, material);
   }
 }
 

@@ -81,7 +81,8 @@ void CameraRig() {
   cam->transform().setLocalEulerAngles(vec3(60, 0, 0));
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->fieldOfView = 50;
-  camera->backgroundColor = glm::vec4(0.55f, 0.75f, 0.95f, 1);
+  // The fields around the lawn: everything the camera sees beyond it is ground.
+  camera->backgroundColor = glm::vec4(0.36f, 0.45f, 0.26f, 1);
   auto* follow = rig->AddComponent<GameControllers::CameraController>();
   // Until play starts the rig stands over the start, wherever that is on the lawn.
   follow->minX = follow->minZ = -1000;
@@ -95,8 +96,9 @@ void Lights() {
   light->type = engine::LightType::Directional;
   light->intensity = 0.9f;
   light->color = glm::vec4(1, 0.97f, 0.9f, 1);
-  light->shadows = true;
-  light->shadowStrength = 0.45f;
+  // Shadows are left to the soft blobs under the movers: a drawn shadow map costs half the
+  // frame rate on a software renderer.
+  light->shadows = false;
   auto& rs = engine::RenderSettings::Current();
   rs.Reset();
   rs.ambientSkyColor = glm::vec4(0.55f, 0.6f, 0.7f, 1);

@@ -247,6 +247,16 @@ void Build(engine::GameObject& root, const std::string& id) {
   else
     BuildMower(*model, look);
 
+  // A soft shadow on the ground under the body.
+  engine::GameObject* shadow = engine::GameObject::Create("Shadow", &root.transform());
+  auto shade = engine::Material::Create(vec4(0, 0, 0, 0.3f), "Shadow");
+  shade->blend = engine::BlendMode::Transparent;
+  shade->lit = false;
+  shade->castShadows = false;
+  shadow->AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(0.42f, 0.01f, 20), shade);
+  shadow->transform().setLocalPosition(vec3(0, 0.205f, 0));
+  shadow->transform().setLocalScale(vec3(1.1f, 1, 0.9f));
+
   AddBurst(root, "SpEffGrassCut", vec4(0.35f, 0.75f, 0.25f, 1));
   AddBurst(root, "SpEffGrassDriftwood", vec4(0.55f, 0.38f, 0.2f, 1));
   AddBurst(root, "SpEffSand", vec4(0.88f, 0.78f, 0.52f, 1));
