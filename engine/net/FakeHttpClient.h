@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/net/Http.h"
 
 namespace engine {
@@ -14,10 +15,14 @@ struct FakeHttpResponse {
   std::string error;   // non-empty: no answer, the request fails with this
   int delayPolls = 0;  // extra Http::Poll calls before the answer arrives
   bool hold = false;   // no answer until Release
+  // Real seconds (the engine's clock) before the answer arrives. Slower than the request's
+  // timeout, the request fails as timed out once the timeout has passed, as curl does.
+  double delaySeconds = 0;
 };
 
 // Answers from a table, on Http::Poll like the real client, and keeps its rules: unknown
-// addresses fail, https-only refuses http, a body over the cap fails, non-2xx is not ok.
+// addresses fail, https-only refuses http, a body over the cap fails, non-2xx is not ok, an
+// answer slower than the timeout fails.
 class FakeHttpClient : public IHttpClient {
  public:
   struct Request {
@@ -30,7 +35,7 @@ class FakeHttpClient : public IHttpClient {
 
   void Get(const std::string& url, HttpOptions options, HttpDone done) override {
     requests_.push_back({url, options});
-    Pending p{url, options, std::move(done), {}};
+    Pending p{url, options, std::move(done), {}, Time::realtimeSinceStartup()};
     auto it = routes_.find(url);
     if (it == routes_.end())
       p.response.error = "could not connect to " + url;
@@ -49,6 +54,20 @@ class FakeHttpClient : public IHttpClient {
       if (p.response.hold || p.response.delayPolls-- > 0) {
         keep.push_back(std::move(p));
         continue;
+      }
+      if (p.response.delaySeconds > 0) {
+        double waited = Time::realtimeSinceStartup() - p.startedAt;
+        double timeout = p.options.timeoutSeconds > 0 ? p.options.timeoutSeconds : 10.0;
+        if (p.response.delaySeconds > timeout && waited >= timeout) {
+          HttpResult late;
+          late.error = "timed out after " + std::to_string(static_cast<long>(timeout * 1000)) + " ms";
+          Http::Deliver(std::move(p.done), std::move(late));
+          continue;
+        }
+        if (waited < p.response.delaySeconds) {
+          keep.push_back(std::move(p));
+          continue;
+        }
       }
       Http::Deliver(std::move(p.done), Answer(p));
     }
@@ -75,6 +94,7 @@ class FakeHttpClient : public IHttpClient {
     HttpOptions options;
     HttpDone done;
     FakeHttpResponse response;
+    double startedAt = 0;  // real seconds when asked
   };
 
   static HttpResult Answer(const Pending& p) {

@@ -39,7 +39,7 @@ std::string ColumnText(sqlite3_stmt* s, int col) {
   return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s, col)));
 }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string Quoted(std::string_view key) { return std::string("\"").append(key).append("\""); }
 
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
@@ -315,7 +315,8 @@ bool Storage::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view k
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   if (rc == SQLITE_DONE) return true;
-  Log::Error("Storage: could not " + std::string(what) + (key.empty() ? "" : " " + Quoted(key)) + " in " +
+  std::string where = key.empty() ? std::string() : std::string(" ").append(Quoted(key));
+  Log::Error("Storage: could not " + std::string(what) + where + " in " +
              path_ + ": " + sqlite3_errmsg(db_));
   return false;
 }

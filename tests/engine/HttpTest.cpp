@@ -137,10 +137,11 @@ TEST_F(HttpTest, DefaultClientIsCurlAndResetDropsUndeliveredResults) {
 
 namespace {
 
-// A bounded HTTP peer on 127.0.0.1 that gives every connection the same canned answer.
+// A bounded HTTP peer on 127.0.0.1 that gives every connection the same canned answer (or,
+// when silent, reads the request and never answers).
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::string answer) : answer_(std::move(answer)) {
+  explicit LoopbackServer(std::string answer, bool silent = false) : answer_(std::move(answer)), silent_(silent) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -181,12 +182,14 @@ class LoopbackServer {
         if (n <= 0) break;
         request.append(buf, static_cast<size_t>(n));
       }
+      while (silent_ && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       send(c, answer_.data(), answer_.size(), MSG_NOSIGNAL);
       close(c);
     }
   }
 
   std::string answer_;
+  bool silent_ = false;
   int fd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
@@ -264,4 +267,18 @@ TEST_F(HttpTest, CurlClientRefusesOtherProtocolsAndPlainHttpWhenHttpsOnly) {
   EXPECT_FALSE(plain.result.ok);
   EXPECT_EQ(plain.result.status, 0);
   EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST_F(HttpTest, CurlClientGivesUpOnAPeerThatNeverAnswers) {
+  setenv("no_proxy", "127.0.0.1", 1);
+  LoopbackServer server(Answer("200 OK", "too late"), true);
+  Http::SetClient(std::make_shared<CurlHttpClient>());
+  HttpOptions options;
+  options.timeoutSeconds = 0.3;
+  Outcome out;
+  Http::Get(server.Url("/time"), options, out.Callback());
+  ASSERT_TRUE(PollUntilAnswered(out));
+  EXPECT_FALSE(out.result.ok);
+  EXPECT_TRUE(out.result.body.empty());
+  EXPECT_NE(out.result.error.find("timed out"), std::string::npos) << out.result.error;
 }

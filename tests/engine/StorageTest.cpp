@@ -27,6 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "k7" and the like (built by append: GCC 12 misreads literal + temporary string).
+std::string Numbered(const char* prefix, size_t i) { return std::string(prefix).append(std::to_string(i)); }
+
 // The other process of the two-process tests is this same binary, started with
 // BM_STORAGE_CHILD set: it does its part before gtest starts and exits.
 int RunChild(const char* mode) {
@@ -40,7 +43,7 @@ int RunChild(const char* mode) {
     return 0;
   }
   if (std::string(mode) == "write-then-hang") {
-    for (int i = 0; i < 50; ++i) s.SetInt("k" + std::to_string(i), i * 7);
+    for (int i = 0; i < 50; ++i) s.SetInt(Numbered("k", i), i * 7);
     s.SetString("last", "written before the kill");
     int fd = std::atoi(std::getenv("BM_STORAGE_FD"));
     char ready = '1';
@@ -121,15 +124,15 @@ TEST_F(StorageTest, EveryKindSurvivesReopenAndIsReadableAsPlainRows) {
   {
     Storage s;
     ASSERT_TRUE(s.Open(file_));
-    for (size_t i = 0; i < ints.size(); ++i) s.SetInt("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < floats.size(); ++i) s.SetFloat("f" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < strings.size(); ++i) s.SetString("s" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < ints.size(); ++i) s.SetInt(Numbered("i", i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) s.SetFloat(Numbered("f", i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) s.SetString(Numbered("s", i), strings[i]);
   }
   Storage s;
   ASSERT_TRUE(s.Open(file_));
-  for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(s.GetInt("i" + std::to_string(i), 42), ints[i]);
-  for (size_t i = 0; i < floats.size(); ++i) EXPECT_EQ(s.GetFloat("f" + std::to_string(i), 42.f), floats[i]);
-  for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(s.GetString("s" + std::to_string(i), "?"), strings[i]);
+  for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(s.GetInt(Numbered("i", i), 42), ints[i]);
+  for (size_t i = 0; i < floats.size(); ++i) EXPECT_EQ(s.GetFloat(Numbered("f", i), 42.f), floats[i]);
+  for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(s.GetString(Numbered("s", i), "?"), strings[i]);
 
   // What the sqlite3 command would show.
   sqlite3* db = nullptr;
@@ -388,6 +391,6 @@ TEST_F(StorageTest, WritesSurviveAKillRightAfterThem) {
 
   Storage s;
   ASSERT_TRUE(s.Open(file_));
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(s.GetInt("k" + std::to_string(i), -1), i * 7);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(s.GetInt(Numbered("k", i), -1), i * 7);
   EXPECT_EQ(s.GetString("last"), "written before the kill");
 }
