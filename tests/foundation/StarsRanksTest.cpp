@@ -68,6 +68,12 @@ TEST_F(StarsRanksTest, SixteenRanksByTotalStars) {
   EXPECT_EQ(RankData::GetNameRankAtIndex(0), "NEWBIE");
   EXPECT_EQ(RankData::GetNameRankAtIndex(15), "GOD");
   EXPECT_EQ(RankData::GetNumStarsAtIndex(15), 324);
+
+  // Names follow the player's language.
+  Phrase::SetLanguage(static_cast<int>(SystemLanguage::German));
+  EXPECT_EQ(RankData::GetNameRankAtIndex(0), Phrase::GetPhrase(22));
+  EXPECT_NE(RankData::GetNameRankAtIndex(0), "NEWBIE");
+  EXPECT_FALSE(RankData::GetNameRankAtIndex(0).empty());
 }
 
 TEST_F(StarsRanksTest, OutOfRangeRankIndexesGiveNeutralValues) {

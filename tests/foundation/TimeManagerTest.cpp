@@ -63,18 +63,25 @@ TEST_F(TimeManagerTest, AnswersOfTheClockService) {
   struct Case {
     const char* name;
     engine::FakeHttpResponse answer;
-    bool applied;
+    int arrivesAfterMs;  // -1: never applied
+  };
+  auto slow = [](double seconds) {
+    engine::FakeHttpResponse a{200, "2031-01-02T03:04:05Z", "", 0, false};
+    a.delaySeconds = seconds;
+    return a;
   };
   const std::vector<Case> cases = {
-      {"good answer", {200, "2031-01-02T03:04:05Z", "", 0, false}, true},
-      {"good answer with a line break", {200, "2031-01-02T03:04:05Z\r\n", "", 0, false}, true},
-      {"garbage", {200, "<html>it is teatime</html>", "", 0, false}, false},
-      {"another date format", {200, "01/02/2031 03:04:05", "", 0, false}, false},
-      {"impossible date", {200, "2031-02-30T03:04:05Z", "", 0, false}, false},
-      {"huge body", {200, "2031-01-02T03:04:05Z" + std::string(400, ' '), "", 0, false}, false},
-      {"server error", {500, "2031-01-02T03:04:05Z", "", 0, false}, false},
-      {"network failure", {200, "", "could not resolve host", 0, false}, false},
-      {"slow answer", {200, "2031-01-02T03:04:05Z", "", 6, false}, true},
+      {"good answer", {200, "2031-01-02T03:04:05Z", "", 0, false}, 500},
+      {"good answer with a line break", {200, "2031-01-02T03:04:05Z\r\n", "", 0, false}, 500},
+      {"garbage", {200, "<html>it is teatime</html>", "", 0, false}, -1},
+      {"another date format", {200, "01/02/2031 03:04:05", "", 0, false}, -1},
+      {"impossible date", {200, "2031-02-30T03:04:05Z", "", 0, false}, -1},
+      {"huge body", {200, "2031-01-02T03:04:05Z" + std::string(400, ' '), "", 0, false}, -1},
+      {"server error", {500, "2031-01-02T03:04:05Z", "", 0, false}, -1},
+      {"network failure", {200, "", "could not resolve host", 0, false}, -1},
+      {"slow answer, a few frames late", {200, "2031-01-02T03:04:05Z", "", 6, false}, 3500},
+      {"slow answer within the timeout", slow(2.9), 3000},
+      {"answer slower than the timeout", slow(30), -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,9 +91,10 @@ TEST_F(TimeManagerTest, AnswersOfTheClockService) {
     TimeManager* clock = MakeClock();
     ASSERT_EQ(TimeManager::instance(), clock);
     EXPECT_EQ(TimeManager::GetCurrentTime(), device);  // until an answer is in
-    Run(5);
-    if (c.applied) {
-      EXPECT_EQ(TimeManager::GetCurrentTime(), At("2031-01-02T03:04:05Z") + 4500ms - 500ms * c.answer.delayPolls);
+    Run(12);
+    if (c.arrivesAfterMs >= 0) {
+      EXPECT_EQ(TimeManager::GetCurrentTime(),
+                At("2031-01-02T03:04:05Z") + std::chrono::milliseconds(12000 - c.arrivesAfterMs));
       EXPECT_TRUE(log.Has(engine::LogLevel::Info, "dateTime 2031-01-02T03:04:05Z"));
     } else {
       EXPECT_EQ(TimeManager::GetCurrentTime(), device);
