@@ -12,6 +12,8 @@
 #include "engine/storage/Storage.h"
 #include "foundation/EventManager.h"
 #include "foundation/SceneSetup.h"
+#include "engine/widgets/Text.h"
+#include "level/ControlInfoLabel.h"
 #include "level/ControlJoystick.h"
 #include "level/ControlManager.h"
 #include "level/ControlPlayer.h"
@@ -475,6 +477,33 @@ TEST_F(GamepadTest, LabelsFollowThePadUntilItIsUnplugged) {
   EXPECT_TRUE(ControlManager::CurrentControllerIsGamepad());
   Key(SDLK_d);
   EXPECT_EQ(ControlManager::GetKeyNameInterface(Cmd::close), "ESC");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlManagerTest, HintLabelsFollowTheSourceAndTheKeySet) {
+  engine::GameObject* g = engine::GameObject::Create("Hint");
+  auto* text = g->AddComponent<engine::Text>();
+  auto* hint = new Controls::ControlInfoLabel();
+  hint->label = text;
+  hint->command = Cmd::up;
+  g->AddComponent(std::unique_ptr<engine::Component>(hint));
+  EXPECT_EQ(text->text(), "W");
+  Key(SDLK_UP);  // the other key set
+  EXPECT_EQ(text->text(), "\u25B2");
+  // The pad: a command from it switches the label at once.
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.which = 5;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_X;
+  engine::Input::Inject(e);
+  Frame();
+  EXPECT_EQ(text->text(), "LS UP");
+  hint->isUserInterfaceCommand = true;
+  hint->changeControllerSkin();
+  EXPECT_EQ(text->text(), "Add Command");
 }
 
 }  // namespace
