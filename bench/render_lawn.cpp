@@ -1,5 +1,5 @@
 // A level-sized scene drawn offscreen at 1280 x 720: 330 lawn tiles, 100 obstacles, 20 moving
-// objects, a dozen interface quads. Reports frames per second and heap allocations per frame
+// objects, a dozen labels and a few gauges. Reports frames per second and heap allocations per frame
 // in steady state (counted by the global operator new below).
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Window.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasSystem.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 
 namespace {
 std::atomic<bool> counting{false};
@@ -84,6 +88,7 @@ struct LawnScene {
     o.vsync = false;
     if (!window.Open(o) || !window.hasGL() || !render.Attach(&window)) return false;
     render.swapBuffers = false;
+    CanvasSystem::Attach(world);  // the interface is queued before the frame is drawn
     world.AddSystem(&render);
     QualitySettings::SetQualityLevel(effects & 1 ? 0 : 1);
 
@@ -95,7 +100,7 @@ struct LawnScene {
     if (effects & 2) cam->AddComponent<AntiAliasing>();
     if (effects & 4) cam->AddComponent<Bloom>();
     GameObject* sun = GameObject::Create("Sun");
-    sun->transform().setEulerAngles({50, -30, 0});
+    sun->transform().setEulerAngles({50, 150, 0});  // from behind the camera, so shadows fall toward it
     auto* l = sun->AddComponent<Light>();
     l->type = LightType::Directional;
     l->shadows = true;
@@ -155,7 +160,22 @@ struct LawnScene {
     beam->positions = {{-10, 0.5f, 3}, {10, 0.5f, 3}};
     beam->startColor = beam->endColor = {1, 0, 0, 0.8f};
 
-    // A label atlas for the interface quads.
+    // The level display: a dozen labels that keep their texts, so they cost one quad each.
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    const char* texts[] = {"LEVEL 12", "COINS 0042", "TIME 01:25", "x3", "FUEL", "BATTERY",
+                           "SCORE 1200", "PAUSE", "BEST 00:58", "STARS 2", "HEALTH", "ГАЗОН"};
+    for (int i = 0; i < 12; ++i) {
+      GameObject* g = GameObject::Create("Label", &canvas->transform());
+      auto* rt = g->AddComponent<RectTransform>();
+      rt->sizeDelta = {180, 32};
+      rt->setAnchoredPosition({-540.f + (i % 6) * 210.f, i < 6 ? 300.f : -240.f});
+      auto* label = g->AddComponent<Text>();
+      label->setText(texts[i]);
+      label->fontSize = 24;
+    }
+
+    // A gauge picture for the interface quads.
     std::vector<uint8_t> px(64 * 64 * 4);
     for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = px[i + 3] = (i / 4 % 3) ? 255 : 0;
     atlas = Renderer2D::Instance().CreateTexture(64, 64, px.data());
@@ -170,11 +190,11 @@ struct LawnScene {
   }
 
   void Frame() {
-    // The dozen labels and gauges of the level display, queued each frame as the widgets do.
+    // Gauges drawn straight through the 2D layer, as widgets do.
     Renderer2D& ui = Renderer2D::Instance();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 6; ++i) {
       Quad2D q;
-      q.rect = {20.f + (i % 6) * 200.f, i < 6 ? 20.f : 660.f, 160, 40};
+      q.rect = {20.f + i * 200.f, 330.f, 160, 20};
       q.texture = atlas;
       q.color = {1, 1, 1, 0.9f};
       q.sortOrder = i % 3;

@@ -440,3 +440,22 @@ TEST_F(RenderTest, ParticlesLinesAndBoltsShowInTheScene) {
   bolt->setEnabled(false);
   EXPECT_LT(Frame().At(static_cast<int>(kW / 2 + 1.5f * unit), kH / 2).b, 10) << "a hidden bolt draws nothing";
 }
+
+TEST_F(RenderTest, ANewWindowSizeReachesTheScreenTheInterfaceAndTheEffects) {
+  GameObject* cam = AddCamera({0, 0, -5});
+  cam->AddComponent<AntiAliasing>();
+  cam->AddComponent<Bloom>();
+  AddSun({0, 0, 0});
+  AddMesh(Mesh::Box(), Material::Create({1, 0, 0, 1}), {0, 0, 0});
+  EXPECT_EQ(Frame().width, kW);
+  Screen::SetResolution(400, 300, false);
+  EXPECT_EQ(window->drawableSize(), glm::ivec2(400, 300));
+  EXPECT_EQ(Screen::width(), 400);
+  Image img = Frame();
+  EXPECT_EQ(img.width, 400);
+  EXPECT_EQ(img.height, 300);
+  EXPECT_EQ(Renderer2D::Instance().ScreenSize(), glm::ivec2(400, 300));
+  EXPECT_TRUE(Near(img.At(200, 150), {255, 0, 0})) << "still centred after the buffers were made again";
+  Screen::SetResolution(kW, kH, false);
+  EXPECT_EQ(Frame().width, kW);
+}
