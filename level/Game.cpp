@@ -17,6 +17,8 @@
 #include "foundation/PreloaderGame.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StartsData.h"
+#include "foundation/MusicSelectorInGameScene.h"
+#include "foundation/StatDevToDev.h"
 #include "foundation/StateItemForPlatform.h"
 #include "foundation/SuperPackData.h"
 #include "level/ControlManager.h"
@@ -24,7 +26,7 @@
 #include "level/LevelLook.h"
 #include "level/NeighbourState.h"
 #include "level/PauseGame.h"
-#include "level/ServicesLink.h"
+#include "services/AchievementsManager.h"
 
 using Controls::ControlManager;
 
@@ -56,7 +58,7 @@ void Game::Awake() {
   EventManager::AddEventListener(GameEvents::GAME_OVER, {this, &Game::onGameOver});
   EventManager::AddEventListener(GameEvents::LEVEL_CLEAR, {this, &Game::levelComplete});
   EventManager::AddEventListener(GameEvents::DESTOROY_MONSTER_3STARS, {this, &Game::DispatchComplete3Stars});
-  ServicesLink::LevelStart(level, type);
+  StatDevToDev::LevelStart(level, type);
   ControlManager::AddListener(ControlManager::CommandType::close, {this, &Game::pauseGame});
   manualGarbadgeCollector = SDL_GetSystemRAM() < 2048 || StateItemForPlatform::IsMobile();
 }
@@ -74,7 +76,8 @@ void Game::OnDestroy() {
 void Game::StartGame() {
   Started = true;
   playState_ = true;
-  if (StartGameGUI) StartGameGUI->SetActive(false);  // the desktop build
+  if (StartGameGUI && StateItemForPlatform::IsPC()) StartGameGUI->SetActive(false);
+  MusicSelectorInGameScene::UpdateState();
   EventManager::DispatchEvent(GameEvents::START_GAME);
 }
 
@@ -95,7 +98,7 @@ void Game::levelComplete() {
       {64, "BOSS_3"},    {82, "BOSS_4"},     {100, "BOSS_5"},
   };
   for (const auto& [level, key] : kAchievements)
-    if (n == level) ServicesLink::RegisterAction(key);
+    if (n == level) AchievementsGame::AchievementsManager::RegisterAction(key);
 }
 
 void Game::DispatchComplete3Stars() { StartRoutine(Complete3StarsLater()); }

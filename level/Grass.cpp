@@ -9,7 +9,7 @@
 #include "foundation/GameElementsList.h"
 #include "level/GrassController.h"
 #include "level/LevelDataController.h"
-#include "level/ServicesLink.h"
+#include "services/AchievementsManager.h"
 
 using GameControllers::GrassController;
 
@@ -30,7 +30,7 @@ void Grass::destroy() {
   // The last tile ends the level here, while it still stands on its cell.
   GrassController::RemoveGrass();
   IGameElement::destroy(accessBoxMoving);
-  ServicesLink::RegisterAction("GRASSES_1000");
+  AchievementsGame::AchievementsManager::RegisterAction("GRASSES_1000");
   // A tile that boxes may not cross keeps its cell barred after it is cut.
   if (!accessBoxMoving) LevelDataController::RegisterCell(point, type);
 }

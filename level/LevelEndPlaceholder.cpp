@@ -15,7 +15,7 @@
 #include "level/Game.h"
 #include "level/NeighbourState.h"
 #include "level/PauseGame.h"
-#include "level/ServicesLink.h"
+#include "services/AchievementsManager.h"
 #include "level/Turfer.h"
 
 using Controls::ControlManager;
@@ -109,7 +109,7 @@ void LevelEndPlaceholder::levelClear() {
   const uint8_t stars = Turfer::GetNumStars();
   Data::StartsData::SaveNumStarsToLevel(type, level, stars);  // keeps the best
   Data::StartsData::CalcTotalStars();
-  if (RecordManager::SetRecord(level, seconds_, type)) ServicesLink::RegisterAction("RECORD_HOLDER");
+  if (RecordManager::SetRecord(level, seconds_, type)) AchievementsGame::AchievementsManager::RegisterAction("RECORD_HOLDER");
   if (type == LevelManager::NORMAL_TYPE && level == 8 && !Turfers::Controllers::FuelController::NormalBatteryUnlocked())
     Turfers::Controllers::FuelController::UnlockNormalBattery();
   Show("Level " + std::to_string(level) + " cleared: " + std::to_string(stars) + (stars == 1 ? " star" : " stars") +

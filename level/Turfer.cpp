@@ -20,7 +20,7 @@
 #include "level/MoveControllerEvents.h"
 #include "level/MoveControllerTurf.h"
 #include "level/NeighbourState.h"
-#include "level/ServicesLink.h"
+#include "services/AchievementsManager.h"
 #include "level/SpEffectGrassCut.h"
 #include "level/Spray.h"
 #include "level/StartPoint.h"
@@ -235,12 +235,12 @@ void Turfer::OnTriggerEnter(engine::Collider& other) {
           if (audioController_) audioController_->playDriftwood();
           EventManager::DispatchEvent("cameraShake");
         }
-        ServicesLink::RegisterAction("I_AM_IN_THE_TANK");
+        AchievementsGame::AchievementsManager::RegisterAction("I_AM_IN_THE_TANK");
         break;
       case Touch::Spray: {
         if (auto* box = g->GetComponent<engine::BoxCollider>()) box->setEnabled(false);
         if (auto* spray = g->GetComponent<Spray>()) spray->cut();
-        ServicesLink::RegisterAction("I_AM_IN_THE_TANK");
+        AchievementsGame::AchievementsManager::RegisterAction("I_AM_IN_THE_TANK");
         if (!shielded) {
           Cost(kObstacleCost);
           if (audioController_) audioController_->playDriftwood();
@@ -264,7 +264,7 @@ void Turfer::OnTriggerEnter(engine::Collider& other) {
         }
         break;
       case Touch::Sand:
-        ServicesLink::RegisterAction("OFF_ROAD_VEHICLE");
+        AchievementsGame::AchievementsManager::RegisterAction("OFF_ROAD_VEHICLE");
         if (!shielded) {
           SlowModeOn();
           if (spEffectSand_) spEffectSand_->push();
