@@ -8,8 +8,13 @@ std::shared_ptr<Material> Material::Create(glm::vec4 colour, std::string name) {
   return m;
 }
 
+glm::vec4 Material::finalColor() const {
+  glm::vec4 c = color * tint;
+  if (!alphaProperty.empty()) c.a *= GetFloat(alphaProperty, 1);
+  return c;
+}
+
 void Material::SetFloat(std::string_view property, float value) {
-  if (property == "_FresnelWidth") rim_ = value;
   for (auto& [k, v] : floats_)
     if (k == property) {
       v = value;

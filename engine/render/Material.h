@@ -21,9 +21,9 @@ enum class BlendMode : uint8_t {
 // look asks for its own copy (MeshRenderer::material()).
 //
 // Names the standard shader understands: colours "_Color" (colour), "_TintColor" (tint),
-// "_EmissionColor"; texture "_MainTex" (offset and scale); float "_FresnelWidth" (a rim that
-// brightens edges facing away from the camera, 0 = none). Other float names are kept for the
-// game's own use.
+// "_EmissionColor"; texture "_MainTex" (offset and scale). Float properties are the game's own;
+// a material can name one that widens a rim light on edges turned away from the camera
+// (rimProperty, 0 = none) and one that scales its alpha (alphaProperty).
 class Material {
  public:
   Material() = default;
@@ -41,6 +41,8 @@ class Material {
   bool lit = true;
   bool castShadows = true;
   bool receiveShadows = true;
+  std::string rimProperty;
+  std::string alphaProperty;
 
   float alpha() const { return color.a; }
   void setAlpha(float a) { color.a = a; }
@@ -55,15 +57,14 @@ class Material {
   glm::vec2 GetTextureOffset(std::string_view property) const;
   glm::vec2 GetTextureScale(std::string_view property) const;
 
-  // What the shader gets: colour × tint (alpha included).
-  glm::vec4 finalColor() const { return color * tint; }
-  float rimWidth() const { return rim_; }
+  // What the shader gets: colour × tint (alpha included), times the alpha property.
+  glm::vec4 finalColor() const;
+  float rimWidth() const { return rimProperty.empty() ? 0.f : GetFloat(rimProperty, 0); }
   bool transparent() const { return blend != BlendMode::Opaque || finalColor().a < 1.f; }
 
  private:
   std::vector<std::pair<std::string, float>> floats_;
   std::vector<std::pair<std::string, glm::vec4>> colors_;
-  float rim_ = 0;
 };
 
 }  // namespace engine

@@ -4,12 +4,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
 #include "engine/render/LineStrip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 
 using namespace engine;
@@ -174,4 +179,26 @@ TEST(ScreenTest, ResolutionAndWindowModeWithoutAWindow) {
   EXPECT_EQ(Screen::display(), 1) << "no such display";
   Display::ClearFakeDisplays();
   Screen::ResetForTests();
+}
+
+TEST(RenderSystemTest, WithoutGLTheGameRunsAndTheInterfaceLayerStillEmpties) {
+  World world;
+  LogCapture log;
+  RenderSystem render;
+  EXPECT_FALSE(render.Attach(nullptr));
+  EXPECT_TRUE(log.Contains("Rendering off"));
+  world.AddSystem(&render);
+  GameObject::Create("Box")->AddComponent<MeshRenderer>(Mesh::Box(), Material::Create());
+  Quad2D q;
+  q.rect = {0, 0, 10, 10};
+  Renderer2D::Instance().DrawQuad(q);
+  int captured = 0;
+  render.RequestCapture([&](const Image& img) {
+    ++captured;
+    EXPECT_EQ(img.width, 0) << "nothing to capture";
+  });
+  world.RunFor(0.1);
+  EXPECT_EQ(Renderer2D::Instance().QuadCount(), 0u);
+  EXPECT_EQ(captured, 1) << "the request is answered, empty";
+  world.RemoveSystem(&render);
 }

@@ -459,3 +459,26 @@ TEST_F(RenderTest, ANewWindowSizeReachesTheScreenTheInterfaceAndTheEffects) {
   Screen::SetResolution(kW, kH, false);
   EXPECT_EQ(Frame().width, kW);
 }
+
+TEST_F(RenderTest, NamedFloatPropertiesDriveRimAndAlpha) {
+  AddCamera({0, 0, -5}, {0, 0, 0}, true, 1.5f);
+  auto ball = Material::Create({0.5f, 0, 0, 1});
+  ball->lit = false;
+  ball->rimProperty = "_RimWidth";
+  AddMesh(Mesh::Sphere(1, 24, 48), ball, {0, 0, 0});
+  const int edge = kW / 2 + static_cast<int>(0.93f * kH / 3);  // near the sphere's outline
+  Image plain = Frame();
+  ball->SetFloat("_RimWidth", 1.35f);
+  Image rim = Frame();
+  EXPECT_TRUE(Near(rim.At(kW / 2, kH / 2), {128, 0, 0})) << "no rim facing the camera";
+  EXPECT_GT(rim.At(edge, kH / 2).r, plain.At(edge, kH / 2).r + 40) << "edges brighten";
+
+  auto veil = Material::Create({1, 0, 0, 1});
+  veil->lit = false;
+  veil->alphaProperty = "_Fade";
+  veil->SetFloat("_Fade", 0.5f);
+  ball->SetFloat("_RimWidth", 0);
+  ball->color = {0, 0, 0, 1};
+  AddMesh(Mesh::Quad({4, 4}), veil, {0, 0, -2});
+  EXPECT_TRUE(Near(Frame().At(kW / 2, kH / 2), {128, 0, 0})) << "half-faded red over the black ball";
+}
