@@ -93,13 +93,15 @@ bool LevelDataController::AccessToMovePoint(const Modules::Point& point, bool is
   LevelDataController* r = Root();
   if (!r) return false;
   if (IsOutField(point)) return false;
+  // A cell never registered is open to both modes, but a moving obstacle standing there
+  // blocks it like any other cell.
   const std::string* k = r->CellKind(point);
-  if (!k) return true;
   const bool kindOk =
-      isBox ? OneOf(*k, {GEL::FREE, GEL::GRASS, GEL::MUD, GEL::SAND, GEL::IVY, GEL::WATER, GEL::COIN, GEL::RESOURCE,
+      !k ||
+      (isBox ? OneOf(*k, {GEL::FREE, GEL::GRASS, GEL::MUD, GEL::SAND, GEL::IVY, GEL::WATER, GEL::COIN, GEL::RESOURCE,
                          GEL::POWERUP, GEL::HEDGE_BUTTON, GEL::SWITCH, GEL::HEDGE_HIDE, GEL::ENERGY})
             : OneOf(*k, {GEL::FREE, GEL::GRASS, GEL::GRASS_BLOCK_BOX_MOVING, GEL::COIN, GEL::RESOURCE, GEL::POWERUP,
-                         GEL::ENERGY, GEL::HEDGE_HIDE, GEL::THORNS});
+                         GEL::ENERGY, GEL::HEDGE_HIDE, GEL::THORNS}));
   if (!kindOk) return false;
   for (auto& w : r->dynamicalObstacles)
     if (IGameElement* e = w.get(); e && e->GetPoint() == point) return false;

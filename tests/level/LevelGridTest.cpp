@@ -94,6 +94,13 @@ TEST_F(Grid, MovingObstacleBlocksBothModesAndOutsideBordersIsRefused) {
   cow->transform().setPosition({1.2f, 0, 0});  // asked where it stands now
   EXPECT_TRUE(LDC::AccessToMovePoint(Point(0, 0), false));
   EXPECT_FALSE(LDC::AccessToMovePoint(Point(1, 0), false));
+  // A cell inside the borders that was never registered is open, until an obstacle stands there.
+  EXPECT_TRUE(LDC::AccessToMovePoint(Point(1, 1), true));
+  EXPECT_TRUE(LDC::AccessToMovePoint(Point(1, 1), false));
+  cow->transform().setPosition({0.9f, 0, 1.3f});
+  EXPECT_FALSE(LDC::AccessToMovePoint(Point(1, 1), true));
+  EXPECT_FALSE(LDC::AccessToMovePoint(Point(1, 1), false));
+  cow->transform().setPosition({1, 0, 0});
   cow->destroy();
   EXPECT_TRUE(LDC::AccessToMovePoint(Point(1, 0), false));
   EXPECT_FALSE(cow->gameObject()->activeSelf());
