@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string PointText(const Modules::Point& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.z) + ")"; }
+std::string PointText(const Modules::Point& p) {
+  return std::string("(").append(std::to_string(p.x)).append(", ").append(std::to_string(p.z)).append(")");
+}
 
 bool ReadPoint(const LevelJson& j, Modules::Point& p) {
   if (!j.IsArray() || j.items.size() != 2 || !j.items[0].IsInt() || !j.items[1].IsInt()) return false;
@@ -451,22 +453,30 @@ void LevelFile::CheckLawn(std::vector<LevelProblem>& problems) const {
                                          " cannot be reached from the start, the first at " + PointText(lost.front()));
   }
 
-  // The grid's borders as registration in layout order grows them (one side a cell, x first),
-  // against the lawn's bounding box.
+  // The grid's borders as the layout's elements grow them (one side a registration, x first,
+  // from the cell (-6, 5)), against the lawn's bounding box. Cells register in layout order as
+  // they start, ground before what stands on it; boxes and hedges register a moment later. Pits
+  // never register, nor water or mud whose entry says so.
+  std::set<std::pair<int, int>> unregistered;
+  for (const LevelObject& o : objects)
+    if ((o.kind == "Water" && !o.Bool("initAsCell")) || (o.kind == "Mud" && o.Bool("noRegister")))
+      unregistered.insert({o.Point("at").x, o.Point("at").z});
+  auto registers = [&](const std::string& kind, const Modules::Point& p) {
+    if (kind.empty() || kind == "Fall") return false;
+    return !((kind == "Water" || kind == "Mud") && unregistered.count({p.x, p.z}));
+  };
   int left = -6, right = -6, top = 5, down = 5;
+  for (const bool later : {false, true})
+    for (const auto& p : cells)
+      for (const std::string& kind : {GroundAt(p), BlockAt(p)}) {
+        if (!registers(kind, p) || (kind == "Box" || kind == "Hedge") != later) continue;
+        if (p.x < left) left = p.x;
+        else if (p.x > right) right = p.x;
+        else if (p.z > top) top = p.z;
+        else if (p.z < down) down = p.z;
+      }
   int minX = cells.front().x, maxX = minX, minZ = cells.front().z, maxZ = minZ;
   for (const auto& p : cells) {
-    // Ground and block each register; the second registration of a cell widens nothing new.
-    if (p.x < left) left = p.x;
-    else if (p.x > right) right = p.x;
-    else if (p.z > top) top = p.z;
-    else if (p.z < down) down = p.z;
-    if (!GroundAt(p).empty() && !BlockAt(p).empty()) {
-      if (p.x < left) left = p.x;
-      else if (p.x > right) right = p.x;
-      else if (p.z > top) top = p.z;
-      else if (p.z < down) down = p.z;
-    }
     minX = std::min(minX, p.x);
     maxX = std::max(maxX, p.x);
     minZ = std::min(minZ, p.z);

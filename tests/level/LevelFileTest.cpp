@@ -115,6 +115,31 @@ TEST(LevelFileCheck, PortalsReachGrassAndDefaultsFillUnsetFields) {
   EXPECT_EQ(level.GroundAt(Point(-6, 3)), "Grass");
 }
 
+TEST(LevelFileCheck, BordersCountOnlyCellsThatRegister) {
+  // One column: the lower cell alone would widen the grid down to z 4.
+  struct Case {
+    const char* lower;
+    const char* objects;
+    bool differs;
+  };
+  const Case cases[] = {
+      {"w", "", false},                                                            // water registers
+      {"o", "", true},                                                             // a pit never does
+      {"w", R"({ "kind": "Water", "at": [-6, 4], "initAsCell": false })", true},   // nor water told not to
+      {"m", R"({ "kind": "Mud", "at": [-6, 4], "noRegister": true })", true},      // nor such mud
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(R"({ "version": 1, "settings": {}, "start": [-6, 5],
+  "ground": [".", ")") + c.lower + R"("], "objects": [)" + c.objects + "] }";
+    const auto problems = Check(text);
+    ASSERT_EQ(problems.size(), c.differs ? 1u : 0u) << c.lower << c.objects;
+    if (c.differs) {
+      EXPECT_EQ(problems[0].ToString(),
+                "test.json:2: the grid's borders would be x -6..-6, z 5..5 but the lawn spans x -6..-6, z 4..5");
+    }
+  }
+}
+
 TEST(LevelFileCheck, EndlessLayoutNeedsNoRowsNorStart) {
   LevelFile level;
   EXPECT_TRUE(Check(R"({"version": 1, "settings": {}, "objects": [{"kind": "LevelGenerator"}]})", &level).empty());
@@ -188,6 +213,12 @@ TEST(LevelLoad, BuildsCellsThatRegisterInLayoutOrder) {
 }
 
 TEST(LevelLoad, ShippedLevelsLoadByTheirResourcePath) {
+  // The first campaign level, as the level scene asks for it, builds what its file describes.
+  const fs::path path = fs::path(BM_SOURCE_DIR) / "resources/Levels/Normal/Level001.json";
+  LevelFile file;
+  std::vector<LevelProblem> problems;
+  ASSERT_TRUE(LevelFile::Read(ReadFile(path), path.string(), file, problems));
+
   engine::World world;
   engine::LogCapture log;
   EXPECT_GE(LevelLoader::RegisterLevelPrefabs(), 2);
@@ -196,9 +227,19 @@ TEST(LevelLoad, ShippedLevelsLoadByTheirResourcePath) {
   engine::GameObject* layout = engine::GameObject::Instantiate(*prefab);
   world.Frame(1.0 / 60);
   EXPECT_NE(layout->GetComponent<LevelSetting>(), nullptr);
-  EXPECT_EQ(StartPoint::GetPosition(), glm::vec3(0, 0, 0));
-  EXPECT_EQ(*LevelDataController::root()->CellKind(Point(-4, 3)), "Tree");
+  EXPECT_EQ(StartPoint::GetPosition(), glm::vec3(file.start.x, 0, file.start.z));
   EXPECT_FALSE(log.Contains("Add Gameobject StartPoint on scene"));
+  // Blocks register after the ground under them, so the grid holds each block of the grid's own kinds.
+  int blocks = 0;
+  for (const Point& p : file.Cells()) {
+    const std::string kind = file.BlockAt(p);
+    if (kind != "Border" && kind != "Tree" && kind != "Stone" && kind != "Driftwood" && kind != "Resource") continue;
+    ++blocks;
+    const std::string* k = LevelDataController::root()->CellKind(p);
+    ASSERT_NE(k, nullptr) << p.ToString();
+    EXPECT_EQ(*k, kind) << p.ToString();
+  }
+  EXPECT_GT(blocks, 0);
   engine::Resources::Clear();
 }
 
