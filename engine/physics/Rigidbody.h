@@ -33,7 +33,8 @@ constexpr bool HasAny(RigidbodyConstraints set, RigidbodyConstraints flags) {
 
 // Makes its object (and the colliders under it) a moving body. A kinematic body is moved only by
 // code (tweens, setPosition): it is never pushed and pushes nothing, but it takes part in
-// contacts. Otherwise the body is velocity-driven: each physics step it moves by its velocity
+// contacts, met where it stands at each step (the game's tweened movers go well under a cell a
+// step, so they are not swept). Otherwise the body is velocity-driven: each physics step it moves by its velocity
 // (plus gravity when on), is stopped by solids with the least push-out and no bounce, and
 // sweeps its path so that a fast body cannot pass through a thin collider.
 class Rigidbody : public Component {

@@ -209,7 +209,11 @@ TEST(PhysicsContacts, WhoTakesPartInContacts) {
   kin->AddComponent<Rigidbody>()->isKinematic = true;
   GameObject* ghost = MakeBox("ghost", {-0.1f, 0, 0}, glm::vec3(0.5f), false);
   ghost->AddComponent<Rigidbody>()->detectCollisions = false;
-  EXPECT_EQ(Step(world), (Events{"staticTrigger TEnter kinematic", "kinematic TEnter staticTrigger"}));
+  // Two kinematic bodies meet through a trigger (a car closing on the car ahead), once per pair.
+  MakeBox("car", {10, 0, 0}, glm::vec3(0.5f), true)->AddComponent<Rigidbody>()->isKinematic = true;
+  MakeBox("carAhead", {10.3f, 0, 0}, glm::vec3(0.5f), false)->AddComponent<Rigidbody>()->isKinematic = true;
+  EXPECT_EQ(Step(world), (Events{"staticTrigger TEnter kinematic", "kinematic TEnter staticTrigger",
+                                 "car TEnter carAhead", "carAhead TEnter car"}));
 }
 
 TEST(PhysicsContacts, OrderFollowsColliderCreationNotPosition) {
