@@ -1,5 +1,6 @@
-// A headless autopilot clear of campaign level 7: how many times faster than real time the
-// runner plays it (the "speedup" counter; the target is at least 500).
+// A headless autopilot clear of campaign level 7, from the request to open it to the clear: how
+// many times faster than real time the runner plays it (the "speedup" counter; the target is at
+// least 500).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,7 +14,7 @@ namespace {
 void BM_AutopilotClearsLevel7(benchmark::State& state) {
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   const auto dir = std::filesystem::temp_directory_path() / "bm-bench-autopilot";
-  double simulated = 0, wall = 0;
+  double simulated = 0, played = 0, wall = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(dir);
@@ -27,11 +28,12 @@ void BM_AutopilotClearsLevel7(benchmark::State& state) {
     const HeadlessRun::Result r = HeadlessRun::Run(o);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (r.result != "levelClear") state.SkipWithError("level 7 was not cleared");
-    simulated += r.seconds;
+    simulated += r.simulated;
+    played += r.seconds;
   }
   std::filesystem::remove_all(dir);
   state.counters["speedup"] = simulated / wall;
-  state.counters["level_seconds"] = simulated / static_cast<double>(state.iterations());
+  state.counters["level_seconds"] = played / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_AutopilotClearsLevel7)->Unit(benchmark::kMillisecond)->MinTime(2);
 

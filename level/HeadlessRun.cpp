@@ -266,6 +266,7 @@ Result Run(const Options& o) {
     r.seconds = result.empty() ? now() : resultAt;
     r.fuel = Turfer::root() ? Turfer::GetNumFuel() : 0.0f;
     r.coins = Balance::NumCoins();
+    r.simulated = engine::Time::realtimeSinceStartup();
     if (!live && r.error.empty()) r.error = "the level did not open";
 
     EventManager::SetDispatchObserver(nullptr);

@@ -49,6 +49,7 @@ struct Result {
   float fuel = 0;
   int coins = 0;
   bool screenshotSaved = false;
+  double simulated = 0;  // real seconds the game lived through, the opening of the level included
   std::string error;  // set when the run could not start
 };
 

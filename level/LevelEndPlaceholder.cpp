@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
@@ -112,8 +113,10 @@ void LevelEndPlaceholder::levelClear() {
   if (RecordManager::SetRecord(level, seconds_, type)) AchievementsGame::AchievementsManager::RegisterAction("RECORD_HOLDER");
   if (type == LevelManager::NORMAL_TYPE && level == 8 && !Turfers::Controllers::FuelController::NormalBatteryUnlocked())
     Turfers::Controllers::FuelController::UnlockNormalBattery();
+  // Lawns not laid out yet are not offered: the line sends the player home instead.
+  nextExists_ = engine::Resources::HasPrefab(Game::LayoutPath(type, level + 1));
   Show("Level " + std::to_string(level) + " cleared: " + std::to_string(stars) + (stars == 1 ? " star" : " stars") +
-       ". Any key: next level");
+       (nextExists_ ? ". Any key: next level" : ". Any key: home"));
 }
 
 void LevelEndPlaceholder::Show(const std::string& line) {
@@ -131,8 +134,10 @@ void LevelEndPlaceholder::Update() {
   waitingKey_ = false;
   Game* game = Game::Instance();
   if (!game) return;
-  if (cleared_)
+  if (!cleared_)
+    game->Replay();
+  else if (nextExists_)
     game->NextLevelFromComplete();
   else
-    game->Replay();
+    game->OpenHomeScreen();
 }

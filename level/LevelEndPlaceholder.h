@@ -53,6 +53,7 @@ class LevelEndPlaceholder : public engine::Component {
   bool cleared_ = false;
   bool failed_ = false;
   bool waitingKey_ = false;
+  bool nextExists_ = false;
   double shownAt_ = 0;
   engine::RoutineHandle counting_;
 };

@@ -122,4 +122,36 @@ TEST_F(LevelFlow, ClearingLevelOneOpensLevelsOneAndTwoOnce) {
   EXPECT_FALSE(store_.HasKey("status2"));
 }
 
+TEST_F(LevelFlow, AfterTheEndAnyKeyGoesOnOrPlaysAgain) {
+  auto press = [this] {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_SPACE;
+    engine::Input::Inject(e);
+    Frame();
+    e.type = SDL_KEYUP;
+    engine::Input::Inject(e);
+    Frame();
+  };
+  auto waitForNewGame = [this](Game* old) { return RunUntil([old] { return Game::Instance() && Game::Instance() != old; }, 10); };
+  Open(kRow);
+  Command(Cmd::right);
+  ASSERT_TRUE(RunUntil([] { return !Game::PlayState(); }, 10));
+  Game* cleared = Game::Instance();
+  press();  // too soon: a key still held from play does not skip the line
+  EXPECT_EQ(Game::Instance(), cleared);
+  Run(1.1);
+  press();
+  ASSERT_TRUE(waitForNewGame(cleared));
+  EXPECT_EQ(LevelManager::CurrentLevel(), 2);
+  // Running dry: the same level again.
+  Command(Cmd::up);
+  ASSERT_TRUE(RunUntil([this] { return Count("outOfFuel") > 0; }, 40));
+  Game* failed = Game::Instance();
+  Run(1.1);
+  press();
+  ASSERT_TRUE(waitForNewGame(failed));
+  EXPECT_EQ(LevelManager::CurrentLevel(), 2);
+}
+
 }  // namespace
