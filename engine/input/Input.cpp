@@ -250,7 +250,10 @@ void Input::ProcessEvent(const SDL_Event& ev) {
     }
     case SDL_TEXTINPUT: {
       e.type = InputEventType::Text;
-      std::strncpy(e.text, ev.text.text, sizeof(e.text) - 1);
+      // SDL's text is NUL-terminated within its 32 bytes; copy it whole and keep the end closed.
+      static_assert(sizeof(e.text) == sizeof(ev.text.text));
+      std::memcpy(e.text, ev.text.text, sizeof(e.text));
+      e.text[sizeof(e.text) - 1] = '\0';
       s.text += e.text;
       Push(e);
       return;

@@ -77,7 +77,11 @@ int UIImage::Geometry(const UIRect& r, std::span<Vertex2D> out) const {
           if (inside && n < 5) angles[n++] = a;
         }
       }
-      std::sort(angles + 1, angles + n, [&](float x, float y) { return sweep > 0 ? x < y : x > y; });
+      // At most four corners: a plain insertion sort (std::sort's unrolled form trips GCC's
+      // bounds check on this small array).
+      for (int i = 2; i < n; ++i)
+        for (int j = i; j > 1 && (sweep > 0 ? angles[j] < angles[j - 1] : angles[j] > angles[j - 1]); --j)
+          std::swap(angles[j], angles[j - 1]);
       angles[n++] = start + sweep;
       const glm::vec2 c = r.center();
       int v = 0;

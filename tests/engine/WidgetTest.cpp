@@ -287,6 +287,7 @@ TEST_F(WidgetTest, ImageFillsCoverTheirShareOfTheRectangle) {
     float amount;
     float area;
     glm::vec2 inside;  // a point of the rectangle the fill must reach
+    bool clockwise = true;
   };
   const Case cases[] = {
       {FillMethod::Horizontal, 0, 0.5f, 5000, {-40, 0}},
@@ -297,6 +298,8 @@ TEST_F(WidgetTest, ImageFillsCoverTheirShareOfTheRectangle) {
       {FillMethod::Radial360, 0, 0.5f, 5000, {-25, 0}},   // from the bottom, clockwise: the left half
       {FillMethod::Radial360, 0, 0.125f, 1250, {-10, -45}},
       {FillMethod::Radial360, 1, 0.75f, 7500, {0, -25}},
+      {FillMethod::Radial360, 1, 0.75f, 7500, {0, 25}, false},  // from the right, anticlockwise over the top
+      {FillMethod::Radial360, 0, 0.625f, 6250, {40, -10}, false},
       {FillMethod::Radial360, 3, 0, 0, {0, 0}},
       {FillMethod::Horizontal, 0, 1.5f, 10000, {45, 0}},  // clamped to full
   };
@@ -304,6 +307,7 @@ TEST_F(WidgetTest, ImageFillsCoverTheirShareOfTheRectangle) {
     image.fillMethod = c.method;
     image.fillOrigin = c.origin;
     image.fillAmount = c.amount;
+    image.fillClockwise = c.clockwise;
     Vertex2D v[18];
     const int n = image.Geometry(r, v);
     EXPECT_NEAR(Area(v, n), c.area, 0.5f) << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount;
