@@ -3,7 +3,9 @@
 namespace engine::shaders {
 
 // Ambient, sun and rim are worked out per vertex (exact on the flat faces most models are made
-// of); point lights and shadows per pixel. A software rasteriser spends most of a frame in here.
+// of); point lights and shadows per pixel. A software rasteriser spends most of a frame in here,
+// so the fragment shader comes in variants with a fixed number of point lights (POINT_LIGHTS,
+// defined when it is built): a loop of unknown length costs far more than the lights.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -66,9 +68,11 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform int uShadows;
 uniform float uShadowStrength;
-uniform int uPointCount;
-uniform vec4 uPointPosRange[8];
-uniform vec4 uPointColor[8];
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosRange[POINT_LIGHTS];
+uniform vec4 uPointColor[POINT_LIGHTS];
+uniform float uPointGain;  // 0 for unlit materials
+#endif
 layout(location = 0) out vec4 fragColor;
 
 float Shadow() {
@@ -81,20 +85,17 @@ float Shadow() {
 void main() {
   vec4 base = uTextured == 1 ? texture(uTex, vUV) * uColor : uColor;
   vec3 light = vAmbient + (uShadows == 1 ? vSun * Shadow() : vSun);
-  if (uPointCount > 0) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    for (int i = 0; i < 8; ++i) {
-      if (i >= uPointCount) break;
-      vec3 d = uPointPosRange[i].xyz - vWorldPos;
-      float dist = length(d);
-      float range = uPointPosRange[i].w;
-      if (dist < range) {
-        float att = 1.0 - dist / range;
-        light += uPointColor[i].rgb * att * att * max(dot(n, d / max(dist, 1e-4)), 0.0);
-      }
-    }
+#if POINT_LIGHTS > 0
+  // A fixed count the compiler can unroll; lights not in use have no range.
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    vec3 d = uPointPosRange[i].xyz - vWorldPos;
+    float dist = length(d);
+    float att = max(1.0 - dist / max(uPointPosRange[i].w, 1e-4), 0.0);
+    light += uPointColor[i].rgb * (uPointGain * att * att * max(dot(n, d / max(dist, 1e-4)), 0.0));
   }
+#endif
   fragColor = vec4(base.rgb * light + uEmission, base.a);
 }
 )";
@@ -200,16 +201,16 @@ void main() {
 }
 )";
 
-// The last full-screen pass: optional edge smoothing (a luma-directed blend along edges, in
-// the manner of FXAA) and the bloom glow added on top. Exact pixels are read with texelFetch:
-// filtered reads are what a software rasteriser pays for most.
+// The last full-screen pass: optional edge smoothing and the bloom glow added on top. The
+// smoothing blends a pixel toward its four neighbours as far as their contrast says there is an
+// edge; five exact reads (texelFetch) per pixel, which a software rasteriser can afford where a
+// directional search along the edge costs it nearly twice as much.
 const char* const kFinalFragment = R"(
 in vec2 vUV;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform float uIntensity;
 uniform int uSmooth;
-uniform vec2 uTexel;
 layout(location = 0) out vec4 fragColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 
@@ -217,22 +218,15 @@ vec3 At(ivec2 p, ivec2 last) { return texelFetch(uScene, clamp(p, ivec2(0), last
 
 vec3 Smooth(ivec2 p, ivec2 last) {
   vec3 m = At(p, last);
-  float lNW = dot(At(p + ivec2(-1, 1), last), kLuma);
-  float lNE = dot(At(p + ivec2(1, 1), last), kLuma);
-  float lSW = dot(At(p + ivec2(-1, -1), last), kLuma);
-  float lSE = dot(At(p + ivec2(1, -1), last), kLuma);
+  vec3 n = At(p + ivec2(0, 1), last), so = At(p + ivec2(0, -1), last);
+  vec3 e = At(p + ivec2(1, 0), last), w = At(p + ivec2(-1, 0), last);
   float lM = dot(m, kLuma);
-  float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
-  float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
-  if (lMax - lMin < max(0.05, lMax * 0.125)) return m;  // no edge here
-  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
-  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
-  float rcpMin = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-  dir = clamp(dir * rcpMin, vec2(-8.0), vec2(8.0)) * uTexel;
-  vec3 a = 0.5 * (texture(uScene, vUV + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uScene, vUV + dir * (2.0 / 3.0 - 0.5)).rgb);
-  vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUV - dir * 0.5).rgb + texture(uScene, vUV + dir * 0.5).rgb);
-  float lB = dot(b, kLuma);
-  return (lB < lMin || lB > lMax) ? a : b;
+  float lN = dot(n, kLuma), lS = dot(so, kLuma), lE = dot(e, kLuma), lW = dot(w, kLuma);
+  float lMin = min(lM, min(min(lN, lS), min(lE, lW)));
+  float lMax = max(lM, max(max(lN, lS), max(lE, lW)));
+  float contrast = lMax - lMin;
+  float k = clamp((contrast - max(0.05, lMax * 0.125)) * 4.0, 0.0, 0.5);
+  return mix(m, (n + so + e + w) * 0.25, k);
 }
 
 void main() {
@@ -240,11 +234,7 @@ void main() {
   ivec2 last = textureSize(uScene, 0) - 1;
   vec3 c = uSmooth == 1 ? Smooth(p, last) : At(p, last);
   if (uIntensity > 0.0) {
-    // Most of the picture has no glow: a cheap look first, the smooth read only where there is.
-    ivec2 q = min(p / 4, textureSize(uBloom, 0) - 1);
-    vec3 g = texelFetch(uBloom, q, 0).rgb;
-    if (g.r + g.g + g.b > 0.002) g = texture(uBloom, vUV).rgb;
-    c += g * uIntensity;
+    c += texture(uBloom, vUV).rgb * uIntensity;
   }
   fragColor = vec4(c, 1.0);
 }

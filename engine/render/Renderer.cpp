@@ -153,7 +153,11 @@ bool Renderer::Init(bool es) {
 
 bool Renderer::BuildShaders() {
   using namespace shaders;
-  return lit_.Build("lit", kLitVertex, kLitFragment, es_) && depth_.Build("depth", kDepthVertex, kDepthFragment, es_) &&
+  static const char* const defines[kLitVariants] = {"#define POINT_LIGHTS 0\n", "#define POINT_LIGHTS 2\n",
+                                                   "#define POINT_LIGHTS 4\n", "#define POINT_LIGHTS 8\n"};
+  for (int i = 0; i < kLitVariants; ++i)
+    if (!litVariants_[i].Build("lit", kLitVertex, kLitFragment, es_, defines[i])) return false;
+  return depth_.Build("depth", kDepthVertex, kDepthFragment, es_) &&
          particle_.Build("particle", kParticleVertex, kParticleFragment, es_) &&
          color_.Build("colour", kColorVertex, kColorFragment, es_) &&
          bright_.Build("bright", kFullscreenVertex, kBrightFragment, es_) &&
@@ -182,7 +186,8 @@ void Renderer::Shutdown() {
   white_ = dot_ = shadowTex_ = shadowFbo_ = 0;
   shadowSize_ = 0;
   for (Target* t : {&scene_, &bloomA_, &bloomB_}) *t = Target{};
-  for (Shader* s : {&lit_, &depth_, &particle_, &color_, &bright_, &blur_, &final_, &glow_}) s->Destroy();
+  for (Shader& s : litVariants_) s.Destroy();
+  for (Shader* s : {&depth_, &particle_, &color_, &bright_, &blur_, &final_, &glow_}) s->Destroy();
   ready_ = false;
 }
 
@@ -508,17 +513,18 @@ void Renderer::RenderShadowMap(const CameraView&) {
 }
 
 void Renderer::BindMaterial(const Material& m) {
+  Shader& lit = *litPtr_;
   gl::ActiveTexture(GL_TEXTURE0);
   unsigned tex = m.mainTexture ? Textures::Instance().Bind(m.mainTexture) : 0;
   if (!tex) gl::BindTexture(GL_TEXTURE_2D, WhiteTexture());
-  lit_.Set("uTextured", tex ? 1 : 0);
-  lit_.Set("uColor", m.finalColor());
-  lit_.Set("uEmission", m.emission);
-  lit_.Set("uLit", m.lit ? 1 : 0);
-  lit_.Set("uRim", m.rimWidth());
-  lit_.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-  lit_.Set("uShadows", shadowReady_ && m.receiveShadows && m.lit ? 1 : 0);
-  lit_.Set("uPointCount", m.lit ? pointCount_ : 0);
+  lit.Set("uTextured", tex ? 1 : 0);
+  lit.Set("uColor", m.finalColor());
+  lit.Set("uEmission", m.emission);
+  lit.Set("uLit", m.lit ? 1 : 0);
+  lit.Set("uRim", m.rimWidth());
+  lit.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+  lit.Set("uShadows", shadowReady_ && m.receiveShadows && m.lit ? 1 : 0);
+  if (pointSlots_) lit.Set("uPointGain", m.lit ? 1.f : 0.f);
 }
 
 void Renderer::RenderCamera(const CameraView& view) {
@@ -560,19 +566,25 @@ void Renderer::RenderCamera(const CameraView& view) {
 }
 
 void Renderer::DrawOpaque(const CameraView& view) {
-  lit_.Use();
-  lit_.Set("uTex", 0);
-  lit_.Set("uShadowMap", 1);
-  lit_.Set("uViewProj", view.viewProjection());
-  lit_.Set("uLightViewProj", lightViewProj_);
-  lit_.Set("uCameraPos", view.position);
+  const int lights = std::clamp(lighting_.pointCount, 0, Lighting::kMaxPointLights);
+  const int variant = lights == 0 ? 0 : lights <= 2 ? 1 : lights <= 4 ? 2 : 3;
+  static constexpr int kSlots[kLitVariants] = {0, 2, 4, 8};
+  litPtr_ = &litVariants_[variant];
+  pointSlots_ = kSlots[variant];
+  Shader& lit = *litPtr_;
+  lit.Use();
+  lit.Set("uTex", 0);
+  lit.Set("uShadowMap", 1);
+  lit.Set("uViewProj", view.viewProjection());
+  lit.Set("uLightViewProj", lightViewProj_);
+  lit.Set("uCameraPos", view.position);
   const Lighting& L = lighting_;
-  lit_.Set("uSunDir", L.hasSun ? glm::normalize(L.sun.direction) : glm::vec3(0, -1, 0));
-  lit_.Set("uSunColor", L.hasSun ? L.sun.color : glm::vec3(0));
-  lit_.Set("uShadowStrength", L.sun.shadowStrength);
-  lit_.Set("uSky", L.ambientSky);
-  lit_.Set("uEquator", L.ambientEquator);
-  lit_.Set("uGround", L.ambientGround);
+  lit.Set("uSunDir", L.hasSun ? glm::normalize(L.sun.direction) : glm::vec3(0, -1, 0));
+  lit.Set("uSunColor", L.hasSun ? L.sun.color : glm::vec3(0));
+  lit.Set("uShadowStrength", L.sun.shadowStrength);
+  lit.Set("uSky", L.ambientSky);
+  lit.Set("uEquator", L.ambientEquator);
+  lit.Set("uGround", L.ambientGround);
   glm::vec4 posRange[Lighting::kMaxPointLights], colour[Lighting::kMaxPointLights];
   int count = std::clamp(L.pointCount, 0, Lighting::kMaxPointLights);
   for (int i = 0; i < count; ++i) {
@@ -580,9 +592,10 @@ void Renderer::DrawOpaque(const CameraView& view) {
     colour[i] = glm::vec4(L.points[i].color, 1);
   }
   pointCount_ = count;
-  if (count) {
-    gl::Uniform4fv(lit_.Location("uPointPosRange"), count, &posRange[0].x);
-    gl::Uniform4fv(lit_.Location("uPointColor"), count, &colour[0].x);
+  if (pointSlots_) {
+    for (int i = count; i < pointSlots_; ++i) posRange[i] = glm::vec4(0), colour[i] = glm::vec4(0);
+    gl::Uniform4fv(lit.Location("uPointPosRange"), pointSlots_, &posRange[0].x);
+    gl::Uniform4fv(lit.Location("uPointColor"), pointSlots_, &colour[0].x);
   }
   gl::ActiveTexture(GL_TEXTURE1);
   gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadowTex_ : 0);
@@ -734,19 +747,18 @@ void Renderer::ApplyBloom(unsigned source, glm::vec2 texel) {
 
   blur_.Use();
   blur_.Set("uSource", 0);
-  // Two rounds, the second twice as wide: a broad glow from few taps.
-  for (int pass = 0; pass < 2; ++pass) {
-    const float spread = static_cast<float>(pass + 1);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, bloomB_.fbo);
-    blur_.Set("uStep", glm::vec2(spread / bloomA_.width, 0));
-    gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
-    blur_.Set("uStep", glm::vec2(0, spread / bloomA_.height));
-    gl::BindTexture(GL_TEXTURE_2D, bloomB_.color);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
-  }
-  stats_.drawCalls += 5;
+  // One round of taps spread twice as wide as a plain blur: a broad glow from two small passes
+  // (every pass waits for the one before it).
+  const float spread = 2.f;
+  gl::BindFramebuffer(GL_FRAMEBUFFER, bloomB_.fbo);
+  blur_.Set("uStep", glm::vec2(spread / bloomA_.width, 0));
+  gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
+  blur_.Set("uStep", glm::vec2(0, spread / bloomA_.height));
+  gl::BindTexture(GL_TEXTURE_2D, bloomB_.color);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  stats_.drawCalls += 3;
 }
 
 void Renderer::AddGlow() {
@@ -773,7 +785,6 @@ void Renderer::FinalPass(unsigned source) {
   final_.Set("uBloom", 1);
   final_.Set("uIntensity", targetsBloom_ ? options_.bloomIntensity : 0.f);
   final_.Set("uSmooth", targetsSmooth_ ? 1 : 0);
-  final_.Set("uTexel", glm::vec2(1.f / size_.x, 1.f / size_.y));
   gl::ActiveTexture(GL_TEXTURE1);
   gl::BindTexture(GL_TEXTURE_2D, targetsBloom_ ? bloomA_.color : source);
   gl::ActiveTexture(GL_TEXTURE0);

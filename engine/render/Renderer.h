@@ -153,7 +153,11 @@ class Renderer {
   std::vector<LineVertex> lineVertices_;
   bool instancesUploaded_ = false;
 
-  Shader lit_, depth_, particle_, color_, bright_, blur_, final_, glow_;
+  // Lit variants for 0, 2, 4 and 8 point lights; lit_ is the one this frame uses.
+  static constexpr int kLitVariants = 4;
+  Shader litVariants_[kLitVariants];
+  Shader* litPtr_ = &litVariants_[0];
+  Shader depth_, particle_, color_, bright_, blur_, final_, glow_;
   unsigned instanceVbo_ = 0, particleVbo_ = 0, particleVao_ = 0, quadVbo_ = 0;
   unsigned lineVao_ = 0, lineVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, emptyVao_ = 0;
   unsigned white_ = 0, dot_ = 0;
@@ -163,6 +167,7 @@ class Renderer {
   glm::mat4 lightViewProj_{1};
   bool shadowReady_ = false;
   int pointCount_ = 0;
+  int pointSlots_ = 0;  // lights the chosen variant takes
   Target scene_, bloomA_, bloomB_;
 };
 

@@ -40,10 +40,10 @@ unsigned Compile(const char* name, GLenum kind, const std::string& source) {
 }
 }  // namespace
 
-bool Shader::Build(const char* name, const char* vertexBody, const char* fragmentBody, bool es) {
+bool Shader::Build(const char* name, const char* vertexBody, const char* fragmentBody, bool es, const char* defines) {
   Destroy();
-  unsigned vs = Compile(name, GL_VERTEX_SHADER, Header(es, false) + vertexBody);
-  unsigned fs = vs ? Compile(name, GL_FRAGMENT_SHADER, Header(es, true) + fragmentBody) : 0;
+  unsigned vs = Compile(name, GL_VERTEX_SHADER, Header(es, false) + defines + vertexBody);
+  unsigned fs = vs ? Compile(name, GL_FRAGMENT_SHADER, Header(es, true) + defines + fragmentBody) : 0;
   if (!vs || !fs) {
     if (vs) gl::DeleteShader(vs);
     return false;

@@ -14,7 +14,8 @@ class Shader {
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  bool Build(const char* name, const char* vertexBody, const char* fragmentBody, bool es);
+  // defines: lines put before both bodies ("#define X 1\n").
+  bool Build(const char* name, const char* vertexBody, const char* fragmentBody, bool es, const char* defines = "");
   void Destroy();
   bool valid() const { return program_ != 0; }
   void Use() const;
