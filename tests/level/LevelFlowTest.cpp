@@ -6,6 +6,7 @@
 #include "foundation/LevelData.h"
 #include "foundation/StartsData.h"
 #include "level/CounterToGamePlay.h"
+#include "level/GameOverDispatcher.h"
 #include "level/GrassController.h"
 #include "level/NeighbourState.h"
 #include "level/PauseGame.h"
@@ -152,6 +153,46 @@ TEST_F(LevelFlow, AfterTheEndAnyKeyGoesOnOrPlaysAgain) {
   press();
   ASSERT_TRUE(waitForNewGame(failed));
   EXPECT_EQ(LevelManager::CurrentLevel(), 2);
+}
+
+// The mower drives into a tree at once and stands there.
+const std::string kStuck = Lawn({"__....", "......"}, {".T....", "......"}, 0, 0);
+
+TEST_F(LevelFlow, ALostLevelAnnouncedByTheDispatcher) {
+  Open(kStuck);
+  Command(Cmd::right);
+  {
+    engine::LogCapture log;
+    GameOverDispatcher::DispatchGameOver(0);
+    EXPECT_TRUE(log.Contains("Add GameOverDispatcher On Scene CYKA!"));
+    EXPECT_EQ(Count("gameOver"), 0);
+  }
+  engine::GameObject::Create("GameOverDispatcher")->AddComponent<GameOverDispatcher>();
+  GameOverDispatcher::DispatchGameOver(1.5f);
+  PauseGame::Pause();  // game time: the delay waits while paused
+  Run(3);
+  EXPECT_EQ(Count("gameOver"), 0);
+  PauseGame::Play();
+  Run(1.6);
+  EXPECT_EQ(Only({"gameOver", "levelFiled", "clear_dynamic_level_progress"}), (V{"gameOver", "levelFiled"}));
+  EXPECT_FALSE(Game::PlayState());
+}
+
+TEST_F(LevelFlow, DestroyedMonstersClearTheLevelASecondLater) {
+  Open(kStuck);
+  Command(Cmd::right);
+  EventManager::DispatchEvent("DESTOROY_MONSTER_3STARS");
+  PauseGame::Pause();  // real time
+  Run(0.9);
+  EXPECT_EQ(Count("levelClear"), 0);
+  Run(0.2);
+  EXPECT_EQ(Count("levelClear"), 1);
+  EXPECT_EQ(Count("gameOver"), 0);
+  EXPECT_EQ(store_.GetInt("status2", 0), 1);
+  // Once the level is cleared it does not clear again.
+  EventManager::DispatchEvent("DESTOROY_MONSTER_3STARS");
+  Run(1.5);
+  EXPECT_EQ(Count("levelClear"), 1);
 }
 
 }  // namespace
