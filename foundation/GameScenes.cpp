@@ -10,6 +10,9 @@
 #include "engine/widgets/Text.h"
 #include "foundation/Autoquit.h"
 #include "foundation/DifficultyController.h"
+#include "foundation/GameSounds.h"
+#include "foundation/MusicController.h"
+#include "foundation/MusicTrackReminder.h"
 #include "foundation/PreloaderGUI.h"
 #include "foundation/ResetGame.h"
 #include "foundation/SceneSetup.h"
@@ -81,6 +84,12 @@ void BuildSplash(engine::Scene&) {
 void BuildHome(engine::Scene&) {
   SetUpScene();
   engine::GameObject::Create("StartScene")->AddComponent<HomeStartup>();
+  // The menu playlist goes on from the track after the one last started, run after run.
+  engine::GameObject* music = engine::GameObject::Create("MenuMusic");
+  music->AddComponent<MusicTrackReminder>();
+  auto* menu = music->AddComponent<MusicController>();
+  menu->audioClips = GameSounds::MenuTracks();
+  menu->loop = true;
   engine::GameObject* canvas = MakeCanvas("Canvas");
   engine::Text* version = MakeLabel(canvas, "VersionLabel", {0.5f, 0.05f}, 16);
   version->gameObject()->AddComponent<VersionLabel>();

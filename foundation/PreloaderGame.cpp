@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/PreloaderGUI.h"
@@ -76,6 +77,8 @@ engine::Routine PreloaderGame::LoadSequence() {
   waitSec->Reset();
   co_await *waitSec;
   PreloaderGUI::SetProgress(0.98f);
+  // Music and sounds of the scene left behind that nothing plays or holds any more.
+  engine::SoundBank::UnloadUnused();
   PreloaderGUI::SetProgress(0.99f);
   CollectGC();
   PreloaderGUI::SetProgress(1.0f);

@@ -5,7 +5,12 @@
 #include "engine/widgets/Canvas.h"
 #include "foundation/CanvasForever.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameSounds.h"
+#include "foundation/GuiAudio.h"
 #include "foundation/GuiCamera.h"
+#include "foundation/MusicController.h"
+#include "foundation/MusicPlayer.h"
+#include "foundation/MusicSelectorInGameScene.h"
 #include "foundation/PreloaderGame.h"
 
 engine::GameObject* CreateSceneEventManager() {
@@ -32,7 +37,33 @@ void CreatePersistentShell() {
   }
 }
 
+namespace {
+// A level playlist on the selector: silent until the level hooks it to "startGame".
+MusicController* LevelMusic(engine::GameObject* selector, const char* name, const std::vector<std::string>& tracks) {
+  engine::GameObject* g = engine::GameObject::Create(name, &selector->transform());
+  g->SetActive(false);  // settings first, then it wakes
+  auto* c = g->AddComponent<MusicController>();
+  c->typeStart = MusicController::TypeStartMusic::startGame;
+  c->audioClips = tracks;
+  c->loop = true;
+  g->SetActive(true);
+  return c;
+}
+}  // namespace
+
+void CreatePersistentSound() {
+  if (!GuiAudio::instance()) engine::GameObject::Create("GuiAudio")->AddComponent<GuiAudio>();
+  if (!MusicPlayer::instance()) engine::GameObject::Create("MusicPlayer")->AddComponent<MusicPlayer>();
+  if (!MusicSelectorInGameScene::instance()) {
+    engine::GameObject* g = engine::GameObject::Create("MusicSelectorInGameScene");
+    auto* selector = g->AddComponent<MusicSelectorInGameScene>();
+    selector->allLevels = LevelMusic(g, "AllLevels", GameSounds::LevelTracks());
+    selector->finalLevel = LevelMusic(g, "FinalLevel", GameSounds::BossLevelTracks());
+  }
+}
+
 void SetUpScene() {
   CreateSceneEventManager();
   CreatePersistentShell();
+  CreatePersistentSound();
 }

@@ -4,7 +4,8 @@ class GameObject;
 }
 
 // Every scene builder calls SetUpScene() first: the scene's event bus, and the persistent
-// loader, canvas and interface camera when the process has none yet.
+// loader, canvas, interface camera, interface sounds and music player (with the level music
+// selector) when the process has none yet.
 void SetUpScene();
 
 // The scene's object carrying its event bus.
@@ -12,3 +13,5 @@ engine::GameObject* CreateSceneEventManager();
 // The persistent objects every scene relies on, made once per process (later copies would
 // destroy themselves).
 void CreatePersistentShell();
+// The interface sound player, the music player and the level music selector, once per process.
+void CreatePersistentSound();

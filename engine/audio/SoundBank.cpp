@@ -112,6 +112,15 @@ void SoundBank::DropCache() {
   for (auto& [n, e] : B().entries) e.made = Made();
 }
 
+void SoundBank::UnloadUnused() {
+  std::lock_guard<std::mutex> lock(B().mutex);
+  for (auto& [n, e] : B().entries) {
+    // Clips still being made are left alone: their request is waiting for them.
+    if (!e.made.valid() || e.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    if (e.made.get().use_count() <= 1) e.made = Made();
+  }
+}
+
 void SoundBank::Clear() {
   std::lock_guard<std::mutex> lock(B().mutex);
   B().entries.clear();

@@ -42,6 +42,9 @@ class SoundBank {
   static std::shared_ptr<ClipRequest> GetAsync(const std::string& name);
   // Forgets every made clip (registrations stay).
   static void DropCache();
+  // Forgets the made clips that nothing outside the bank holds any more (a scene change frees
+  // the music of the scene left behind); they are made again when next asked for.
+  static void UnloadUnused();
   // Forgets everything (tests).
   static void Clear();
 };

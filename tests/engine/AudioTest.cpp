@@ -294,3 +294,22 @@ TEST(SoundBank, ABackgroundLoadEndsWithTheSameClipAsADirectOne) {
   EXPECT_EQ(coin->clip()->samples(), Synth::Render(Synth::FromPreset(Synth::Preset::PickUp, 4)));
   SoundBank::Clear();
 }
+
+TEST(SoundBank, UnloadingForgetsOnlyTheClipsNothingElseHolds) {
+  SoundBank::Clear();
+  int made = 0;
+  for (const char* name : {"Test/kept", "Test/dropped"})
+    SoundBank::Register(name, [&made, name] {
+      ++made;
+      return Tone(name, 0.1f);
+    });
+  auto kept = SoundBank::Get("Test/kept");
+  std::weak_ptr<AudioClip> dropped = SoundBank::Get("Test/dropped");
+  SoundBank::UnloadUnused();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(SoundBank::Get("Test/kept"), kept);
+  EXPECT_EQ(made, 2);
+  ASSERT_NE(SoundBank::Get("Test/dropped"), nullptr);  // made again on demand
+  EXPECT_EQ(made, 3);
+  SoundBank::Clear();
+}

@@ -231,3 +231,17 @@ TEST_F(EventManagerTest, TheObserverSeesEveryDispatch) {
   EventManager::DispatchEvent("after");
   EXPECT_EQ(seen, (std::vector<std::string>{"startGame", "UPDATE_NUM_COINS"}));
 }
+
+TEST(Delegates, AChainCallsEachInTheOrderCombinedAndAnEmptySlotAddsNothing) {
+  std::vector<std::string> calls;
+  using FloatCb = Utils::Delegates::CallbackFloatPrm;
+  const FloatCb a([&](float v) { calls.push_back("a" + std::to_string(static_cast<int>(v))); });
+  const FloatCb b([&](float v) { calls.push_back("b" + std::to_string(static_cast<int>(v))); });
+  FloatCb slot;  // a field that holds nothing yet
+  slot = Utils::Delegates::Combine(slot, a);
+  EXPECT_TRUE(slot == a);
+  slot = Utils::Delegates::Combine(slot, b);
+  slot(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a3", "b3"}));
+  EXPECT_FALSE(static_cast<bool>(Utils::Delegates::Combine(FloatCb{}, FloatCb{})));
+}
