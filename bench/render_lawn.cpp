@@ -118,7 +118,10 @@ struct LawnScene {
     // Lawn: ten grass looks, as the levels use.
     auto tile = Mesh::Box({0.96f, 0.2f, 0.96f});
     std::vector<std::shared_ptr<Material>> grass;
-    for (int i = 0; i < 10; ++i) grass.push_back(Material::Create({0.2f + 0.03f * i, 0.7f, 0.2f, 1}));
+    for (int i = 0; i < 10; ++i) {
+      grass.push_back(Material::Create({0.2f + 0.03f * i, 0.7f, 0.2f, 1}));
+      grass.back()->castShadows = false;  // flat ground has nothing below it to shade
+    }
     for (int x = -15; x < 15; ++x)
       for (int z = -5; z <= 5; ++z) Place(tile, grass[(x * 7 + z * 3 + 1000) % 10], {x, -0.1f, z});
 
