@@ -2,22 +2,8 @@
 // that steady-state frames allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocCounter.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 struct Ticker : engine::Component {
@@ -43,14 +29,14 @@ void BM_FrameWith10000Routines(benchmark::State& state) {
   });
   world.LoadSceneNow(1);
   for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60);  // warm up: vectors reach their size
-  const long before = g_allocs.load();
+  const long before = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     world.Frame(1.0 / 60);
     ++frames;
   }
   state.counters["routines"] = static_cast<double>(world.RoutineCount());
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameWith10000Routines)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -3,11 +3,9 @@
 // proves that a frame whose labels did not change allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/AllocCounter.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/widgets/Button.h"
@@ -15,36 +13,6 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIImage.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-
-// Every form of new and delete goes through malloc and free, so none is mismatched.
-void* Allocate(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t al = static_cast<std::size_t>(a);
-  if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,7 +45,7 @@ void BM_InterfaceFrame(benchmark::State& state) {
   ui.Draw();  // first frame makes the rasters
   Renderer2D::Instance().Discard();
   ui.PointerMove(-1, {640, 360});
-  const long before = g_allocs.load();
+  const long before = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     ui.PointerMove(-1, {640.0f + static_cast<float>(frames % 7), 360});
@@ -86,7 +54,7 @@ void BM_InterfaceFrame(benchmark::State& state) {
     Renderer2D::Instance().Discard();
     ++frames;
   }
-  const long allocs = g_allocs.load() - before;
+  const long allocs = bench::Allocations() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
   if (allocs != 0) state.SkipWithError("a frame with unchanged labels allocated");
 }
