@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
@@ -29,12 +30,65 @@ void Collider::OnDisable() {
   if (physics_) physics_->Remove(this);
 }
 
+namespace {
+bool SameBits(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
+}  // namespace
+
+void Collider::CheckChain(bool& sameParents, bool& samePlaces) const {
+  sameParents = samePlaces = false;
+  if (!chainValid_) return;
+  const Transform* t = &transform();
+  for (const Link& l : chain_) {
+    if (l.t != t) return;
+    t = t->parent();
+  }
+  if (t) return;
+  sameParents = true;
+  for (const Link& l : chain_)
+    if (!SameBits(&l.position, &l.t->localPosition(), sizeof(glm::vec3)) ||
+        !SameBits(&l.rotation, &l.t->localRotation(), sizeof(glm::quat)) ||
+        !SameBits(&l.scale, &l.t->localScale(), sizeof(glm::vec3)))
+      return;
+  samePlaces = true;
+}
+
+void Collider::FillChain() const {
+  chain_.clear();
+  for (const Transform* t = &transform(); t; t = t->parent())
+    chain_.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+  chainValid_ = true;
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
+  // Kept only while registered: then the chain is active and every body on it has had its
+  // create and enable calls, which is what moves the body generation on.
+  if (physics_) {
+    bool sameParents, samePlaces;
+    CheckChain(sameParents, samePlaces);
+    if (sameParents && bodyGeneration_ == Rigidbody::generation()) return body_;
+  }
   Rigidbody* rb = GetComponentInParent<Rigidbody>();
-  return rb && rb->simulated() ? rb : nullptr;
+  rb = rb && rb->simulated() ? rb : nullptr;
+  if (physics_) {
+    bool sameParents, samePlaces;
+    CheckChain(sameParents, samePlaces);
+    if (!sameParents) {
+      FillChain();
+      boundsValid_ = false;
+    }
+    body_ = rb;
+    bodyGeneration_ = Rigidbody::generation();
+  }
+  return rb;
 }
 
 Bounds Collider::bounds() const {
+  bool sameParents, samePlaces;
+  CheckChain(sameParents, samePlaces);
+  if (samePlaces && boundsValid_ && shape == boundsShape_ && radius == boundsRadius_ &&
+      SameBits(&center, &boundsCenter_, sizeof(glm::vec3)) && SameBits(&size, &boundsSize_, sizeof(glm::vec3)))
+    return bounds_;
+
   const glm::mat4 m = transform().localToWorldMatrix();
   const glm::vec3 c = glm::vec3(m * glm::vec4(center, 1));
   glm::vec3 h;
@@ -48,7 +102,24 @@ Bounds Collider::bounds() const {
                               glm::length(glm::vec3(m[2]))});
     h = glm::vec3(std::fabs(radius) * s);
   }
-  return {c - h, c + h};
+  bounds_ = {c - h, c + h};
+
+  if (!sameParents) {
+    FillChain();
+    bodyGeneration_ = 0;  // the parents changed: look the body up again
+  } else if (!samePlaces) {
+    for (Link& l : chain_) {
+      l.position = l.t->localPosition();
+      l.rotation = l.t->localRotation();
+      l.scale = l.t->localScale();
+    }
+  }
+  boundsValid_ = true;
+  boundsShape_ = shape;
+  boundsCenter_ = center;
+  boundsSize_ = size;
+  boundsRadius_ = radius;
+  return bounds_;
 }
 
 glm::vec3 Collider::ClosestPoint(const glm::vec3& p) const {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 
@@ -59,8 +61,32 @@ class Collider : public Component {
 
  private:
   friend class Physics;
+  // One level of the object's parent chain as it was when the caches below were filled.
+  struct Link {
+    const Transform* t;
+    glm::vec3 position;
+    glm::quat rotation;
+    glm::vec3 scale;
+  };
+  // Walks the chain: whether its transforms are the cached ones, and whether their local
+  // positions, turns and scales are too (bit for bit).
+  void CheckChain(bool& sameParents, bool& samePlaces) const;
+  void FillChain() const;
+
   uint64_t id_;
   Physics* physics_ = nullptr;  // set while registered
+  // The body and the bounds are asked for by every physics step, and finding them means a walk
+  // up the parents with a type check per component, and a matrix per level. They only change
+  // when the chain or a body changes, so they are kept until then.
+  mutable std::vector<Link> chain_;
+  mutable bool chainValid_ = false;
+  mutable Rigidbody* body_ = nullptr;
+  mutable uint64_t bodyGeneration_ = 0;  // 0: not looked up
+  mutable Bounds bounds_;
+  mutable bool boundsValid_ = false;
+  mutable Shape boundsShape_ = Shape::Box;
+  mutable glm::vec3 boundsCenter_{0}, boundsSize_{0};
+  mutable float boundsRadius_ = 0;
 };
 
 class BoxCollider : public Collider {

@@ -320,11 +320,13 @@ Physics::Physics(World& world) : world_(&world) {}
 Physics::~Physics() {
   for (Collider* c : colliders_) c->physics_ = nullptr;
   for (Rigidbody* b : bodies_) b->physics_ = nullptr;
+  Rigidbody::Changed();
 }
 
 void Physics::Add(Collider* c) {
   if (c->physics_ && c->physics_ != this) c->physics_->Remove(c);
   c->physics_ = this;
+  c->bodyGeneration_ = 0;  // nothing kept from before it was registered
   InsertById(colliders_, c);
 }
 
@@ -340,12 +342,14 @@ void Physics::Add(Rigidbody* b) {
   if (b->physics_ && b->physics_ != this) b->physics_->Remove(b);
   b->physics_ = this;
   InsertById(bodies_, b);
+  Rigidbody::Changed();
 }
 
 void Physics::Remove(Rigidbody* b) {
   if (b->physics_ != this) return;
   b->physics_ = nullptr;
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+  Rigidbody::Changed();
 }
 
 bool Physics::PairAllowed(const Collider* a, const Collider* b) const {

@@ -62,9 +62,15 @@ class Rigidbody : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
+
+  // Moves on whenever a body is made, destroyed, or starts or stops taking part; colliders keep
+  // their found body until then.
+  static uint64_t generation();
 
  private:
   friend class Physics;
+  static void Changed();
   glm::vec3 velocity_{0};
   glm::vec3 angularVelocity_{0};
   uint64_t id_;
