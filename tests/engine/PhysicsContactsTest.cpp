@@ -69,6 +69,9 @@ struct SequenceCase {
   std::vector<Events> expected;  // per step, mover's and target's events
 };
 
+// Test logs show the case by its name, not its bytes.
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
 void Nothing(int, GameObject*, GameObject*) {}
 
 class ContactSequence : public ::testing::TestWithParam<SequenceCase> {};
