@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/EventManager.h"
+#include "foundation/StateItemForPlatform.h"
 #include "level/ControlJoystick.h"
 #include "level/ControlPlayer.h"
+#include "level/CursorController.h"
 #include "level/Game.h"
 #include "level/PauseGame.h"
 
@@ -173,6 +175,8 @@ void ControlManager::Awake() {
   // The desktop build plays with a pad as well as the keyboard.
   cntrJoystick_ = gameObject()->AddComponent<ControlJoystick>();
   cntrJoystick_->init(this);
+  // The pointer hides itself on computers; the bus is the one object every scene keeps.
+  if (StateItemForPlatform::IsPC()) gameObject()->AddComponent<CursorController>();
 }
 
 void ControlManager::OnDestroy() {

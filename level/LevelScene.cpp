@@ -30,6 +30,7 @@
 #include "level/MoveController.h"
 #include "level/MowerModels.h"
 #include "level/PauseGame.h"
+#include "level/TouchControlsHud.h"
 #include "level/Turfer.h"
 
 namespace {
@@ -149,6 +150,7 @@ void BuildLevelScene(engine::Scene&) {
   auto* game = flow->AddComponent<Game>();
   game->StartGameGUI = hud.startLabel;
   moves->game = game;
+  TouchControlsHud::Build(hud.canvas, moves);
   engine::GameObject::Create("CharacterSelector")->AddComponent<CharacterSelector>();
 }
 
