@@ -381,8 +381,9 @@ void Physics::MoveBody(Rigidbody* body, std::vector<Entry>& entries, float dt) {
   const glm::bvec3 free = FreeAxes(body);
   v = Mask(v, free);
 
-  std::vector<size_t> own;
-  for (size_t i = 0; i < entries.size(); ++i)
+  std::vector<size_t>& own = own_;
+  own.clear();
+  for (size_t i : moving_)
     if (entries[i].body == body) own.push_back(i);
   glm::vec3 step = v * dt;
   if (own.empty()) {
@@ -408,8 +409,10 @@ void Physics::MoveBody(Rigidbody* body, std::vector<Entry>& entries, float dt) {
 
   // Candidates: anything near the swept bounds (pushes move at most a step further).
   const float margin = maxStep + kContactSkin;
-  std::vector<size_t> near;
-  for (size_t j = 0; j < entries.size(); ++j) {
+  std::vector<size_t>& near = near_;
+  near.clear();
+  Near(lo, hi, margin, candidates_);
+  for (size_t j : candidates_) {
     if (entries[j].body == body) continue;
     if (!BoundsMeet(lo, hi, entries[j].s.lo(), entries[j].s.hi(), margin)) continue;
     near.push_back(j);
@@ -458,13 +461,15 @@ void Physics::PhysicsStep(float dt) {
     if (a > 0) b->transform().setRotation(glm::angleAxis(a, glm::normalize(w)) * b->transform().rotation());
   }
 
-  std::vector<Entry> entries;
+  std::vector<Entry>& entries = entries_;
+  entries.clear();
   entries.reserve(colliders_.size());
   for (Collider* c : colliders_) {
     Rigidbody* rb = c->attachedRigidbody();
     if (rb && !rb->detectCollisions) continue;
     entries.push_back({c, rb, ShapeOf(*c)});
   }
+  BuildSweep(entries);
 
   const std::vector<Rigidbody*> bodies = bodies_;
   for (Rigidbody* b : bodies)
@@ -475,7 +480,8 @@ void Physics::PhysicsStep(float dt) {
   for (size_t i = 0; i < entries.size(); ++i) {
     Entry& e = entries[i];
     if (!e.body || !e.body->isKinematic) continue;
-    for (size_t j = 0; j < entries.size(); ++j) {
+    Near(e.s.lo(), e.s.hi(), 0.f, candidates_);
+    for (size_t j : candidates_) {
       Entry& o = entries[j];
       if (o.body == e.body || IsDynamic(o.body)) continue;
       if (o.body && o.body->isKinematic && j < i) continue;  // that pair was seen from o
@@ -500,7 +506,45 @@ void Physics::PhysicsStep(float dt) {
     ++it;
   }
   stepping_ = false;
+  entries.clear();  // nothing of the step is read after it (callbacks may destroy colliders)
   for (const Event& e : events) Dispatch(e);
+}
+
+void Physics::BuildSweep(const std::vector<Entry>& entries) {
+  // Wider than this on x and a collider is checked against everything: it would widen every
+  // query's slice.
+  constexpr float kWide = 4.f;
+  sweep_.clear();
+  sweepHigh_.clear();
+  moving_.clear();
+  always_.clear();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    const float lo = e.s.lo().x, hi = e.s.hi().x;
+    if (IsDynamic(e.body)) moving_.push_back(i);
+    else if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo > kWide) always_.push_back(i);
+    else sweep_.push_back({lo, i});
+  }
+  std::sort(sweep_.begin(), sweep_.end());
+  float high = -std::numeric_limits<float>::infinity();
+  for (const auto& [lo, i] : sweep_) {
+    high = std::max(high, entries[i].s.hi().x);
+    sweepHigh_.push_back(high);
+  }
+}
+
+void Physics::Near(const glm::vec3& lo, const glm::vec3& hi, float margin, std::vector<size_t>& out) const {
+  out.clear();
+  // Meeting on x needs other.lo.x <= hi.x + margin and lo.x <= other.hi.x + margin, the same
+  // sums the exact test makes, so the slice drops nothing it would keep.
+  const float top = hi.x + margin;
+  const auto end = std::partition_point(sweep_.begin(), sweep_.end(), [&](const auto& p) { return p.first <= top; });
+  const auto first = std::partition_point(sweepHigh_.begin(), sweepHigh_.end(),
+                                          [&](float h) { return h + margin < lo.x; });
+  for (auto it = sweep_.begin() + (first - sweepHigh_.begin()); it < end; ++it) out.push_back(it->second);
+  out.insert(out.end(), moving_.begin(), moving_.end());
+  out.insert(out.end(), always_.begin(), always_.end());
+  std::sort(out.begin(), out.end());
 }
 
 namespace {

@@ -98,6 +98,12 @@ class Physics : public System {
   bool PairAllowed(const Collider* a, const Collider* b) const;
   void Touch(Collider* x, Collider* y, bool trigger, const glm::vec3& point, const glm::vec3& normalTowardX);
   void MoveBody(Rigidbody* body, std::vector<Entry>& entries, float dt);
+  // Broad phase of one step. Entries that stay put while bodies move (no body, or a kinematic
+  // one) are sorted by their low x with a running highest high x, so a query reads only the
+  // slice whose x range can meet; moving, very wide and non-finite ones are always handed out.
+  void BuildSweep(const std::vector<Entry>& entries);
+  // Every entry that may be within margin of [lo, hi] on x (a superset), in entry order.
+  void Near(const glm::vec3& lo, const glm::vec3& hi, float margin, std::vector<size_t>& out) const;
   void Dispatch(const Event& e);
   bool Registered(const Collider* c) const { return c && c->alive() && c->physics_ == this; }
 
@@ -109,6 +115,13 @@ class Physics : public System {
   uint32_t layerIgnore_[32] = {};
   glm::vec3 gravity_{0, -9.81f, 0};
   bool stepping_ = false;
+
+  // Scratch of the step, kept for its capacity.
+  std::vector<Entry> entries_;
+  std::vector<std::pair<float, size_t>> sweep_;  // low x, entry
+  std::vector<float> sweepHigh_;                 // highest high x up to here
+  std::vector<size_t> moving_, always_;
+  std::vector<size_t> own_, near_, candidates_;
 };
 
 }  // namespace engine
