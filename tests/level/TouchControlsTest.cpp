@@ -98,6 +98,9 @@ TEST_F(TouchLevel, FirstRunSwipesFromWhereTheFingerWentDown) {
   EXPECT_TRUE(Turns().empty());
   finger_.Move(c + glm::vec2(100, 0));
   EXPECT_TRUE(Game::Started);  // the first direction starts the level
+  const glm::vec2 trail = engine::UIProbe::Center(engine::UIProbe::Find("Trail"));
+  EXPECT_NEAR(trail.x, c.x + 100, 1);  // the marker follows the finger
+  EXPECT_NEAR(trail.y, c.y, 1);
   finger_.Move(c + glm::vec2(-50, 0));  // back past the start of the drag
   finger_.Move(c + glm::vec2(0, -80));  // screen y is down
   finger_.Move(c);                      // no offset: nothing
@@ -112,8 +115,8 @@ TEST_F(TouchLevel, FirstRunSwipesFromWhereTheFingerWentDown) {
 TEST_F(TouchLevel, FrozenOrLostPlaySendsNothing) {
   Open(kOpen);
   const glm::vec2 c = engine::UIProbe::Center(engine::UIProbe::Find("SwipeArea"));
-  finger_.Tap(c);  // hides the hint
   Command(Cmd::right);
+  EXPECT_EQ(engine::UIProbe::Find("SwipeHint"), nullptr);  // the start hides the hint as well
   events_.clear();
 
   engine::Time::setTimeScale(0);
