@@ -50,7 +50,8 @@ int DirIndex(const std::string& heading) {
 float Autopilot::CellCost(const std::string* kind) {
   if (!kind) return -1;  // no ground there
   const std::string& k = *kind;
-  if (k == GEL::GRASS || k == GEL::GRASS_BLOCK_BOX_MOVING || k == GEL::FREE) return 1;
+  // Pickups lie on open lawn: the mower drives over them.
+  if (k == GEL::GRASS || k == GEL::GRASS_BLOCK_BOX_MOVING || k == GEL::FREE || k == GEL::COIN || k == GEL::ENERGY) return 1;
   // Ten times slower: a cell of sand takes as long as ten of lawn.
   if (k == GEL::SAND) return 10;
   // A fifth of a tank; on the longest tank of the first levels about thirty cells of driving.

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameElementsList.h"
+#include "level/Coins.h"
 #include "level/GrassController.h"
 #include "level/LevelDataController.h"
 #include "services/AchievementsManager.h"
@@ -29,6 +30,7 @@ void Grass::destroy() {
   if (!notForEnergyPlace) LevelDataController::UnRegisterGrassNotForEnergy(point);
   // The last tile ends the level here, while it still stands on its cell.
   GrassController::RemoveGrass();
+  CoinsGenerator::CheckToGenerateCoin();
   IGameElement::destroy(accessBoxMoving);
   AchievementsGame::AchievementsManager::RegisterAction("GRASSES_1000");
   // A tile that boxes may not cross keeps its cell barred after it is cut.

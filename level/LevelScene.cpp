@@ -30,6 +30,7 @@
 #include "level/MoveController.h"
 #include "level/MowerModels.h"
 #include "level/PauseGame.h"
+#include "level/Pickups.h"
 #include "level/TouchControlsHud.h"
 #include "level/Turfer.h"
 
@@ -136,6 +137,7 @@ void BuildLevelScene(engine::Scene&) {
   engine::GameObject::Create("MinusEnergyEffectController")->AddComponent<MinusEnergyEffectController>();
 
   LevelHud hud = LevelHud::Build();
+  BuildPickups(hud.canvas);
   engine::Text* counterText = hud.counterText;
   hud.counter->onLabel = engine::Delegate<void(const std::string&)>([counterText](const std::string& s) { counterText->setText(s); });
 
