@@ -3,10 +3,7 @@
 // in steady state (counted by the global operator new below).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocCounter.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -25,36 +22,6 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t n) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  std::size_t al = static_cast<std::size_t>(a);
-  if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -215,12 +182,11 @@ void RenderLawn(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 30; ++i) scene.Frame();  // shader variants, buffers at full size
-  allocations = 0;
-  counting = true;
+  const long before = bench::Allocations();
   for (auto _ : state) scene.Frame();
-  counting = false;
+  const long allocations = bench::Allocations() - before;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / std::max<int64_t>(state.iterations(), 1);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max<int64_t>(state.iterations(), 1);
   state.counters["draw_calls"] = scene.render.renderer().stats().drawCalls;
   state.SetLabel(scene.window.glDescription());
 }
