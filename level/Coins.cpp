@@ -121,7 +121,7 @@ void CoinsGenerator::collectCoinsFromScene(int num) {
   numCoinsFromScene = num;
   play(audioCollect);
   Balance::AddCoins(num);
-  LabelFlyManager::ShowLabel("+" + std::to_string(num), Turfer::GetPosition(), LabelFlyManager::COLOR_WHITE, 64, false);
+  LabelFlyManager::ShowLabel(std::string("+").append(std::to_string(num)), Turfer::GetPosition(), LabelFlyManager::COLOR_WHITE, 64, false);
 }
 
 void CoinsGenerator::play(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -18,7 +18,7 @@ using GameControllers::EnergyController;
 using GameControllers::GrassController;
 
 // The start on a cut cell, then a row of grass to the right.
-std::string Row(int grass) { return Lawn({"_" + std::string(static_cast<size_t>(grass), '.')}, {std::string(static_cast<size_t>(grass) + 1, '.')}, 0, 0); }
+std::string Row(int grass) { return Lawn({std::string("_").append(static_cast<size_t>(grass), '.')}, {std::string(static_cast<size_t>(grass) + 1, '.')}, 0, 0); }
 
 std::vector<Coin*> CoinsOut() {
   std::vector<Coin*> out;
