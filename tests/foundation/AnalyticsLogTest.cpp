@@ -1,7 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -69,12 +69,12 @@ TEST_F(AnalyticsLogTest, EventsAreJsonLinesWithTheirParametersInOrder) {
   auto lines = Lines();
   ASSERT_EQ(lines.size(), expected.size());
   const std::string install = store().GetString(StatDevToDev::INSTALL_ID_KEY);
-  EXPECT_TRUE(std::regex_match(install, std::regex("[0-9a-f]{32}")));
+  EXPECT_THAT(install, ::testing::MatchesRegex("[0-9a-f]{32}"));
   for (size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(expected[i].event);
     EXPECT_EQ(Keys(lines[i]), (std::vector<std::string>{"time", "install", "event", "params"}));
-    EXPECT_TRUE(std::regex_match(lines[i]["time"].get<std::string>(),
-                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+    EXPECT_THAT(lines[i]["time"].get<std::string>(),
+                ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"));
     EXPECT_EQ(lines[i]["install"], install);
     EXPECT_EQ(lines[i]["event"], expected[i].event);
     EXPECT_EQ(Keys(lines[i]["params"]), expected[i].keys);

@@ -21,7 +21,7 @@ class GrassCount : public LevelPlayFixture {
     for (Grass* g : engine::GameObject::FindObjectsOfType<Grass>()) out.push_back(g);
     return out;
   }
-  std::string Row(int n, char c = '.') { return "_" + std::string(static_cast<size_t>(n), c); }
+  std::string Row(int n, char c = '.') { return std::string("_").append(static_cast<size_t>(n), c); }
 };
 
 TEST_F(GrassCount, PercentOfTheCutShare) {

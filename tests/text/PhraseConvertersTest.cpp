@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 #include "text/PhraseConverters.h"
 
@@ -28,13 +28,16 @@ class PhraseConverters : public ::testing::Test {
   // Parses entry lines back into (id, text) pairs.
   static std::vector<std::pair<int, std::string>> Entries(const std::string& lines) {
     std::vector<std::pair<int, std::string>> out;
-    static const std::regex re("^\\{ (\\d+), \"(.*)\" \\},$");
     std::istringstream in(lines);
     std::string line;
-    std::smatch m;
     while (std::getline(in, line)) {
-      EXPECT_TRUE(std::regex_match(line, m, re)) << line;
-      out.emplace_back(std::stoi(m[1]), m[2]);
+      // "{ ID, \"TEXT\" },"
+      const size_t comma = line.find(", \"");
+      const bool framed = line.rfind("{ ", 0) == 0 && comma != std::string::npos && line.size() >= comma + 6 &&
+                          line.compare(line.size() - 4, 4, "\" },") == 0;
+      EXPECT_TRUE(framed) << line;
+      if (!framed) continue;
+      out.emplace_back(std::stoi(line.substr(2, comma - 2)), line.substr(comma + 3, line.size() - 4 - (comma + 3)));
     }
     return out;
   }
