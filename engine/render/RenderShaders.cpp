@@ -128,6 +128,7 @@ void main() {
 }
 )";
 
+// Particles and coloured strips tint their texture the same way.
 const char* const kParticleFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
@@ -151,14 +152,7 @@ void main() {
 }
 )";
 
-const char* const kColorFragment = R"(
-in vec2 vUV;
-in vec4 vColor;
-uniform sampler2D uTex;
-uniform vec4 uColor;
-layout(location = 0) out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUV) * vColor * uColor; }
-)";
+const char* const kColorFragment = kParticleFragment;
 
 const char* const kFullscreenVertex = R"(
 out vec2 vUV;

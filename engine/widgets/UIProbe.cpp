@@ -82,15 +82,22 @@ glm::vec2 UIProbe::Center(const GameObject* node) {
   return f.ToScreen(f.rect.center());
 }
 
-bool UIProbe::Click(std::string_view key, bool touch) {
-  GameObject* g = Find(key);
-  if (!g) return false;
-  const glm::vec2 c = Center(g);
+namespace {
+// Puts the mouse (moved there first) or the probe's finger down at c; returns its pointer id.
+int64_t PressAt(glm::vec2 c, bool touch) {
   CanvasSystem& s = CanvasSystem::Instance();
   const int64_t id = touch ? kProbeFinger : -1;
   if (!touch) s.PointerMove(id, c);
   s.PointerDown(id, c);
-  s.PointerUp(id, c);
+  return id;
+}
+}  // namespace
+
+bool UIProbe::Click(std::string_view key, bool touch) {
+  GameObject* g = Find(key);
+  if (!g) return false;
+  const glm::vec2 c = Center(g);
+  CanvasSystem::Instance().PointerUp(PressAt(c, touch), c);
   return true;
 }
 
@@ -106,9 +113,7 @@ bool UIProbe::Drag(std::string_view key, glm::vec2 delta, int steps, bool touch)
   if (!g) return false;
   const glm::vec2 c = Center(g);
   CanvasSystem& s = CanvasSystem::Instance();
-  const int64_t id = touch ? kProbeFinger : -1;
-  if (!touch) s.PointerMove(id, c);
-  s.PointerDown(id, c);
+  const int64_t id = PressAt(c, touch);
   steps = std::max(1, steps);
   for (int i = 1; i <= steps; ++i) s.PointerMove(id, c + delta * (static_cast<float>(i) / static_cast<float>(steps)));
   s.PointerUp(id, c + delta);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/OffscreenWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
@@ -34,12 +35,7 @@ class RenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     window = new Window();
-    WindowOptions o;
-    o.width = kW;
-    o.height = kH;
-    o.headless = true;
-    o.vsync = false;
-    ASSERT_TRUE(window->Open(o));
+    ASSERT_TRUE(window->Open(OffscreenWindowOptions(kW, kH)));
   }
   static void TearDownTestSuite() {
     delete window;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/OffscreenWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -45,12 +46,7 @@ class TextRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     window = new Window();
-    WindowOptions o;
-    o.width = kW;
-    o.height = kH;
-    o.headless = true;
-    o.vsync = false;
-    ASSERT_TRUE(window->Open(o));
+    ASSERT_TRUE(window->Open(OffscreenWindowOptions(kW, kH)));
   }
   static void TearDownTestSuite() {
     delete window;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OffscreenWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -101,12 +102,7 @@ TEST_F(LabelRenderTest, EveryTextHasGlyphsInItsLabelsFace) {
 }
 
 TEST_F(LabelRenderTest, TranslatedLabelsAreDrawnInEveryLanguage) {
-  WindowOptions o;
-  o.width = kW;
-  o.height = kH;
-  o.headless = true;
-  o.vsync = false;
-  ASSERT_TRUE(window.Open(o));
+  ASSERT_TRUE(window.Open(OffscreenWindowOptions(kW, kH)));
   if (!window.hasGL()) GTEST_SKIP() << "no GL context offscreen";
   Renderer2D::Instance().Discard();
   CanvasSystem::Attach(world);
