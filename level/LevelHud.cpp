@@ -4,6 +4,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
 #include "level/BatteryBarGUI.h"
 #include "level/CounterToGamePlay.h"
@@ -19,21 +20,21 @@ constexpr vec4 kYellow{0.98f, 0.8f, 0.15f, 1};
 constexpr vec4 kRed{0.92f, 0.2f, 0.15f, 1};
 
 BatteryBarGUI* Bar(engine::GameObject* battery, const std::string& name, vec2 pos) {
-  engine::GameObject* g = LevelHud::Node(name, battery, vec2(30, 44), pos, vec2(0, 0.5f));
+  engine::GameObject* g = engine::ui::Node(name, battery, vec2(30, 44), pos, vec2(0, 0.5f));
   auto* bar = g->AddComponent<BatteryBarGUI>();
-  bar->greenColor = LevelHud::Image("Green", g, vec2(30, 44), vec2(0), kGreen);
-  bar->yellowColor = LevelHud::Image("Yellow", g, vec2(30, 44), vec2(0), kYellow);
-  bar->redColor = LevelHud::Image("Red", g, vec2(30, 44), vec2(0), kRed);
+  bar->greenColor = engine::ui::Image("Green", g, vec2(30, 44), vec2(0), kGreen);
+  bar->yellowColor = engine::ui::Image("Yellow", g, vec2(30, 44), vec2(0), kYellow);
+  bar->redColor = engine::ui::Image("Red", g, vec2(30, 44), vec2(0), kRed);
   bar->SetGreenColor();
   return bar;
 }
 
 BatteryGUI* Battery(engine::GameObject* gauge, const std::string& name, int bars, bool additional) {
   const float width = 16.0f + 36.0f * static_cast<float>(bars + (additional ? 1 : 0));
-  engine::GameObject* g = LevelHud::Node(name, gauge, vec2(width, 60), vec2(20, 0), vec2(0, 0.5f));
+  engine::GameObject* g = engine::ui::Node(name, gauge, vec2(width, 60), vec2(20, 0), vec2(0, 0.5f));
   g->GetComponent<engine::RectTransform>()->pivot = vec2(0, 0.5f);
-  LevelHud::Image("Case", g, vec2(width, 60), vec2(0), vec4(0.12f, 0.12f, 0.14f, 0.9f));
-  LevelHud::Image("Tip", g, vec2(8, 24), vec2(width / 2 + 4, 0), vec4(0.12f, 0.12f, 0.14f, 0.9f));
+  engine::ui::Image("Case", g, vec2(width, 60), vec2(0), vec4(0.12f, 0.12f, 0.14f, 0.9f));
+  engine::ui::Image("Tip", g, vec2(8, 24), vec2(width / 2 + 4, 0), vec4(0.12f, 0.12f, 0.14f, 0.9f));
   auto* battery = g->AddComponent<BatteryGUI>();
   battery->barCount = bars;
   for (int i = 0; i < bars; ++i) battery->bars[i] = Bar(g, "Bar" + std::to_string(i), vec2(11 + 36.0f * static_cast<float>(i), 0));
@@ -43,44 +44,16 @@ BatteryGUI* Battery(engine::GameObject* gauge, const std::string& name, int bars
 
 }  // namespace
 
-engine::GameObject* LevelHud::Node(const std::string& name, engine::GameObject* parent, vec2 size, vec2 pos, vec2 anchor) {
-  engine::GameObject* g = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
-  auto* rt = g->AddComponent<engine::RectTransform>();
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->sizeDelta = size;
-  rt->setAnchoredPosition(pos);
-  return g;
-}
-
-engine::GameObject* LevelHud::Image(const std::string& name, engine::GameObject* parent, vec2 size, vec2 pos, vec4 colour,
-                                    vec2 anchor) {
-  engine::GameObject* g = Node(name, parent, size, pos, anchor);
-  auto* img = g->AddComponent<engine::UIImage>();
-  img->color = colour;
-  img->raycastTarget = false;
-  return g;
-}
-
-engine::Text* LevelHud::Label(const std::string& name, engine::GameObject* parent, vec2 size, vec2 pos, int fontSize,
-                              vec2 anchor) {
-  engine::GameObject* g = Node(name, parent, size, pos, anchor);
-  auto* t = g->AddComponent<engine::Text>();
-  t->fontSize = fontSize;
-  t->alignment = engine::TextAnchor::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
-}
-
 LevelHud LevelHud::Build() {
   LevelHud hud;
   hud.canvas = engine::GameObject::Create("GameGUI");
   hud.canvas->AddComponent<engine::Canvas>();
 
   // The gauge, top left: three substrates behind the battery, one shown at a time.
-  engine::GameObject* gauge = Node("FuelGUI", hud.canvas, vec2(260, 84), vec2(150, -60), vec2(0, 1));
-  engine::GameObject* normal = Image("NormalSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.2f, 0.45f, 0.25f, 0.75f));
-  engine::GameObject* yellow = Image("YellowSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.75f, 0.6f, 0.1f, 0.8f));
-  engine::GameObject* red = Image("RedSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.75f, 0.12f, 0.1f, 0.85f));
+  engine::GameObject* gauge = engine::ui::Node("FuelGUI", hud.canvas, vec2(260, 84), vec2(150, -60), vec2(0, 1));
+  engine::GameObject* normal = engine::ui::Image("NormalSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.2f, 0.45f, 0.25f, 0.75f));
+  engine::GameObject* yellow = engine::ui::Image("YellowSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.75f, 0.6f, 0.1f, 0.8f));
+  engine::GameObject* red = engine::ui::Image("RedSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.75f, 0.12f, 0.1f, 0.85f));
   BatteryGUI* three = Battery(gauge, "Battery3Bars", 3, false);
   BatteryGUI* four = Battery(gauge, "Battery4Bars", 3, true);
   auto* controller = gauge->AddComponent<FuelGUIController>();
@@ -95,17 +68,17 @@ LevelHud LevelHud::Build() {
   controller->gui = fuel;
   hud.fuel = fuel;
 
-  hud.startLabel = Node("StartGameGUI", hud.canvas, vec2(900, 60), vec2(0, 110), vec2(0.5f, 0));
+  hud.startLabel = engine::ui::Node("StartGameGUI", hud.canvas, vec2(900, 60), vec2(0, 110), vec2(0.5f, 0));
   auto* start = hud.startLabel->AddComponent<engine::Text>();
   start->setText("Arrow keys, W A S D or the pad's stick: drive. Esc: pause.");
   start->fontSize = 26;
   start->alignment = engine::TextAnchor::MiddleCenter;
   start->raycastTarget = false;
 
-  hud.pauseText = Label("PauseScreen", hud.canvas, vec2(900, 80), vec2(0, 40), 40);
+  hud.pauseText = engine::ui::Label("PauseScreen", hud.canvas, vec2(900, 80), vec2(0, 40), 40);
   hud.pauseText->gameObject()->SetActive(false);
 
-  engine::GameObject* counter = Node("CounterToGamePlay", hud.canvas, vec2(200, 120), vec2(0, -40), vec2(0.5f));
+  engine::GameObject* counter = engine::ui::Node("CounterToGamePlay", hud.canvas, vec2(200, 120), vec2(0, -40), vec2(0.5f));
   hud.counterText = counter->AddComponent<engine::Text>();
   hud.counterText->fontSize = 72;
   hud.counterText->alignment = engine::TextAnchor::MiddleCenter;
@@ -113,7 +86,7 @@ LevelHud LevelHud::Build() {
   hud.counter = counter->AddComponent<CounterToGamePlay>();
   counter->SetActive(false);
 
-  hud.endText = Label("LevelEnd", hud.canvas, vec2(1000, 120), vec2(0, 0), 36);
+  hud.endText = engine::ui::Label("LevelEnd", hud.canvas, vec2(1000, 120), vec2(0, 0), 36);
   hud.endText->gameObject()->SetActive(false);
   return hud;
 }

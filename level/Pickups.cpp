@@ -7,7 +7,7 @@
 #include "level/CoinLabel.h"
 #include "level/Coins.h"
 #include "level/EnergyCan.h"
-#include "level/LevelHud.h"
+#include "engine/widgets/UIBuild.h"
 
 void BuildPickups(engine::GameObject* hudCanvas) {
   engine::GameObject::Create("LabelFlyManager")->AddComponent<LabelFlyManager>();
@@ -15,9 +15,9 @@ void BuildPickups(engine::GameObject* hudCanvas) {
   engine::GameObject::Create("EnergyController")->AddComponent<GameControllers::EnergyController>();
   if (!hudCanvas) return;
   // Top right, under the battery gauge's row.
-  engine::GameObject* node = LevelHud::Node("CoinInfoOnLevel", hudCanvas, glm::vec2(220, 60), glm::vec2(-130, -110),
+  engine::GameObject* node = engine::ui::Node("CoinInfoOnLevel", hudCanvas, glm::vec2(220, 60), glm::vec2(-130, -110),
                                             glm::vec2(1, 1));
-  engine::Text* label = LevelHud::Label("Coins", node, glm::vec2(220, 60), glm::vec2(0, 0), 44);
+  engine::Text* label = engine::ui::Label("Coins", node, glm::vec2(220, 60), glm::vec2(0, 0), 44);
   auto* info = node->AddComponent<CointInfoOnLevel>();
   info->label = label;
 }

@@ -22,7 +22,7 @@
 #include "foundation/SceneSetup.h"
 #include "foundation/StateItemForPlatform.h"
 #include "level/GamepadController.h"
-#include "level/LevelHud.h"
+#include "engine/widgets/UIBuild.h"
 #include "level/MoveController.h"
 #include "level/VirtualJoystik.h"
 #include "tests/level/LevelPlayFixture.h"
@@ -227,11 +227,11 @@ class TouchControl1 : public ::testing::Test {
   // A 400-unit square with a knob at its centre.
   template <class T>
   T* Control(const char* name) {
-    engine::GameObject* g = LevelHud::Image(name, canvas_, glm::vec2(400), glm::vec2(0), glm::vec4(1));
+    engine::GameObject* g = engine::ui::Image(name, canvas_, glm::vec2(400), glm::vec2(0), glm::vec4(1));
     g->GetComponent<engine::UIImage>()->raycastTarget = true;
     T* c = g->AddComponent<T>();
     c->moveController = moves_;
-    c->point = LevelHud::Image("Knob", g, glm::vec2(40), glm::vec2(0), glm::vec4(1))->template GetComponent<engine::RectTransform>();
+    c->point = engine::ui::Image("Knob", g, glm::vec2(40), glm::vec2(0), glm::vec4(1))->template GetComponent<engine::RectTransform>();
     world_.Frame(1.0 / 60);
     return c;
   }
