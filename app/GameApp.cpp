@@ -18,7 +18,7 @@
 #include "foundation/ScenesList.h"
 #include "foundation/StateItemForPlatform.h"
 #include "foundation/LevelManager.h"
-#include "level/LevelScene.h"
+#include "level/flow/LevelScene.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;

@@ -5,7 +5,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "foundation/GameScenes.h"
-#include "level/LevelScene.h"
+#include "level/flow/LevelScene.h"
 #include "text/Phrase.h"
 
 namespace {

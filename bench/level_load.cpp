@@ -7,8 +7,8 @@
 #include "engine/storage/Storage.h"
 #include "foundation/LevelManager.h"
 #include "foundation/ScenesList.h"
-#include "level/Game.h"
-#include "level/LevelScene.h"
+#include "level/flow/Game.h"
+#include "level/flow/LevelScene.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "foundation/LevelManager.h"
 #include "foundation/ScenesList.h"
-#include "level/Autopilot.h"
-#include "level/Game.h"
-#include "level/LevelScene.h"
+#include "level/sim/Autopilot.h"
+#include "level/flow/Game.h"
+#include "level/flow/LevelScene.h"
 
 namespace {
 

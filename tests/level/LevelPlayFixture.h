@@ -15,14 +15,14 @@
 #include "foundation/EventManager.h"
 #include "foundation/GameScenes.h"
 #include "foundation/LevelManager.h"
-#include "level/ControlManager.h"
-#include "level/FuelController.h"
-#include "level/Game.h"
-#include "level/LevelFile.h"
-#include "level/LevelLoader.h"
-#include "level/LevelScene.h"
-#include "level/MoveControllerTurf.h"
-#include "level/Turfer.h"
+#include "level/input/ControlManager.h"
+#include "level/mower/FuelController.h"
+#include "level/flow/Game.h"
+#include "level/layout/LevelFile.h"
+#include "level/layout/LevelLoader.h"
+#include "level/flow/LevelScene.h"
+#include "level/mower/MoveControllerTurf.h"
+#include "level/mower/Turfer.h"
 
 class LevelPlayFixture : public ::testing::Test {
  protected:

@@ -1,6 +1,6 @@
 #pragma once
-#include "level/Game.h"
-#include "level/PauseGame.h"
+#include "level/flow/Game.h"
+#include "level/flow/PauseGame.h"
 
 // Sets the level's state flags directly, for tests of parts that only read them.
 struct LevelTestAccess {

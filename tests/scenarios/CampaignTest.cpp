@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/storage/Storage.h"
-#include "level/HeadlessRun.h"
+#include "level/sim/HeadlessRun.h"
 
 namespace {
 

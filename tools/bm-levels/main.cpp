@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelFile.h"
+#include "level/layout/LevelFile.h"
 
 namespace fs = std::filesystem;
 

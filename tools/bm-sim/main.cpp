@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "level/HeadlessRun.h"
+#include "level/sim/HeadlessRun.h"
 
 namespace {
 

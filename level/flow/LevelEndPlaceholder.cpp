@@ -1,0 +1,143 @@
+#include "level/flow/LevelEndPlaceholder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/widgets/Text.h"
+#include "foundation/EventManager.h"
+#include "foundation/GameEvents.h"
+#include "foundation/LevelManager.h"
+#include "foundation/RecordManager.h"
+#include "foundation/StartsData.h"
+#include "level/input/ControlManager.h"
+#include "level/flow/CounterToGamePlay.h"
+#include "level/mower/FuelController.h"
+#include "level/flow/Game.h"
+#include "level/flow/NeighbourState.h"
+#include "level/flow/PauseGame.h"
+#include "services/AchievementsManager.h"
+#include "level/mower/Turfer.h"
+
+using Controls::ControlManager;
+
+// ---- pause ----
+
+void PausePlaceholder::Awake() {
+  shown_ = false;
+  NeighbourState::pauseScreenOpenState = [] { return PausePlaceholder::Shown(); };
+  if (PauseGame* p = PauseGame::root()) p->showPause = {this, &PausePlaceholder::show};
+}
+
+void PausePlaceholder::OnDestroy() {
+  if (shown_) ControlManager::RemoveListener(ControlManager::CommandType::close, {this, &PausePlaceholder::continious});
+  shown_ = false;
+  NeighbourState::pauseScreenOpenState = nullptr;
+}
+
+void PausePlaceholder::show() {
+  if (shown_) return;
+  shown_ = true;
+  if (text) {
+    text->setText(Game::Started ? "Paused. Esc: go on" : "Paused. Esc: back to the lawn");
+    text->gameObject()->SetActive(true);
+  }
+  // Added during the close that opened it, so that close does not also go on.
+  ControlManager::AddListener(ControlManager::CommandType::close, {this, &PausePlaceholder::continious});
+}
+
+void PausePlaceholder::continious() {
+  if (!shown_) return;
+  shown_ = false;
+  ControlManager::RemoveListener(ControlManager::CommandType::close, {this, &PausePlaceholder::continious});
+  if (text) text->gameObject()->SetActive(false);
+  if (Game::Started && counter)
+    counter->startCounter();
+  else
+    PauseGame::Play();
+}
+
+// ---- level end ----
+
+void LevelEndPlaceholder::Awake() {
+  seconds_ = 0;
+  EventManager::AddEventListener(GameEvents::START_GAME, {this, &LevelEndPlaceholder::startTimer});
+  EventManager::AddEventListener(GameEvents::GAME_OVER, {this, &LevelEndPlaceholder::gameOver});
+  EventManager::AddEventListener(GameEvents::LEVEL_CLEAR, {this, &LevelEndPlaceholder::levelClear});
+  EventManager::AddEventListener(GameEvents::OUT_OF_FUEL, {this, &LevelEndPlaceholder::outOfFuel});
+}
+
+void LevelEndPlaceholder::OnDestroy() {
+  EventManager::RemoveEventListener(GameEvents::START_GAME, {this, &LevelEndPlaceholder::startTimer});
+  EventManager::RemoveEventListener(GameEvents::GAME_OVER, {this, &LevelEndPlaceholder::gameOver});
+  EventManager::RemoveEventListener(GameEvents::LEVEL_CLEAR, {this, &LevelEndPlaceholder::levelClear});
+  EventManager::RemoveEventListener(GameEvents::OUT_OF_FUEL, {this, &LevelEndPlaceholder::outOfFuel});
+}
+
+void LevelEndPlaceholder::startTimer() {
+  work_ = true;
+  StopRoutine(counting_);
+  counting_ = StartRoutine(Count());
+}
+
+void LevelEndPlaceholder::stopTimer() {
+  work_ = false;
+  StopRoutine(counting_);
+  counting_ = {};
+}
+
+// Whole seconds of play in real time: a pause stops the count.
+engine::Routine LevelEndPlaceholder::Count() {
+  while (work_) {
+    co_await engine::WaitRealSeconds(1);
+    if (!work_) co_return;
+    if (!NeighbourState::FreezeMode() && engine::Time::timeScale() > 0) ++seconds_;
+  }
+}
+
+void LevelEndPlaceholder::gameOver() {
+  stopTimer();
+  if (failed_) Show("Out of fuel. Any key: try again");
+}
+
+void LevelEndPlaceholder::outOfFuel() { failed_ = true; }
+
+void LevelEndPlaceholder::levelClear() {
+  if (cleared_) return;
+  cleared_ = true;
+  const int level = LevelManager::CurrentLevel();
+  const std::string type = LevelManager::CurrentType();
+  const uint8_t stars = Turfer::GetNumStars();
+  Data::StartsData::SaveNumStarsToLevel(type, level, stars);  // keeps the best
+  Data::StartsData::CalcTotalStars();
+  if (RecordManager::SetRecord(level, seconds_, type)) AchievementsGame::AchievementsManager::RegisterAction("RECORD_HOLDER");
+  if (type == LevelManager::NORMAL_TYPE && level == 8 && !Turfers::Controllers::FuelController::NormalBatteryUnlocked())
+    Turfers::Controllers::FuelController::UnlockNormalBattery();
+  // Lawns not laid out yet are not offered: the line sends the player home instead.
+  nextExists_ = engine::Resources::HasPrefab(Game::LayoutPath(type, level + 1));
+  Show("Level " + std::to_string(level) + " cleared: " + std::to_string(stars) + (stars == 1 ? " star" : " stars") +
+       (nextExists_ ? ". Any key: next level" : ". Any key: home"));
+}
+
+void LevelEndPlaceholder::Show(const std::string& line) {
+  if (text) {
+    text->setText(line);
+    text->gameObject()->SetActive(true);
+  }
+  waitingKey_ = true;
+  shownAt_ = engine::Time::realtimeSinceStartup();
+}
+
+void LevelEndPlaceholder::Update() {
+  // A moment first, so a key still held from play does not skip the line.
+  if (!waitingKey_ || engine::Time::realtimeSinceStartup() - shownAt_ < 1.0 || !engine::Input::anyKeyDown()) return;
+  waitingKey_ = false;
+  Game* game = Game::Instance();
+  if (!game) return;
+  if (!cleared_)
+    game->Replay();
+  else if (nextExists_)
+    game->NextLevelFromComplete();
+  else
+    game->OpenHomeScreen();
+}

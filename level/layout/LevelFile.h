@@ -1,0 +1,97 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "foundation/Point.h"
+#include "level/layout/LevelJson.h"
+
+// One problem in a level file, reported as FILE:LINE: message.
+struct LevelProblem {
+  std::string file;
+  int line = 0;
+  std::string message;
+  std::string ToString() const { return file + ":" + std::to_string(line) + ": " + message; }
+};
+
+// Field types of the parameterised objects.
+enum class LevelFieldType { Int, Float, Bool, String, Vec3, Point, LawnPoint, LawnPoints, Ints, Floats, Strings };
+
+struct LevelFieldSpec {
+  const char* name;
+  LevelFieldType type;
+  const char* defaultJson;  // null: the field must be given
+};
+
+struct LevelKindSpec {
+  const char* kind;
+  std::vector<LevelFieldSpec> fields;
+};
+
+// One entry of the "objects" list, with every field of its kind filled (given or default).
+struct LevelObject {
+  std::string kind;
+  int line = 0;
+  std::map<std::string, LevelJson> values;
+
+  int Int(const std::string& f) const;
+  float Float(const std::string& f) const;
+  bool Bool(const std::string& f) const;
+  std::string String(const std::string& f) const;
+  glm::vec3 Vec3(const std::string& f) const;
+  Modules::Point Point(const std::string& f) const;
+  std::vector<Modules::Point> Points(const std::string& f) const;
+  std::vector<int> Ints(const std::string& f) const;
+  std::vector<float> Floats(const std::string& f) const;
+  std::vector<std::string> Strings(const std::string& f) const;
+  int LineOf(const std::string& f) const;
+};
+
+// A level layout file (resources/Levels/<Set>/LevelNNN.json): version, the level settings, the
+// start cell, character rows for the ground and for what stands on it, and the parameterised
+// objects. Row r, column c is the cell (origin.x + c, origin.z - r).
+class LevelFile {
+ public:
+  static constexpr int kVersion = 1;
+
+  // Reads the text; every problem found (syntax, structure, lawn checks) goes to problems.
+  // Gives false when the file is bad.
+  static bool Read(const std::string& text, const std::string& fileName, LevelFile& out,
+                   std::vector<LevelProblem>& problems);
+
+  // Every object kind of the format, with its fields and their defaults.
+  static const std::vector<LevelKindSpec>& Kinds();
+  static const LevelKindSpec* Kind(const std::string& name);
+  // The standard legends: character -> cell kind ("" = nothing there).
+  static const std::map<char, std::string>& GroundLegend();
+  static const std::map<char, std::string>& BlockLegend();
+
+  std::string file;
+  int version = 0;
+  // LevelSetting fields.
+  float minXBorder = -6.8f, maxXBorder = 7.2f, minZBorder = -5.8f, maxZBorder = -5.8f;
+  bool isNight = false;
+  int numFailsBoxes = 0;
+  Modules::Point start;
+  Modules::Point origin{-6, 5};
+  std::vector<std::string> ground, blocks;
+  std::vector<int> groundLines, blockLines;
+  std::map<char, std::string> groundLegend, blockLegend;
+  std::vector<LevelObject> objects;
+  // An endless layout: its lawn is generated, so it has no rows.
+  bool generated = false;
+
+  // Cell kinds from the rows; "" when nothing is there or the point is off the rows.
+  std::string GroundAt(const Modules::Point& p) const;
+  std::string BlockAt(const Modules::Point& p) const;
+  bool OnLawn(const Modules::Point& p) const;  // has ground or a block
+  int RowLine(const Modules::Point& p) const;  // line of the ground row holding p
+  // Cells in the order the layout creates (and so registers) them: row by row, left to right.
+  std::vector<Modules::Point> Cells() const;
+
+ private:
+  void CheckLawn(std::vector<LevelProblem>& problems) const;
+};

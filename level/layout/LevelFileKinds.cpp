@@ -1,0 +1,192 @@
+// The vocabulary of level files: legends and the parameterised object kinds with the fields the
+// game's components take from the layout, and their defaults. Names here are a stable interface.
+#include "level/layout/LevelFile.h"
+
+namespace {
+using T = LevelFieldType;
+
+// Fields every walker carries: where it stands, its waypoints and its hop speed.
+std::vector<LevelFieldSpec> Walker(std::vector<LevelFieldSpec> more) {
+  std::vector<LevelFieldSpec> f = {{"model", T::String, nullptr},
+                                   {"at", T::LawnPoint, nullptr},
+                                   {"waypoints", T::LawnPoints, "[]"},
+                                   {"velocityWalk", T::Float, "1"}};
+  f.insert(f.end(), more.begin(), more.end());
+  return f;
+}
+
+std::vector<LevelFieldSpec> Monster(std::vector<LevelFieldSpec> more) {
+  std::vector<LevelFieldSpec> f = Walker({{"numHealth", T::Int, "1"},
+                                          {"timeToRespawn", T::Int, "5"},
+                                          {"numSecToResp", T::Int, "5"},
+                                          {"pointReincarnation", T::LawnPoints, "[]"},
+                                          {"notRespawned", T::Bool, "false"}});
+  f.insert(f.end(), more.begin(), more.end());
+  return f;
+}
+}  // namespace
+
+const std::map<char, std::string>& LevelFile::GroundLegend() {
+  static const std::map<char, std::string> legend = {
+      {' ', ""},      {'.', "Grass"}, {',', "GrassBlockBoxMoving"}, {'_', "Free"}, {'w', "Water"},
+      {'o', "Fall"},  {'m', "Mud"},   {'s', "Sand"},                {'i', "Ivy"},
+  };
+  return legend;
+}
+
+const std::map<char, std::string>& LevelFile::BlockLegend() {
+  static const std::map<char, std::string> legend = {
+      {' ', ""},      {'.', ""},          {'#', "Border"}, {'T', "Tree"},     {'S', "Stone"},
+      {'D', "Driftwood"}, {'X', "Box"},   {'P', "Spray"},  {'R', "Resource"}, {'H', "Hedge"},
+  };
+  return legend;
+}
+
+const std::vector<LevelKindSpec>& LevelFile::Kinds() {
+  static const std::vector<LevelKindSpec> kinds = {
+      // Water, portals, hedges and ivy.
+      {"Portal", {{"at", T::LawnPoint, nullptr}, {"exit", T::LawnPoint, nullptr}}},
+      {"HedgeButton",
+       {{"at", T::LawnPoint, nullptr},
+        {"hedges", T::LawnPoints, nullptr},
+        {"withTimer", T::Bool, "false"},
+        {"timeToEnable", T::Int, "5"}}},
+      {"IvyManager",
+       {{"ivy", T::LawnPoints, nullptr},
+        {"delayToHide", T::Float, "0.5"},
+        {"delayToShow", T::Float, "0.5"},
+        {"delayBetweenIvy", T::Float, "0.25"}}},
+      {"Water",
+       {{"at", T::LawnPoint, nullptr},
+        {"initAsCell", T::Bool, "true"},
+        {"skipCorrectCollider", T::Bool, "false"},
+        {"failBox", T::Bool, "true"}}},
+      {"Mud", {{"at", T::LawnPoint, nullptr}, {"skipCorrectCollider", T::Bool, "false"}, {"noRegister", T::Bool, "false"}}},
+      {"Spray", {{"at", T::LawnPoint, nullptr}, {"angularVelocity", T::Float, "10"}}},
+      // Boxes and destructible obstacles.
+      {"DestructibleStaticObj",
+       {{"model", T::String, nullptr},
+        {"at", T::LawnPoint, nullptr},
+        {"numHitPoint", T::Int, "1"},
+        {"isStaticObj", T::Bool, "true"},
+        {"SkipFreeCellWhenDestroy", T::Bool, "false"}}},
+      {"DestructibleBox", {{"at", T::LawnPoint, nullptr}, {"numHitPoint", T::Int, "1"}}},
+      // Wind.
+      {"Wind",
+       {{"at", T::LawnPoint, nullptr},
+        {"size", T::Vec3, "[1, 1, 1]"},
+        {"delayOnAnimation", T::Float, "1.4"},
+        {"delayBetweenBlowing", T::Float, "1"},
+        {"delayToStartAnimation", T::Float, "0"},
+        {"force", T::Vec3, "[0, 0, -2]"}}},
+      // Traffic.
+      {"Road",
+       {{"start", T::Point, nullptr},
+        {"finish", T::Point, nullptr},
+        {"minDelay", T::Float, "3"},
+        {"maxDelay", T::Float, "10"},
+        {"velocity", T::Float, "6"}}},
+      {"IronRoad",
+       {{"start", T::Point, nullptr},
+        {"finish", T::Point, nullptr},
+        {"velocity", T::Float, "42"},
+        {"minDelay", T::Float, "15"},
+        {"maxDelay", T::Float, "30"}}},
+      // Fireworks.
+      {"Fireworkbox",
+       {{"at", T::LawnPoint, nullptr},
+        {"rockets", T::Int, "3"},
+        {"delay", T::Float, "0.25"},
+        {"speedMissile", T::Float, "12"},
+        {"maxTimeLife", T::Float, "0.25"},
+        {"maxDeviation", T::Float, "1"}}},
+      {"Fireworks",
+       {{"position", T::Vec3, "[0, 0, 0]"},
+        {"maxY", T::Float, "4"},
+        {"minY", T::Float, "0"},
+        {"maxX", T::Float, "3.8"},
+        {"minX", T::Float, "-3.8"},
+        {"minInterval", T::Float, "0.1"},
+        {"maxInterval", T::Float, "1"}}},
+      // Scenery: a model placed anywhere, with the behaviour component it carries.
+      {"Scenery",
+       {{"model", T::String, nullptr},
+        {"position", T::Vec3, nullptr},
+        {"rotation", T::Vec3, "[0, 0, 0]"},
+        {"scale", T::Vec3, "[1, 1, 1]"},
+        {"showOnChristmasLevel", T::Bool, "false"}}},
+      {"Rain", {}},
+      {"Windmil", {{"position", T::Vec3, nullptr}, {"angVelocity", T::Float, "90"}}},
+      {"FlashLights", {{"position", T::Vec3, nullptr}, {"minTimeDelay", T::Float, "0.5"}, {"maxTimeDelay", T::Float, "2"}}},
+      {"SunAmbientColor",
+       {{"skyColor", T::Floats, "[0.294117, 0.3098039, 0.37647, 1]"},
+        {"equatorColor", T::Floats, "[0.5647059, 0.5647059, 0.5647059, 1]"},
+        {"groundColor", T::Floats, "[0, 0.5372549, 1, 1]"}}},
+      {"TvSlider",
+       {{"position", T::Vec3, nullptr},
+        {"textures", T::Strings, nullptr},
+        {"autoChange", T::Bool, "false"},
+        {"delayChange", T::Float, "1"}}},
+      {"DAX_Rotator", {{"position", T::Vec3, nullptr}, {"AngularSpeed", T::Float, "360"}}},
+      {"ModelRotator", {{"position", T::Vec3, nullptr}, {"speedRotate", T::Float, "2"}}},
+      {"DoorsInParadise", {{"position", T::Vec3, nullptr}}},
+      {"GhostHouse", {{"position", T::Vec3, nullptr}}},
+      {"GraffitiGenerator", {{"model", T::String, nullptr}}},
+      // Monsters and animals, each with its waypoints.
+      {"Rival", Monster({})},
+      {"RivalShooter", Monster({{"energyDamage", T::Float, "0.2"}})},
+      {"RivalExplosion", Monster({{"numDamage", T::Int, "3"}, {"energyDamage", T::Float, "0.2"}})},
+      {"RivalBoxer", Monster({{"timeToJump", T::Float, "2"}, {"shakeCamera", T::Bool, "false"}})},
+      {"SpittleBoss", Monster({{"timeToShot", T::Int, "4"}, {"speedBullets", T::Float, "18"}})},
+      {"CrazyBoss", Monster({{"speedBullets", T::Float, "18"}})},
+      {"BigBoss", Monster({})},
+      {"BushDefector", Walker({})},
+      {"Pig", Walker({})},
+      {"Chicken", Walker({})},
+      {"Cat", Walker({})},
+      {"FarmAnimal", Walker({})},
+      {"Birds", {{"at", T::LawnPoint, nullptr}}},
+      {"Dog", {{"at", T::LawnPoint, nullptr}}},
+      {"Fish", {{"pointOut", T::LawnPoint, nullptr}, {"pointIn", T::LawnPoint, nullptr}}},
+      // Turrets, drones, strikes, pickups, thorns and switches.
+      {"MonorailGun",
+       {{"start", T::LawnPoint, nullptr},
+        {"finish", T::LawnPoint, nullptr},
+        {"speedMove", T::Float, "4"},
+        {"numBullets", T::Int, "3"},
+        {"delayToStart", T::Float, "0"},
+        {"delayForMoving", T::Float, "2"},
+        {"delayBetweenShots", T::Float, "0.1"},
+        {"speedBullets", T::Int, "12"}}},
+      {"RobotAlert", {{"at", T::LawnPoint, nullptr}}},
+      {"Quadrocopter",
+       {{"at", T::LawnPoint, nullptr}, {"waypoints", T::LawnPoints, "[]"}, {"damage", T::Int, "1"}, {"numHitPoint", T::Int, "1"}}},
+      {"ElectricityField", {{"at", T::LawnPoint, nullptr}, {"size", T::Vec3, "[1, 1, 1]"}}},
+      {"PowerupContainer", {{"at", T::LawnPoint, nullptr}, {"typePowerup", T::String, nullptr}}},
+      {"Thorns", {{"at", T::LawnPoint, nullptr}}},
+      {"ExceptionThorns", {{"points", T::LawnPoints, nullptr}}},
+      {"LaserGun",
+       {{"at", T::LawnPoint, nullptr}, {"vectorX", T::Bool, "true"}, {"end", T::Point, nullptr}, {"energyDamage", T::Float, "0.25"}}},
+      {"LaserSwitch", {{"at", T::LawnPoint, nullptr}, {"lasers", T::LawnPoints, nullptr}, {"timeToEnable", T::Int, "10"}}},
+      // The endless layout.
+      {"LevelDynamic", {}},
+      {"LevelGenerator",
+       {{"at", T::Point, "[0, 0]"},
+        {"width", T::Int, "30"},
+        {"height", T::Int, "11"},
+        {"numFreeLines", T::Int, "3"},
+        {"freeCellsI", T::Int, "14"},
+        {"freeCellsJ", T::Int, "5"},
+        {"grassCellsI", T::Ints, "[13, 14, 15, 16]"},
+        {"grassCellsJ", T::Ints, "[4, 5, 6]"},
+        {"complexity", T::Float, "0.35"},
+        {"obstacles", T::Strings, "[]"}}},
+  };
+  return kinds;
+}
+
+const LevelKindSpec* LevelFile::Kind(const std::string& name) {
+  for (const auto& k : Kinds())
+    if (name == k.kind) return &k;
+  return nullptr;
+}

@@ -1,0 +1,166 @@
+#include "level/layout/LevelLook.h"
+
+#include <memory>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "foundation/GameElementsList.h"
+#include "level/grid/Grass.h"
+#include "level/layout/LevelLoader.h"
+#include "level/grid/Spray.h"
+
+namespace LevelLook {
+namespace {
+
+using glm::vec3;
+using glm::vec4;
+namespace GEL = GameElementsList;
+
+struct Looks {
+  std::shared_ptr<engine::Mesh> tile, grass, trunk, crown, stone, log, border, sprinkler;
+  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water;
+};
+
+std::shared_ptr<engine::Mesh> Combined(std::initializer_list<std::pair<std::shared_ptr<engine::Mesh>, glm::mat4>> parts) {
+  auto m = std::make_shared<engine::Mesh>();
+  for (const auto& [part, at] : parts) m->Append(*part, at);
+  m->RecalculateBounds();
+  return m;
+}
+
+glm::mat4 T(vec3 p, vec3 s = vec3(1)) { return glm::scale(glm::translate(glm::mat4(1), p), s); }
+
+const Looks& L() {
+  static const Looks l = [] {
+    Looks k;
+    k.tile = Combined({{engine::Mesh::Box(vec3(1.0f, 0.04f, 1.0f)), T(vec3(0, -0.02f, 0))}});
+    k.grass = Combined({{engine::Mesh::RoundedBox(vec3(0.94f, 0.2f, 0.94f), 0.05f), T(vec3(0, 0.1f, 0))}});
+    k.trunk = Combined({{engine::Mesh::Cylinder(0.09f, 0.6f, 10), T(vec3(0, 0.3f, 0))}});
+    k.crown = Combined({{engine::Mesh::Cone(0.42f, 0.7f, 12), T(vec3(0, 0.75f, 0))},
+                        {engine::Mesh::Cone(0.32f, 0.55f, 12), T(vec3(0, 1.1f, 0))}});
+    k.stone = Combined({{engine::Mesh::Sphere(0.34f, 8, 12), T(vec3(0, 0.12f, 0), vec3(1, 0.55f, 0.85f))},
+                        {engine::Mesh::Sphere(0.18f, 6, 10), T(vec3(0.18f, 0.08f, 0.15f), vec3(1, 0.7f, 1))}});
+    k.log = Combined({{engine::Mesh::Cylinder(0.12f, 0.75f, 10),
+                       glm::rotate(T(vec3(0, 0.12f, 0)), glm::radians(90.0f), vec3(0, 0, 1))},
+                      {engine::Mesh::Cylinder(0.08f, 0.5f, 8),
+                       glm::rotate(T(vec3(0.05f, 0.1f, 0.12f)), glm::radians(80.0f), vec3(1, 0, 0))}});
+    k.border = Combined({{engine::Mesh::RoundedBox(vec3(0.98f, 0.55f, 0.98f), 0.12f), T(vec3(0, 0.27f, 0))}});
+    k.sprinkler = Combined({{engine::Mesh::Cylinder(0.12f, 0.25f, 10), T(vec3(0, 0.12f, 0))}});
+    k.lawn = engine::Material::Create(vec4(0.52f, 0.62f, 0.3f, 1), "CutLawn");
+    k.sand = engine::Material::Create(vec4(0.86f, 0.76f, 0.52f, 1), "Sand");
+    k.bark = engine::Material::Create(vec4(0.42f, 0.27f, 0.15f, 1), "Bark");
+    k.leaves = engine::Material::Create(vec4(0.13f, 0.45f, 0.2f, 1), "Leaves");
+    k.rock = engine::Material::Create(vec4(0.55f, 0.55f, 0.58f, 1), "Rock");
+    k.wood = engine::Material::Create(vec4(0.5f, 0.36f, 0.22f, 1), "Driftwood");
+    k.hedge = engine::Material::Create(vec4(0.18f, 0.36f, 0.16f, 1), "Hedge");
+    k.water = engine::Material::Create(vec4(0.25f, 0.5f, 0.85f, 1), "Sprinkler");
+    return k;
+  }();
+  return l;
+}
+
+void Model(engine::GameObject& cell, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& m) {
+  engine::GameObject* g = engine::GameObject::Create("Look", &cell.transform());
+  g->AddComponent<engine::MeshRenderer>(mesh, m);
+}
+
+// Ten greens: the first is the usual lawn, the others patches of a different shade.
+vec4 GrassShade(int i) {
+  static const vec4 shades[10] = {
+      {0.16f, 0.5f, 0.12f, 1},  {0.14f, 0.45f, 0.11f, 1}, {0.2f, 0.55f, 0.14f, 1},  {0.13f, 0.48f, 0.16f, 1},
+      {0.22f, 0.52f, 0.1f, 1},  {0.15f, 0.42f, 0.1f, 1},  {0.18f, 0.5f, 0.2f, 1},   {0.12f, 0.5f, 0.12f, 1},
+      {0.21f, 0.47f, 0.1f, 1},  {0.14f, 0.53f, 0.17f, 1},
+  };
+  return shades[i];
+}
+
+void GrassCell(engine::GameObject& g, bool accessBoxMoving) {
+  // Boxes may not cross some tiles, but the mower cuts them all alike.
+  g.setTag(GEL::GRASS);
+  g.AddComponent<engine::MeshRenderer>(L().grass, nullptr);
+  auto* box = g.AddComponent<engine::BoxCollider>(Grass::SIZE_COLLIDER_BOX, vec3(0, 0.05f, 0));
+  box->isTrigger = true;
+  g.AddComponent<Grass>()->accessBoxMoving = accessBoxMoving;
+}
+
+void SprayCell(engine::GameObject& g, float angularVelocity) {
+  g.setTag(GEL::SPRAY);
+  auto* box = g.AddComponent<engine::BoxCollider>(vec3(0.6f, 0.5f, 0.6f), vec3(0, 0.25f, 0));
+  box->isTrigger = true;
+  engine::GameObject* spray = engine::GameObject::Create("Spray", &g.transform());
+  spray->AddComponent<engine::MeshRenderer>(L().sprinkler, L().water);
+  engine::GameObject* fountain = engine::GameObject::Create("Fountain", &g.transform());
+  fountain->AddComponent<engine::MeshRenderer>(L().sprinkler, L().water);
+  fountain->transform().setLocalScale(vec3(1.6f, 3, 1.6f));
+  fountain->SetActive(false);
+  auto* s = g.AddComponent<Spray>();
+  s->spray = spray;
+  s->fountain = fountain;
+  s->angularVelocity = angularVelocity;
+}
+
+}  // namespace
+
+void Register() {
+  for (int i = 1; i <= 10; ++i) {
+    const std::string path = "Materials/AroundWorld/Grass" + std::to_string(i);
+    engine::Resources::RegisterAsset<engine::Material>(path, [i] {
+      return engine::Material::Create(GrassShade(i - 1), "Grass" + std::to_string(i));
+    });
+  }
+  GrassMaterialLoader::MaterialsInited = false;  // the assets may be new
+  if (LevelLoader::HasCellKind(GEL::GRASS)) return;
+  LevelLoader::RegisterCellKind(GEL::GRASS, [](engine::GameObject& g) { GrassCell(g, true); });
+  LevelLoader::RegisterCellKind(GEL::GRASS_BLOCK_BOX_MOVING, [](engine::GameObject& g) { GrassCell(g, false); });
+  LevelLoader::RegisterCellKind(GEL::SPRAY, [](engine::GameObject& g) { SprayCell(g, 10); });
+  LevelLoader::RegisterObjectKind("Spray", [](engine::GameObject& g, const LevelObject& o) {
+    const Modules::Point p = o.Point("at");
+    g.transform().setPosition(vec3(static_cast<float>(p.x), 0, static_cast<float>(p.z)));
+    SprayCell(g, o.Float("angularVelocity"));
+  });
+}
+
+void Dress(engine::GameObject& layout) {
+  const Looks& l = L();
+  engine::Transform* cells = layout.transform().Find("Cells");
+  if (!cells) return;
+  // What never changes is one mesh per look: the ground, the hedges and the trees.
+  auto lawn = std::make_shared<engine::Mesh>(), sand = std::make_shared<engine::Mesh>();
+  auto hedges = std::make_shared<engine::Mesh>(), trunks = std::make_shared<engine::Mesh>();
+  auto crowns = std::make_shared<engine::Mesh>();
+  for (engine::Transform* t : cells->children()) {
+    engine::GameObject& cell = *t->gameObject();
+    const std::string& kind = cell.tag();
+    const glm::mat4 at = glm::translate(glm::mat4(1), t->position());
+    if (kind == GEL::GRASS || kind == GEL::FREE || kind == GEL::GRASS_BLOCK_BOX_MOVING) lawn->Append(*l.tile, at);
+    if (kind == GEL::SAND) sand->Append(*l.tile, at);
+    if (kind == GEL::TREE) {
+      trunks->Append(*l.trunk, at);
+      crowns->Append(*l.crown, at);
+    } else if (kind == GEL::BORDER_ELEMENT) {
+      hedges->Append(*l.border, at);
+    } else if (kind == GEL::STONE) {
+      Model(cell, l.stone, l.rock);
+    } else if (kind == GEL::DRIFTWOOD) {
+      Model(cell, l.log, l.wood);  // goes with its cell when the mower breaks it
+    }
+  }
+  engine::GameObject* ground = engine::GameObject::Create("Ground", &layout.transform());
+  const std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>> parts[] = {
+      {lawn, l.lawn}, {sand, l.sand}, {hedges, l.hedge}, {trunks, l.bark}, {crowns, l.leaves}};
+  for (const auto& [mesh, material] : parts) {
+    if (mesh->vertices.empty()) continue;
+    mesh->RecalculateBounds();
+    engine::GameObject* g = engine::GameObject::Create(material->name, &ground->transform());
+    g->AddComponent<engine::MeshRenderer>(mesh, material);
+  }
+}
+
+}  // namespace LevelLook

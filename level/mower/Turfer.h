@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "level/grid/IGoingObjects.h"
+
+namespace engine {
+class BoxCollider;
+class Collider;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+namespace Turfers::Controllers {
+class AudioController;
+class FuelController;
+class MoveControllerTurf;
+}  // namespace Turfers::Controllers
+class SpEffectGrassCut;
+
+// The player's mower: one per level scene, found by the rest of the game through its static
+// accessors. It reacts to what it touches: grass is cut, obstacles cost fuel, sand slows it.
+class Turfer : public engine::Component, public IGoingObjects {
+ public:
+  static constexpr const char* EVENT_CONTACT_MUD = "EVENT_CONTACT_MUD";
+  static constexpr const char* I_AM_NOT_IN_MUD = "I_AM_NOT_IN_MUD";
+
+  static Turfer* root() { return root_.get(); }
+
+  static glm::vec3 GetPosition();
+  static glm::quat GetRotation();
+  static glm::vec3 GetVectorMoving();
+  static glm::vec3 GetVelocity();
+  static float GetVelocityTotal();
+  static std::optional<Modules::Point> GetPointTQ();
+  static engine::Transform* GetTransformTQ();
+  static engine::Transform* GetParent();
+  static float GetNumFuel();
+  static uint8_t GetNumStars();
+  static void AddEnergy(float num);
+  static void ApplyPowerupFuel();
+  static bool IamInMUD();
+  static void AddLamp();
+  static bool IsMillitary();
+  static bool IsSport();
+  static bool IsRacing();
+  static bool IsGraffiti();
+  static bool IsSuperHero();
+  static bool FreezeTimeAvailable();
+
+  // Damage with a fuel cost, absorbed by the respawn grace, the ability and the force fields.
+  void crash(float energyDamage);
+  void SetNormalModeMovingAfterSand();
+  bool IamInMud() const { return false; }
+  bool IamInSand() const;
+  bool invulnerability = false;  // the respawn grace
+
+  engine::Transform* GetTransform() override;
+  bool IsFreeFunner() override { return true; }
+  Modules::Point GetPoint() override;
+
+  Turfers::Controllers::MoveControllerTurf* moveController() const { return moveController_; }
+  Turfers::Controllers::FuelController* fuelController() const { return fuelController_; }
+  Turfers::Controllers::AudioController* audioController() const { return audioController_; }
+  // The child model that turns with the heading (a scene value).
+  engine::Transform* bodyForRotate = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+  void OnCollisionExit(const engine::Collision& c) override;
+
+ private:
+  void StartGame();
+  void SlowModeOn();
+  void Cost(float c);
+  bool AbilityInvulnerable() const;
+  engine::Routine CorrectPositionLater();
+
+  static inline engine::Weak<Turfer> root_;
+
+  SpEffectGrassCut* spEffectGrassCut_ = nullptr;
+  SpEffectGrassCut* spEffectDriftwoodCut_ = nullptr;
+  SpEffectGrassCut* spEffectSand_ = nullptr;
+  Turfers::Controllers::AudioController* audioController_ = nullptr;
+  Turfers::Controllers::MoveControllerTurf* moveController_ = nullptr;
+  Turfers::Controllers::FuelController* fuelController_ = nullptr;
+  engine::Rigidbody* rBody_ = nullptr;
+  engine::BoxCollider* boxCollider_ = nullptr;
+  bool defaultGravity_ = false;
+  engine::RoutineHandle correctPos_;
+};
