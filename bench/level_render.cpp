@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/GL.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Storage.h"
@@ -48,7 +47,7 @@ void BM_Level7Frame(benchmark::State& state) {
       world.RunFor(3, 0.02);  // in play, a few tiles cut
       for (auto _ : state) {
         world.Frame(1.0 / 60);
-        engine::gl::Finish();  // the frame is done, not only queued
+        render.renderer().Finish();  // the frame is done, not only queued
       }
       state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
       world.RemoveSystem(&render);

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GL.h"
 #include "engine/render/Lights.h"
 #include "engine/render/LineStrip.h"
 #include "engine/render/Material.h"
@@ -171,7 +170,7 @@ struct LawnScene {
       ui.DrawQuad(q);
     }
     world.Frame(1.0 / 60);
-    gl::Finish();  // the frame is done only when the software rasteriser is
+    render.renderer().Finish();  // the frame is done only when the software rasteriser is
   }
 };
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/MixerData.h"
+#include "engine/audio/detail/MixerData.h"
 #include "engine/core/Log.h"
 
 namespace engine {

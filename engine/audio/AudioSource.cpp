@@ -6,7 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/MixerData.h"
+#include "engine/audio/detail/MixerData.h"
 #include "engine/core/Time.h"
 
 namespace engine {

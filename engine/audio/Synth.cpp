@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/Oscillator.h"
+#include "engine/audio/detail/Oscillator.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/detail/RenderRegistry.h"
 
 namespace engine {
 

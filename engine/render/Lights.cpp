@@ -1,6 +1,6 @@
 #include "engine/render/Lights.h"
 
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/detail/RenderRegistry.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/render/GL.h"
+#include "engine/render/detail/GL.h"
 
 namespace engine {
 

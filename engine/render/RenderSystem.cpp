@@ -11,9 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Window.h"
+#include "engine/render/detail/RenderRegistry.h"
 
 namespace engine {
 

@@ -13,13 +13,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/render/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Particles.h"
-#include "engine/render/RenderShaders.h"
 #include "engine/render/Renderer2D.h"
-#include "engine/render/Texture.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/RenderShaders.h"
+#include "engine/render/detail/Texture.h"
 
 namespace engine {
 
@@ -875,6 +875,10 @@ void Renderer::Draw2D() {
   if (scissor) gl::Disable(GL_SCISSOR_TEST);
   SetBlend(BlendMode::Opaque);
   ui.Discard();
+}
+
+void Renderer::Finish() {
+  if (ready_) gl::Finish();
 }
 
 bool Renderer::ReadPixels(Image& out) {

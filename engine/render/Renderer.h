@@ -8,7 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
-#include "engine/render/Shader.h"
+#include "engine/render/detail/Shader.h"
 
 namespace engine {
 
@@ -74,6 +74,8 @@ class Renderer {
 
   // The finished frame (after EndFrame, before the buffers swap).
   bool ReadPixels(Image& out);
+  // Waits until the GPU has run every queued command: a frame is done, not only queued.
+  void Finish();
   const RenderStats& stats() const { return stats_; }
 
  private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Texture.h"
+#include "engine/render/detail/Texture.h"
 
 namespace engine {
 

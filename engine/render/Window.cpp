@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/render/GL.h"
 #include "engine/render/Renderer2D.h"
-#include "engine/render/Texture.h"
+#include "engine/render/detail/GL.h"
+#include "engine/render/detail/Texture.h"
 
 namespace engine {
 

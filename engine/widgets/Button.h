@@ -3,9 +3,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/widgets/EventList.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PointerEvents.h"
+#include "engine/widgets/detail/EventList.h"
 
 namespace engine {
 

@@ -82,4 +82,4 @@ class CanvasSystem : public System {
 
 }  // namespace engine
 
-#include "engine/widgets/CanvasWalk.h"
+#include "engine/widgets/detail/CanvasWalk.h"

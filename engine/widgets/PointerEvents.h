@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/widgets/EventList.h"
+#include "engine/widgets/detail/EventList.h"
 
 namespace engine {
 

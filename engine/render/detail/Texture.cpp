@@ -1,11 +1,11 @@
-#include "engine/render/Texture.h"
+#include "engine/render/detail/Texture.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/GL.h"
+#include "engine/render/detail/GL.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/GL.h"
+#include "engine/render/detail/GL.h"
 
 #include <SDL.h>
 

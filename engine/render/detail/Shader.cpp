@@ -1,4 +1,4 @@
-#include "engine/render/Shader.h"
+#include "engine/render/detail/Shader.h"
 
 #include <cstring>
 #include <string>
@@ -6,7 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/render/GL.h"
+#include "engine/render/detail/GL.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/RenderShaders.h"
+#include "engine/render/detail/RenderShaders.h"
 
 namespace engine::shaders {
 
