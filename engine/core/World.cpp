@@ -41,7 +41,11 @@ World::~World() {
 
 World& World::Current() {
   if (!g_current) {
-    static World* fallback = new World();  // lives for the process
+    // Lives for the process. Whoever runs the game (or a test) should have made its own world.
+    static World* fallback = [] {
+      Log::Warning("World::Current: no world exists; making one that lives for the process");
+      return new World();
+    }();
     g_current = fallback;
   }
   return *g_current;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/net/Http.h"
 
@@ -23,6 +24,7 @@ namespace {
 class HttpTest : public ::testing::Test {
  protected:
   void TearDown() override { Http::Reset(); }
+  World world;  // the fake times its answers by the engine's clock
 };
 
 struct Outcome {
