@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/OffscreenWindow.h"
+#include "support/OffscreenRenderTest.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
@@ -19,10 +19,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/detail/RenderRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Window.h"
+#include "engine/render/detail/RenderRegistry.h"
 
 using namespace engine;
 
@@ -31,16 +31,9 @@ namespace {
 constexpr int kW = 320, kH = 240;
 
 // One offscreen window for the whole suite; each test gets a fresh world.
-class RenderTest : public ::testing::Test {
+class RenderTest : public OffscreenRenderTest {
  protected:
-  static void SetUpTestSuite() {
-    window = new Window();
-    ASSERT_TRUE(window->Open(OffscreenWindowOptions(kW, kH)));
-  }
-  static void TearDownTestSuite() {
-    delete window;
-    window = nullptr;
-  }
+  static void SetUpTestSuite() { OpenWindow(kW, kH); }
 
   void SetUp() override {
     if (!window->hasGL()) GTEST_SKIP() << "no GL context offscreen";
@@ -49,21 +42,14 @@ class RenderTest : public ::testing::Test {
     RenderSettings::Current().ambientSkyColor = RenderSettings::Current().ambientEquatorColor =
         RenderSettings::Current().ambientGroundColor = glm::vec4(0, 0, 0, 1);
     QualitySettings::ResetForTests();
-    Renderer2D::Instance().Discard();
-    ASSERT_TRUE(system.Attach(window));
-    system.swapBuffers = false;
-    world.AddSystem(&system);
+    StartDrawing(false);
   }
 
-  void TearDown() override { world.RemoveSystem(&system); }
-
   GameObject* AddCamera(glm::vec3 position, glm::vec3 euler = glm::vec3(0), bool ortho = false, float size = 5) {
-    GameObject* g = GameObject::Create("Camera");
-    g->setTag("MainCamera");
+    Camera* c = AddMainCamera(glm::vec4(0, 0, 0, 1));
+    GameObject* g = c->gameObject();
     g->transform().setPosition(position);
     g->transform().setEulerAngles(euler);
-    auto* c = g->AddComponent<Camera>();
-    c->backgroundColor = glm::vec4(0, 0, 0, 1);
     c->orthographic = ortho;
     c->orthographicSize = size;
     return g;
@@ -88,22 +74,6 @@ class RenderTest : public ::testing::Test {
     g->AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
     return g;
   }
-
-  Image Frame() {
-    world.Frame(1.0 / 60);
-    Image img;
-    EXPECT_TRUE(system.CaptureNow(img));
-    return img;
-  }
-
-  static std::string OutputPath(const std::string& name) {
-    std::filesystem::create_directories(BM_TEST_OUTPUT_DIR);
-    return std::string(BM_TEST_OUTPUT_DIR) + "/" + name;
-  }
-
-  static inline Window* window = nullptr;
-  World world;
-  RenderSystem system;
 };
 
 // Colour channels within a tolerance (software rasterisers round a little differently).
@@ -230,8 +200,8 @@ TEST_F(RenderTest, LawnGridIsAHandfulOfInstancedDrawCalls) {
     for (int z = -5; z <= 5; ++z) AddMesh(tile, (x + z) % 2 == 0 ? light : dark, {x, 0, z});
   Image img = Frame();
   img.SavePNG(OutputPath("render_lawn_grid.png"));
-  EXPECT_EQ(system.renderer().stats().instances, 330);
-  EXPECT_LE(system.renderer().stats().drawCalls, 4);
+  EXPECT_EQ(render.renderer().stats().instances, 330);
+  EXPECT_LE(render.renderer().stats().drawCalls, 4);
 
   const float unit = kH / 12.f;
   auto pixelOf = [&](int x, int z) {
@@ -345,7 +315,7 @@ TEST_F(RenderTest, CaptureOfTheFinishedFrameIsSavedAsPng) {
   Renderer2D::Instance().DrawQuad(q);
   Image got;
   int calls = 0;
-  system.RequestCapture([&](const Image& img) {
+  render.RequestCapture([&](const Image& img) {
     got = img;
     ++calls;
   });

@@ -3,10 +3,9 @@
 // characters, the interface over the scene's clear colour.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "support/OffscreenWindow.h"
+#include "support/OffscreenRenderTest.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -42,36 +41,19 @@ const Line kLines[] = {
     {"Turkish", "HEPSİNİ BİÇ!"},
 };
 
-class TextRenderTest : public ::testing::Test {
+class TextRenderTest : public OffscreenRenderTest {
  protected:
-  static void SetUpTestSuite() {
-    window = new Window();
-    ASSERT_TRUE(window->Open(OffscreenWindowOptions(kW, kH)));
-  }
-  static void TearDownTestSuite() {
-    delete window;
-    window = nullptr;
-  }
+  static void SetUpTestSuite() { OpenWindow(kW, kH); }
 
   void SetUp() override {
     if (!window->hasGL()) GTEST_SKIP() << "no GL context offscreen";
-    Renderer2D::Instance().Discard();
-    ASSERT_EQ(Renderer2D::Instance().ScreenSize(), glm::ivec2(kW, kH));
     // The interface is queued before the render system draws the frame.
-    CanvasSystem::Attach(world);
-    ASSERT_TRUE(render.Attach(window));
-    render.swapBuffers = false;
-    world.AddSystem(&render);
-    GameObject* cam = GameObject::Create("Camera");
-    cam->setTag("MainCamera");
-    cam->AddComponent<Camera>()->backgroundColor = glm::vec4(0.1f, 0.1f, 0.3f, 1);
+    StartDrawing(true);
+    ASSERT_EQ(Renderer2D::Instance().ScreenSize(), glm::ivec2(kW, kH));
+    AddMainCamera(glm::vec4(0.1f, 0.1f, 0.3f, 1));
     GameObject* g = GameObject::Create("Canvas");
     canvas = g->AddComponent<Canvas>();
     canvas->referenceResolution = {kW, kH};
-  }
-  void TearDown() override {
-    world.RemoveSystem(&render);
-    world.RemoveSystem(&CanvasSystem::Instance());
   }
 
   Text* Label(const std::string& name, glm::vec2 size, glm::vec2 pos, const std::string& text) {
@@ -82,13 +64,6 @@ class TextRenderTest : public ::testing::Test {
     auto* t = g->AddComponent<Text>();
     t->setText(text);
     return t;
-  }
-
-  Image Frame() {
-    world.Frame(1.0 / 60);
-    Image img;
-    EXPECT_TRUE(render.CaptureNow(img));
-    return img;
   }
 
   static bool Light(glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
@@ -114,18 +89,8 @@ class TextRenderTest : public ::testing::Test {
     }
   }
 
-  static std::string Output(const char* name) {
-    std::filesystem::create_directories(BM_TEST_OUTPUT_DIR);
-    return std::string(BM_TEST_OUTPUT_DIR) + "/" + name;
-  }
-
-  static Window* window;
-  World world;
-  RenderSystem render;
   Canvas* canvas = nullptr;
 };
-
-Window* TextRenderTest::window = nullptr;
 
 }  // namespace
 
@@ -139,7 +104,7 @@ TEST_F(TextRenderTest, EveryLanguageIsDrawnWithVisibleGlyphs) {
     labels.push_back(t);
   }
   const Image img = Frame();
-  img.SavePNG(Output("labels-ten-languages.png"));
+  img.SavePNG(OutputPath("labels-ten-languages.png"));
   for (size_t i = 0; i < labels.size(); ++i) {
     const Rect2D r = labels[i]->GetComponent<RectTransform>()->ScreenRect();
     int columns, minX, maxX, minY, maxY;
@@ -161,7 +126,7 @@ TEST_F(TextRenderTest, EveryLanguageIsDrawnWithVisibleGlyphs) {
 TEST_F(TextRenderTest, ChineseWrapsBetweenCharactersOnScreen) {
   Text* t = Label("Chinese", {16 * 4, 100}, {0, 0}, "把草全部剪掉吧");
   const Image img = Frame();
-  img.SavePNG(Output("labels-chinese-wrapped.png"));
+  img.SavePNG(OutputPath("labels-chinese-wrapped.png"));
   EXPECT_EQ(t->lineCount(), 2);
   const Rect2D r = t->GetComponent<RectTransform>()->ScreenRect();
   // Ink in both line bands, and the second line shorter (three characters of four cells).

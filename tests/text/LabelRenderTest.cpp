@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "support/OffscreenWindow.h"
+#include "support/OffscreenRenderTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -43,7 +42,7 @@ const Language kLanguages[] = {
     {SystemLanguage::Korean, Localistaion::Korean},    {SystemLanguage::Turkish, Localistaion::Turkish},
 };
 
-class LabelRenderTest : public ::testing::Test {
+class LabelRenderTest : public OffscreenRenderTest {
  protected:
   void SetUp() override {
     Phrase::ResetForTests();
@@ -52,8 +51,7 @@ class LabelRenderTest : public ::testing::Test {
     canvas->referenceResolution = {kW, kH};
   }
   void TearDown() override {
-    world.RemoveSystem(&render);
-    world.RemoveSystem(&CanvasSystem::Instance());
+    OffscreenRenderTest::TearDown();
     Phrase::ResetForTests();
     LabelFontIniter::ResetForTests();
   }
@@ -72,10 +70,6 @@ class LabelRenderTest : public ::testing::Test {
     return t;
   }
 
-  // The window outlives the world that draws into it.
-  Window window;
-  RenderSystem render;
-  World world;
   Canvas* canvas = nullptr;
 };
 
@@ -102,16 +96,10 @@ TEST_F(LabelRenderTest, EveryTextHasGlyphsInItsLabelsFace) {
 }
 
 TEST_F(LabelRenderTest, TranslatedLabelsAreDrawnInEveryLanguage) {
-  ASSERT_TRUE(window.Open(OffscreenWindowOptions(kW, kH)));
-  if (!window.hasGL()) GTEST_SKIP() << "no GL context offscreen";
-  Renderer2D::Instance().Discard();
-  CanvasSystem::Attach(world);
-  ASSERT_TRUE(render.Attach(&window));
-  render.swapBuffers = false;
-  world.AddSystem(&render);
-  GameObject* cam = GameObject::Create("Camera");
-  cam->setTag("MainCamera");
-  cam->AddComponent<Camera>()->backgroundColor = glm::vec4(0.1f, 0.3f, 0.1f, 1);
+  OpenWindow(kW, kH);
+  if (!window->hasGL()) GTEST_SKIP() << "no GL context offscreen";
+  StartDrawing(true);
+  AddMainCamera(glm::vec4(0.1f, 0.3f, 0.1f, 1));
 
   constexpr int kShadowsOn = 1;      // a short title in every table
   constexpr int kLeaveTheSwamp = 42;  // one unbroken run of Chinese characters
@@ -123,8 +111,7 @@ TEST_F(LabelRenderTest, TranslatedLabelsAreDrawnInEveryLanguage) {
   world.Frame(1.0 / 60);
   Image img;
   ASSERT_TRUE(render.CaptureNow(img));
-  std::filesystem::create_directories(BM_TEST_OUTPUT_DIR);
-  img.SavePNG(std::string(BM_TEST_OUTPUT_DIR) + "/labels-translated.png");
+  img.SavePNG(OutputPath("labels-translated.png"));
 
   // Light columns (and their extent) of a screen rectangle, top-left origin.
   struct Ink {
