@@ -45,8 +45,8 @@ class World {
 
   Clock& clock() { return clock_; }
 
-  // One frame: clocks, physics steps, update, routines and async work, late update,
-  // end-of-frame routines, deferred destroys, scene activation, then systems' EndFrame.
+  // One frame: clocks, systems' BeginFrame, physics steps, update, routines and async work, late
+  // update, end-of-frame routines, deferred destroys, scene activation, then systems' EndFrame.
   void Frame(double realSeconds);
   void FrameTicks(int64_t realTicks);
   // Runs frames of `step` real seconds until `seconds` of real time have passed.
