@@ -85,7 +85,22 @@ void MusicPlayer::DestroyController(MusicController* controller) {
 }
 
 void MusicPlayer::SetVolumeLevel(float level) {
-  if (MusicPlayer* p = instance()) p->audioSource->setVolume(level);
+  if (MusicPlayer* p = instance()) p->audioSource->setVolume(Audible(level));
+}
+
+float MusicPlayer::Audible(float level) { return ducked_ ? 0.0f : level; }
+
+bool MusicPlayer::Ducked() { return ducked_; }
+
+void MusicPlayer::SetDucked(bool ducked) {
+  if (ducked_ == ducked) return;
+  ducked_ = ducked;
+  MusicPlayer* p = instance();
+  if (!p || !p->audioSource) return;
+  if (ducked)
+    p->audioSource->setVolume(0.0f);
+  else if (p->audioSource->isPlaying())
+    p->audioSource->setVolume(std::clamp(VolumeManager::GetVolume(VolumeManager::TypeVolume::MUSIC), 0.0f, 1.0f));
 }
 
 bool MusicPlayer::isPlaying() {
@@ -107,11 +122,14 @@ engine::Routine MusicPlayer::PlaySequence(std::shared_ptr<engine::AudioClip> cli
   source->setVolume(0.0f);
   const float step = target / 10.0f;
   source->Play();
-  while (source->volume() < target - kEpsilon) {
-    source->setVolume(source->volume() + step);
+  // The fade counts on its own: a duck keeps the source silent meanwhile.
+  float level = 0.0f;
+  while (level < target - kEpsilon) {
+    level += step;
+    source->setVolume(Audible(level));
     co_await engine::WaitRealSeconds(wait0_05sec);
   }
-  source->setVolume(target);
+  source->setVolume(Audible(target));
   if (!clip) co_return;
   co_await engine::WaitRealSeconds(std::max(0.0, clip->lengthSeconds() - 0.5 - startPosition));
   while (source->isPlaying()) {

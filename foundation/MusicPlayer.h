@@ -34,6 +34,10 @@ class MusicPlayer : public engine::Component {
   static void StopCurrentMusic();
   static void DestroyController(MusicController* musicController);
   static void SetVolumeLevel(float level);
+  // While ducked (a video plays over the game) the music is silent; the stored level is left
+  // alone and comes back when the duck is lifted.
+  static void SetDucked(bool ducked);
+  static bool Ducked();
   // False without a player.
   static bool isPlaying();
 
@@ -46,6 +50,8 @@ class MusicPlayer : public engine::Component {
                           engine::Weak<MusicController> nextController);
   // Every new request stops what runs: a fade or end watch stops where it is.
   void StopSequences();
+  static float Audible(float level);
+  static inline bool ducked_ = false;
   MusicController* currentRaw_ = nullptr;  // identity only (the controller may be going away)
   static engine::Weak<MusicPlayer> instance_;
 };

@@ -26,7 +26,7 @@
 #include "level/layout/LevelLook.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
-#include "services/AchievementsManager.h"
+#include "services/achievements/AchievementsManager.h"
 
 using Controls::ControlManager;
 

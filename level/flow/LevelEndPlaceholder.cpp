@@ -16,7 +16,7 @@
 #include "level/flow/Game.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
-#include "services/AchievementsManager.h"
+#include "services/achievements/AchievementsManager.h"
 #include "level/mower/Turfer.h"
 
 using Controls::ControlManager;

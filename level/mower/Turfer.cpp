@@ -20,7 +20,7 @@
 #include "level/mower/MoveControllerEvents.h"
 #include "level/mower/MoveControllerTurf.h"
 #include "level/flow/NeighbourState.h"
-#include "services/AchievementsManager.h"
+#include "services/achievements/AchievementsManager.h"
 #include "level/mower/SpEffectGrassCut.h"
 #include "level/grid/Spray.h"
 #include "level/grid/StartPoint.h"

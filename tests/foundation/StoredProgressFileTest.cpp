@@ -17,7 +17,7 @@
 #include "foundation/RecordManager.h"
 #include "foundation/StartsData.h"
 #include "foundation/SuperPackData.h"
-#include "services/AchievementsManager.h"
+#include "services/achievements/AchievementsManager.h"
 #include "support/ProgressFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "services/AchievementsData.h"
+#include "services/achievements/AchievementsData.h"
 
 #include <map>
 
 #include "engine/storage/Storage.h"
 #include "foundation/PhraseLink.h"
 #include "foundation/StoredProgress.h"
-#include "services/AchievementsManager.h"
+#include "services/achievements/AchievementsManager.h"
 
 namespace AchievementsGame {
 namespace {

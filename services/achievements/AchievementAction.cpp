@@ -1,7 +1,7 @@
-#include "services/AchievementAction.h"
+#include "services/achievements/AchievementAction.h"
 
 #include "engine/core/Log.h"
-#include "services/AchievementsManager.h"
+#include "services/achievements/AchievementsManager.h"
 
 namespace AchievementsGame {
 

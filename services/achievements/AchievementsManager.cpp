@@ -1,29 +1,16 @@
-#include "services/AchievementsManager.h"
-
-#include <exception>
+#include "services/achievements/AchievementsManager.h"
 
 #include "engine/core/Log.h"
 #include "foundation/StatDevToDev.h"
-#include "services/AchievementsData.h"
-#include "services/GameService.h"
+#include "services/achievements/AchievementsData.h"
+#include "services/ServiceGuard.h"
+#include "services/achievements/GameService.h"
 
 namespace AchievementsGame {
 namespace {
 std::function<void(const std::string&)>& Popup() {
   static std::function<void(const std::string&)> popup;
   return popup;
-}
-
-// Outside services never stop the game.
-template <class F>
-void Guarded(F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("AchievementsManager: game service call failed: ") + e.what());
-  } catch (...) {
-    engine::Log::Warning("AchievementsManager: game service call failed");
-  }
 }
 }  // namespace
 
@@ -46,7 +33,7 @@ void AchievementsManager::UnlockAchievement(std::string_view idAch) {
   std::string key(idAch);
   if (Popup()) Popup()(key);
   IGameService& service = GameService::Current();
-  Guarded([&] {
+  ServiceGuard::Run("Game service: unlock", [&] {
     if (service.SignedIn()) service.Unlock(AchievementsData::GetIdAchInService(key));
   });
   StatDevToDev::GetAchievements(key);
@@ -54,7 +41,7 @@ void AchievementsManager::UnlockAchievement(std::string_view idAch) {
 
 void AchievementsManager::SetStatsAchievement(std::string_view idAch, int value) {
   IGameService& service = GameService::Current();
-  Guarded([&] {
+  ServiceGuard::Run("Game service: progress", [&] {
     if (service.SignedIn()) service.ReportProgress(AchievementsData::GetIdAchInService(idAch), value);
   });
 }

@@ -1,4 +1,4 @@
-#include "services/GameService.h"
+#include "services/achievements/GameService.h"
 
 namespace AchievementsGame {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "services/AchievementAction.h"
-#include "services/AchievementsData.h"
-#include "services/AchievementsManager.h"
-#include "services/GameService.h"
+#include "services/achievements/AchievementAction.h"
+#include "services/achievements/AchievementsData.h"
+#include "services/achievements/AchievementsManager.h"
+#include "services/achievements/GameService.h"
 #include "support/ProgressFixture.h"
 
 using namespace AchievementsGame;
