@@ -1,12 +1,18 @@
 #pragma once
 
+namespace engine {
+class Scene;
+}
+
 // Puts scenes 0 to 15 in the scene table. Scenes whose screens are built elsewhere start as
 // bare scenes (event bus and persistent objects only) until their builders replace them.
 void RegisterGameScenes();
 
-namespace engine {
-class Scene;
-}
-// The home scene's own part (event bus, start-up hook, version label), for builders that add
-// to it.
+// The builders of this folder's scenes, one file each.
+void BuildSplashScene(engine::Scene& scene);
+// The home scene's own part (event bus, start-up hook, music, version label), for builders that
+// add to it.
 void BuildHomeScene(engine::Scene& scene);
+void BuildPreloaderScene(engine::Scene& scene);
+void BuildResetScene(engine::Scene& scene);
+void BuildQuitScene(engine::Scene& scene);

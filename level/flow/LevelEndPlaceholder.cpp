@@ -21,42 +21,6 @@
 
 using Controls::ControlManager;
 
-// ---- pause ----
-
-void PausePlaceholder::Awake() {
-  shown_ = false;
-  NeighbourState::pauseScreenOpenState = [] { return PausePlaceholder::Shown(); };
-  if (PauseGame* p = PauseGame::root()) p->showPause = {this, &PausePlaceholder::show};
-}
-
-void PausePlaceholder::OnDestroy() {
-  if (shown_) ControlManager::RemoveListener(ControlManager::CommandType::close, {this, &PausePlaceholder::continious});
-  shown_ = false;
-  NeighbourState::pauseScreenOpenState = nullptr;
-}
-
-void PausePlaceholder::show() {
-  if (shown_) return;
-  shown_ = true;
-  if (text) {
-    text->setText(Game::Started ? "Paused. Esc: go on" : "Paused. Esc: back to the lawn");
-    text->gameObject()->SetActive(true);
-  }
-  // Added during the close that opened it, so that close does not also go on.
-  ControlManager::AddListener(ControlManager::CommandType::close, {this, &PausePlaceholder::continious});
-}
-
-void PausePlaceholder::continious() {
-  if (!shown_) return;
-  shown_ = false;
-  ControlManager::RemoveListener(ControlManager::CommandType::close, {this, &PausePlaceholder::continious});
-  if (text) text->gameObject()->SetActive(false);
-  if (Game::Started && counter)
-    counter->startCounter();
-  else
-    PauseGame::Play();
-}
-
 // ---- level end ----
 
 void LevelEndPlaceholder::Awake() {

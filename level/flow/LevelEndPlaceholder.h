@@ -4,26 +4,7 @@
 
 namespace engine {
 class Text;
-}
-class CounterToGamePlay;
-
-// Stands in for the pause screen until the menus exist: a line of text while paused; close
-// goes on (with the countdown once the level has started).
-class PausePlaceholder : public engine::Component {
- public:
-  engine::Text* text = nullptr;
-  CounterToGamePlay* counter = nullptr;
-  static bool Shown() { return shown_; }
-
-  void show();
-  void continious();
-
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  static inline bool shown_ = false;
-};
+}  // namespace engine
 
 // Stands in for the level timer and the level-end screens until they exist: counts the seconds
 // of play, stores the stars and the record on a clear, shows a line of text, and on any key

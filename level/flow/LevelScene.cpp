@@ -22,8 +22,10 @@
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
 #include "level/flow/LevelEndPlaceholder.h"
+#include "level/flow/PausePlaceholder.h"
 #include "level/hud/LevelHud.h"
 #include "level/layout/LevelLoader.h"
+#include "level/grid/Kinds.h"
 #include "level/layout/LevelLook.h"
 #include "level/grid/LevelSetting.h"
 #include "level/mower/MinusEnergyEffectController.h"
@@ -121,10 +123,13 @@ engine::GameObject* Arrow() {
 
 }  // namespace
 
+void RegisterLevelKinds() { RegisterGridKinds(); }
+
 void BuildLevelScene(engine::Scene&) {
   CreateSceneEventManager();
   Controls::ControlManager::Ensure();
   LevelLook::Register();
+  RegisterLevelKinds();
   MowerModels::Register();
   LevelLoader::RegisterLevelPrefabs();
   LevelSetting::onNight = [] { Turfer::AddLamp(); };

@@ -7,10 +7,6 @@
 #include "engine/core/Component.h"
 #include "level/grid/IGameElement.h"
 
-namespace engine {
-class Material;
-}
-
 // One tile of grass on its cell. Cutting every tile clears the level.
 class Grass : public IGameElement {
  public:
@@ -27,18 +23,4 @@ class Grass : public IGameElement {
 
   void Awake() override;
   void Start() override;
-};
-
-// Gives a tile one of the ten grass looks: mostly the first, now and then another.
-class GrassMaterialLoader : public engine::Component {
- public:
-  BM_CLONEABLE(GrassMaterialLoader)
-  static inline std::array<std::shared_ptr<engine::Material>, 10> MaterialsGrass{};
-  static inline bool MaterialsInited = false;
-
-  static void InitMaterials();
-  // The index (0..9) a random value in [0, 1] and a second draw pick.
-  static int PickMaterial();
-
-  void Awake() override;
 };

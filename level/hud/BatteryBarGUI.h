@@ -3,7 +3,7 @@
 
 namespace engine {
 class GameObject;
-}
+}  // namespace engine
 
 // One bar of a battery picture: a green, a yellow and a red picture, or none when dark.
 class BatteryBarGUI : public engine::Component {
@@ -25,26 +25,4 @@ class BatteryBarGUI : public engine::Component {
 
  private:
   void Show(engine::GameObject* picture);
-};
-
-// One battery picture of at least three bars, with an optional power-up bar.
-class BatteryGUI : public engine::Component {
- public:
-  BatteryBarGUI* bars[4] = {};
-  int barCount = 3;
-  BatteryBarGUI* barAdditional = nullptr;
-
-  void ActivateAllBars();
-  void DeactivateBar(int numBar);
-  void ActivateBar(int number);
-  bool BarActived(int number) const;
-  bool BarAdditionalActived() const;
-  void DeactivateAdditionalBar();
-  void SetGreenColor();
-  void SetYellowColor();
-  void SetRedColor();
-
- private:
-  template <class F>
-  void AllBars(F f);
 };

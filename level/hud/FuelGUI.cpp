@@ -121,22 +121,3 @@ void FuelGUI::Select4BarsBattery() {
 void FuelGUI::DeactivatePowerupBar() {
   if (battery) battery->DeactivateAdditionalBar();
 }
-
-void FuelGUIController::Init(int lowPercentFuel) {
-  if (FuelGUIController* c = instance(); c && c->gui) c->gui->init(lowPercentFuel);
-}
-
-void FuelGUIController::FuelIndicate(float count) {
-  FuelGUIController* c = instance();
-  if (c && c->gui && c->gui->gameObject()->activeInHierarchy()) c->gui->fuelIndicate(count);
-}
-
-void FuelGUIController::FuelPowerupIndicate(float count) {
-  FuelGUIController* c = instance();
-  if (!c || !c->gui || count > 0) return;
-  if (c->gui->battery) c->gui->battery->DeactivateAdditionalBar();
-}
-
-void FuelGUIController::SelectBigBattery() {
-  if (FuelGUIController* c = instance(); c && c->gui) c->gui->Select4BarsBattery();
-}

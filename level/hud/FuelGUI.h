@@ -2,11 +2,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
+#include "level/hud/BatteryGUI.h"
 
 namespace engine {
 class GameObject;
-}
-class BatteryGUI;
+}  // namespace engine
 
 // The in-level fuel gauge: a battery picture over a substrate whose look follows the fuel.
 class FuelGUI : public engine::Component {
@@ -50,21 +50,4 @@ class FuelGUI : public engine::Component {
  private:
   void Substrate(engine::GameObject* shown);
   void Sound();
-};
-
-// The static entry through which the mower's fuel drives the gauge.
-class FuelGUIController : public engine::Component {
- public:
-  FuelGUI* gui = nullptr;
-
-  static FuelGUIController* instance() { return instance_.get(); }
-  static void Init(int lowPercentFuel);
-  static void FuelIndicate(float count);
-  static void FuelPowerupIndicate(float count);
-  static void SelectBigBattery();
-
-  void Awake() override { instance_ = this; }
-
- private:
-  static inline engine::Weak<FuelGUIController> instance_;
 };

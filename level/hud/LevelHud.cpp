@@ -7,8 +7,10 @@
 #include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
 #include "level/hud/BatteryBarGUI.h"
+#include "level/hud/BatteryGUI.h"
 #include "level/flow/CounterToGamePlay.h"
 #include "level/hud/FuelGUI.h"
+#include "level/hud/FuelGUIController.h"
 
 namespace {
 

@@ -27,7 +27,4 @@ class ControlInfoLabel : public engine::Component {
   void OnDisable() override;
 };
 
-// Carries no data and does nothing; screens may hold it.
-class ButtonActiveteGUN : public engine::Component {};
-
 }  // namespace Controls

@@ -4,10 +4,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace engine {
-class GameObject;
-}
-
 // The touch-control scheme the player chose (the name is older than the touch controls).
 class GamepadController {
  public:
@@ -35,45 +31,4 @@ class GamepadController {
 
  private:
   static void Load();
-};
-
-// Shows its object only while its scheme is the chosen one.
-class ControllerSelector : public engine::Component {
- public:
-  GamepadController::TypeController typeController = GamepadController::TypeController::recomended;
-
-  void UpdateState();
-
-  void Awake() override;
-  void OnEnable() override;
-  void OnDestroy() override;
-};
-
-// The small window with the two schemes; one kept across scene loads.
-class WindowSelectController : public engine::Component {
- public:
-  engine::GameObject* iconSelectClassic = nullptr;
-  engine::GameObject* iconSelectRecomended = nullptr;
-
-  static WindowSelectController* instance() { return instance_.get(); }
-  static bool Opened();
-  static void Open();
-
-  void open();
-  void UpdateStateIcons();
-  void Close();
-  void SelectClassicController();
-  void SelectRecommendedController();
-
-  void Awake() override;
-
- private:
-  void Select(GamepadController::TypeController type);
-  static inline engine::Weak<WindowSelectController> instance_;
-};
-
-// A button that opens the scheme window.
-class ButtonSelectController : public engine::Component {
- public:
-  void Awake() override;
 };

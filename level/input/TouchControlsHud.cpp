@@ -5,8 +5,12 @@
 #include "engine/widgets/UIImage.h"
 #include "foundation/StateItemForPlatform.h"
 #include "level/input/GamepadController.h"
+#include "level/input/ControllerSelector.h"
 #include "engine/widgets/UIBuild.h"
 #include "level/input/VirtualJoystik.h"
+#include "level/input/ButtonOnlySelectState.h"
+#include "level/input/VirtualJoystikWithButtons.h"
+#include "level/input/VirtualJoystikSwipe.h"
 
 namespace {
 

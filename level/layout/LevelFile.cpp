@@ -84,8 +84,6 @@ bool PassableBlock(const std::string& b) { return b.empty() || b == "Stone" || b
 
 }  // namespace
 
-// ---- objects ----
-
 int LevelObject::Int(const std::string& f) const { return static_cast<int>(values.at(f).number); }
 float LevelObject::Float(const std::string& f) const { return static_cast<float>(values.at(f).number); }
 bool LevelObject::Bool(const std::string& f) const { return values.at(f).boolean; }
@@ -128,8 +126,6 @@ int LevelObject::LineOf(const std::string& f) const {
   return it != values.end() && it->second.line ? it->second.line : line;
 }
 
-// ---- cells ----
-
 std::string LevelFile::GroundAt(const Modules::Point& p) const {
   const int r = origin.z - p.z, c = p.x - origin.x;
   if (r < 0 || c < 0 || r >= static_cast<int>(ground.size()) || c >= static_cast<int>(ground[r].size())) return "";
@@ -152,6 +148,12 @@ int LevelFile::RowLine(const Modules::Point& p) const {
   return groundLines[r];
 }
 
+const LevelObject* LevelFile::ObjectAt(const std::string& kind, const Modules::Point& p) const {
+  for (const LevelObject& o : objects)
+    if (o.kind == kind && o.Point("at") == p) return &o;
+  return nullptr;
+}
+
 std::vector<Modules::Point> LevelFile::Cells() const {
   std::vector<Modules::Point> out;
   for (size_t r = 0; r < ground.size(); ++r)
@@ -162,303 +164,378 @@ std::vector<Modules::Point> LevelFile::Cells() const {
   return out;
 }
 
-// ---- reading ----
+// Reading a file, a step a part of the file: each step reports what it finds wrong and goes on.
+class LevelFile::Reader {
+ public:
+  Reader(const LevelJson& root, LevelFile& out, std::vector<LevelProblem>& problems)
+      : root_(root), out_(out), problems_(problems) {}
+
+  void Fields();
+  void Version();
+  void Settings();
+  void Origin();
+  void Legends();
+  void Objects();
+  void Rows();
+
+ private:
+  void Problem(int line, std::string m) { problems_.push_back({out_.file, line, std::move(m)}); }
+  void Legend(const std::string& layer, const LevelJson& map);
+  bool ReadObject(const LevelJson& o, const LevelKindSpec& spec, LevelObject& obj);
+  bool ReadRows(const char* name, std::vector<std::string>& dst, std::vector<int>& lines);
+
+  const LevelJson& root_;
+  LevelFile& out_;
+  std::vector<LevelProblem>& problems_;
+};
+
+void LevelFile::Reader::Fields() {
+  static const std::set<std::string> known = {"comment", "version", "settings", "start", "origin",
+                                              "legend",  "ground",  "blocks",   "objects"};
+  for (auto& [k, v] : root_.fields)
+    if (!known.count(k)) Problem(v.line, "unknown field \"" + k + "\"");
+}
+
+void LevelFile::Reader::Version() {
+  const LevelJson* v = root_.Get("version");
+  if (!v) {
+    Problem(1, "missing \"version\"");
+  } else if (!v->IsInt() || v->number != kVersion) {
+    Problem(v->line, "unsupported version (this game reads version " + std::to_string(kVersion) + ")");
+  } else {
+    out_.version = kVersion;
+  }
+}
+
+void LevelFile::Reader::Settings() {
+  const LevelJson* s = root_.Get("settings");
+  if (!s) {
+    Problem(1, "missing \"settings\"");
+    return;
+  }
+  if (!s->IsObject()) {
+    Problem(s->line, "\"settings\" must be an object");
+    return;
+  }
+  for (auto& [k, v] : s->fields) {
+    float* f = k == "minXBorder"   ? &out_.minXBorder
+               : k == "maxXBorder" ? &out_.maxXBorder
+               : k == "minZBorder" ? &out_.minZBorder
+               : k == "maxZBorder" ? &out_.maxZBorder
+                                   : nullptr;
+    if (f) {
+      if (!v.IsNumber()) Problem(v.line, "setting \"" + k + "\" must be a number");
+      else *f = static_cast<float>(v.number);
+    } else if (k == "isNight") {
+      if (!v.IsBool()) Problem(v.line, "setting \"isNight\" must be true or false");
+      else out_.isNight = v.boolean;
+    } else if (k == "numFailsBoxes") {
+      if (!v.IsInt() || v.number < 0 || v.number > 255)
+        Problem(v.line, "setting \"numFailsBoxes\" must be a whole number from 0 to 255");
+      else out_.numFailsBoxes = static_cast<int>(v.number);
+    } else {
+      Problem(v.line, "unknown setting \"" + k + "\"");
+    }
+  }
+}
+
+void LevelFile::Reader::Origin() {
+  if (const LevelJson* o = root_.Get("origin"))
+    if (!ReadPoint(*o, out_.origin)) Problem(o->line, "\"origin\" must be a cell [x, z]");
+}
+
+// The standard legends, with a file's own characters on top.
+void LevelFile::Reader::Legends() {
+  out_.groundLegend = GroundLegend();
+  out_.blockLegend = BlockLegend();
+  const LevelJson* l = root_.Get("legend");
+  if (!l) return;
+  if (!l->IsObject()) {
+    Problem(l->line, "\"legend\" must be an object with \"ground\" and/or \"blocks\"");
+    return;
+  }
+  for (auto& [layer, map] : l->fields) Legend(layer, map);
+}
+
+void LevelFile::Reader::Legend(const std::string& layer, const LevelJson& map) {
+  const bool isGround = layer == "ground";
+  if (!isGround && layer != "blocks") {
+    Problem(map.line, "unknown legend \"" + layer + "\" (\"ground\" or \"blocks\")");
+    return;
+  }
+  const auto& standard = isGround ? GroundLegend() : BlockLegend();
+  auto& legend = isGround ? out_.groundLegend : out_.blockLegend;
+  if (!map.IsObject()) {
+    Problem(map.line, "legend \"" + layer + "\" must map characters to kinds");
+    return;
+  }
+  for (auto& [ch, kind] : map.fields) {
+    bool kindOk = kind.IsString();
+    if (kindOk && !kind.text.empty())
+      kindOk = std::any_of(standard.begin(), standard.end(), [&](auto& e) { return e.second == kind.text; });
+    if (ch.size() != 1) Problem(kind.line, "a legend key is one character, not \"" + ch + "\"");
+    else if (!kindOk)
+      Problem(kind.line, "\"" + (kind.IsString() ? kind.text : std::string("?")) + "\" is not a " + layer + " kind");
+    else legend[ch[0]] = kind.text;
+  }
+}
+
+void LevelFile::Reader::Objects() {
+  const LevelJson* list = root_.Get("objects");
+  if (!list) return;
+  if (!list->IsArray()) Problem(list->line, "\"objects\" must be a list");
+  for (const LevelJson& o : list->items) {
+    if (!o.IsObject()) {
+      Problem(o.line, "an object entry must be { \"kind\": ... }");
+      continue;
+    }
+    const LevelJson* kind = o.Get("kind");
+    if (!kind || !kind->IsString()) {
+      Problem(o.line, "an object entry needs a \"kind\"");
+      continue;
+    }
+    const LevelKindSpec* spec = Kind(kind->text);
+    if (!spec) {
+      Problem(kind->line, "unknown object kind \"" + kind->text + "\"");
+      continue;
+    }
+    LevelObject obj;
+    if (ReadObject(o, *spec, obj)) out_.objects.push_back(std::move(obj));
+    if (kind->text == "LevelGenerator") out_.generated = true;
+  }
+}
+
+// Every field given must be one of the kind's, of its type; every field left out needs a default.
+bool LevelFile::Reader::ReadObject(const LevelJson& o, const LevelKindSpec& spec, LevelObject& obj) {
+  obj.kind = spec.kind;
+  obj.line = o.line;
+  bool ok = true;
+  for (auto& [k, v] : o.fields) {
+    if (k == "kind") continue;
+    auto f = std::find_if(spec.fields.begin(), spec.fields.end(), [&](auto& fs) { return k == fs.name; });
+    if (f == spec.fields.end()) {
+      Problem(v.line, obj.kind + " has no field \"" + k + "\"");
+      ok = false;
+    } else if (!TypeOk(v, f->type)) {
+      Problem(v.line, obj.kind + " \"" + k + "\" must be " + TypeWords(f->type));
+      ok = false;
+    } else {
+      obj.values[k] = v;
+    }
+  }
+  for (auto& f : spec.fields) {
+    if (obj.values.count(f.name) || o.Get(f.name)) continue;
+    if (!f.defaultJson) {
+      Problem(o.line, obj.kind + " needs \"" + f.name + "\"");
+      ok = false;
+    } else {
+      obj.values[f.name] = ParseDefault(f.defaultJson);
+    }
+  }
+  return ok;
+}
+
+bool LevelFile::Reader::ReadRows(const char* name, std::vector<std::string>& dst, std::vector<int>& lines) {
+  const LevelJson* j = root_.Get(name);
+  if (!j) return false;
+  if (!j->IsArray()) {
+    Problem(j->line, std::string("\"") + name + "\" must be a list of texts, one a row");
+    return false;
+  }
+  for (auto& r : j->items) {
+    if (!r.IsString()) {
+      Problem(r.line, std::string("a row of \"") + name + "\" must be a text");
+      continue;
+    }
+    dst.push_back(r.text);
+    lines.push_back(r.line);
+  }
+  return true;
+}
+
+// The ground and block rows and the start; an endless layout has neither.
+void LevelFile::Reader::Rows() {
+  const bool hasGround = ReadRows("ground", out_.ground, out_.groundLines);
+  ReadRows("blocks", out_.blocks, out_.blockLines);
+  if (out_.generated) {
+    if (hasGround) Problem(root_.Get("ground")->line, "an endless layout generates its lawn and has no rows");
+    return;
+  }
+  if (!hasGround) Problem(1, "missing \"ground\" rows");
+  if (const LevelJson* s = root_.Get("start")) {
+    if (!ReadPoint(*s, out_.start)) Problem(s->line, "\"start\" must be a cell [x, z]");
+  } else {
+    Problem(1, "missing \"start\"");
+  }
+}
 
 bool LevelFile::Read(const std::string& text, const std::string& fileName, LevelFile& out,
                      std::vector<LevelProblem>& problems) {
   out = LevelFile();
   out.file = fileName;
   const size_t before = problems.size();
-  auto problem = [&](int line, std::string m) { problems.push_back({fileName, line, std::move(m)}); };
 
   LevelJson root;
   int errLine = 0;
   std::string err;
   if (!LevelJson::Parse(text, root, errLine, err)) {
-    problem(errLine, "broken JSON: " + err);
+    problems.push_back({fileName, errLine, "broken JSON: " + err});
     return false;
   }
   if (!root.IsObject()) {
-    problem(root.line, "a level file holds one object { ... }");
+    problems.push_back({fileName, root.line, "a level file holds one object { ... }"});
     return false;
   }
-  static const std::set<std::string> known = {"comment", "version", "settings", "start", "origin",
-                                               "legend",  "ground",  "blocks",   "objects"};
-  for (auto& [k, v] : root.fields)
-    if (!known.count(k)) problem(v.line, "unknown field \"" + k + "\"");
-
-  // Version.
-  if (const LevelJson* v = root.Get("version")) {
-    if (!v->IsInt() || v->number != kVersion)
-      problem(v->line, "unsupported version (this game reads version " + std::to_string(kVersion) + ")");
-    else
-      out.version = kVersion;
-  } else {
-    problem(1, "missing \"version\"");
-  }
-
-  // Settings.
-  if (const LevelJson* s = root.Get("settings")) {
-    if (!s->IsObject()) {
-      problem(s->line, "\"settings\" must be an object");
-    } else {
-      for (auto& [k, v] : s->fields) {
-        float* f = k == "minXBorder" ? &out.minXBorder
-                   : k == "maxXBorder" ? &out.maxXBorder
-                   : k == "minZBorder" ? &out.minZBorder
-                   : k == "maxZBorder" ? &out.maxZBorder
-                                       : nullptr;
-        if (f) {
-          if (!v.IsNumber()) problem(v.line, "setting \"" + k + "\" must be a number");
-          else *f = static_cast<float>(v.number);
-        } else if (k == "isNight") {
-          if (!v.IsBool()) problem(v.line, "setting \"isNight\" must be true or false");
-          else out.isNight = v.boolean;
-        } else if (k == "numFailsBoxes") {
-          if (!v.IsInt() || v.number < 0 || v.number > 255) problem(v.line, "setting \"numFailsBoxes\" must be a whole number from 0 to 255");
-          else out.numFailsBoxes = static_cast<int>(v.number);
-        } else {
-          problem(v.line, "unknown setting \"" + k + "\"");
-        }
-      }
-    }
-  } else {
-    problem(1, "missing \"settings\"");
-  }
-
-  if (const LevelJson* o = root.Get("origin"))
-    if (!ReadPoint(*o, out.origin)) problem(o->line, "\"origin\" must be a cell [x, z]");
-
-  // Legends: the standard ones, with a file's own characters on top.
-  out.groundLegend = GroundLegend();
-  out.blockLegend = BlockLegend();
-  if (const LevelJson* l = root.Get("legend")) {
-    if (!l->IsObject()) {
-      problem(l->line, "\"legend\" must be an object with \"ground\" and/or \"blocks\"");
-    } else {
-      for (auto& [layer, map] : l->fields) {
-        const bool isGround = layer == "ground";
-        if (!isGround && layer != "blocks") {
-          problem(map.line, "unknown legend \"" + layer + "\" (\"ground\" or \"blocks\")");
-          continue;
-        }
-        const auto& standard = isGround ? GroundLegend() : BlockLegend();
-        auto& legend = isGround ? out.groundLegend : out.blockLegend;
-        if (!map.IsObject()) {
-          problem(map.line, "legend \"" + layer + "\" must map characters to kinds");
-          continue;
-        }
-        for (auto& [ch, kind] : map.fields) {
-          bool kindOk = kind.IsString();
-          if (kindOk && !kind.text.empty())
-            kindOk = std::any_of(standard.begin(), standard.end(), [&](auto& e) { return e.second == kind.text; });
-          if (ch.size() != 1) problem(kind.line, "a legend key is one character, not \"" + ch + "\"");
-          else if (!kindOk) problem(kind.line, "\"" + (kind.IsString() ? kind.text : std::string("?")) + "\" is not a " + layer + " kind");
-          else legend[ch[0]] = kind.text;
-        }
-      }
-    }
-  }
-
-  // Objects.
-  if (const LevelJson* list = root.Get("objects")) {
-    if (!list->IsArray()) problem(list->line, "\"objects\" must be a list");
-    for (const LevelJson& o : list->items) {
-      if (!o.IsObject()) {
-        problem(o.line, "an object entry must be { \"kind\": ... }");
-        continue;
-      }
-      const LevelJson* kind = o.Get("kind");
-      if (!kind || !kind->IsString()) {
-        problem(o.line, "an object entry needs a \"kind\"");
-        continue;
-      }
-      const LevelKindSpec* spec = Kind(kind->text);
-      if (!spec) {
-        problem(kind->line, "unknown object kind \"" + kind->text + "\"");
-        continue;
-      }
-      LevelObject obj;
-      obj.kind = kind->text;
-      obj.line = o.line;
-      bool ok = true;
-      for (auto& [k, v] : o.fields) {
-        if (k == "kind") continue;
-        auto f = std::find_if(spec->fields.begin(), spec->fields.end(), [&](auto& fs) { return k == fs.name; });
-        if (f == spec->fields.end()) {
-          problem(v.line, obj.kind + " has no field \"" + k + "\"");
-          ok = false;
-        } else if (!TypeOk(v, f->type)) {
-          problem(v.line, obj.kind + " \"" + k + "\" must be " + TypeWords(f->type));
-          ok = false;
-        } else {
-          obj.values[k] = v;
-        }
-      }
-      for (auto& f : spec->fields) {
-        if (obj.values.count(f.name) || o.Get(f.name)) continue;
-        if (!f.defaultJson) {
-          problem(o.line, obj.kind + " needs \"" + f.name + "\"");
-          ok = false;
-        } else {
-          obj.values[f.name] = ParseDefault(f.defaultJson);
-        }
-      }
-      if (ok) out.objects.push_back(std::move(obj));
-      if (kind->text == "LevelGenerator") out.generated = true;
-    }
-  }
-
-  // Rows.
-  auto rows = [&](const char* name, std::vector<std::string>& dst, std::vector<int>& lines) {
-    const LevelJson* j = root.Get(name);
-    if (!j) return false;
-    if (!j->IsArray()) {
-      problem(j->line, std::string("\"") + name + "\" must be a list of texts, one a row");
-      return false;
-    }
-    for (auto& r : j->items) {
-      if (!r.IsString()) {
-        problem(r.line, std::string("a row of \"") + name + "\" must be a text");
-        continue;
-      }
-      dst.push_back(r.text);
-      lines.push_back(r.line);
-    }
-    return true;
-  };
-  const bool hasGround = rows("ground", out.ground, out.groundLines);
-  rows("blocks", out.blocks, out.blockLines);
-
-  if (out.generated) {
-    if (hasGround) problem(root.Get("ground")->line, "an endless layout generates its lawn and has no rows");
-  } else {
-    if (!hasGround) problem(1, "missing \"ground\" rows");
-    if (const LevelJson* s = root.Get("start")) {
-      if (!ReadPoint(*s, out.start)) problem(s->line, "\"start\" must be a cell [x, z]");
-    } else {
-      problem(1, "missing \"start\"");
-    }
-  }
+  Reader reader(root, out, problems);
+  reader.Fields();
+  reader.Version();
+  reader.Settings();
+  reader.Origin();
+  reader.Legends();
+  reader.Objects();
+  reader.Rows();
 
   if (problems.size() == before && !out.generated) out.CheckLawn(problems);
   return problems.size() == before;
 }
 
-void LevelFile::CheckLawn(std::vector<LevelProblem>& problems) const {
-  const size_t before = problems.size();
-  auto problem = [&](int line, std::string m) { problems.push_back({file, line, std::move(m)}); };
+// The lawn's own rules, once the file reads: rows, what objects name, the start, reachability
+// of the grass and the grid's borders.
+class LevelFile::LawnCheck {
+ public:
+  LawnCheck(const LevelFile& level, std::vector<LevelProblem>& problems) : l_(level), problems_(problems) {}
 
-  // Characters and row lengths first: without them no cell can be read.
-  auto checkRows = [&](const std::vector<std::string>& rs, const std::vector<int>& lines,
-                       const std::map<char, std::string>& legend, const char* layer) {
-    for (size_t r = 0; r < rs.size(); ++r) {
-      for (size_t c = 0; c < rs[r].size(); ++c)
-        if (!legend.count(rs[r][c])) {
-          problem(lines[r], std::string("unknown ") + layer + " character '" + rs[r][c] + "' at column " + std::to_string(c + 1));
-          break;
-        }
-      if (rs[r].size() != rs.front().size() || (&rs == &blocks && r < ground.size() && rs[r].size() != ground[r].size()))
-        problem(lines[r], std::string(layer) + " row " + std::to_string(r + 1) + " is " + std::to_string(rs[r].size()) +
-                              " long, not " + std::to_string(ground.front().size()));
-    }
-  };
-  if (ground.empty()) {
-    problem(1, "\"ground\" has no rows");
-    return;
+  bool Rows();
+  void Objects();
+  void Hedges();
+  bool Start();
+  void Reachable(bool fromStart);
+  void Borders();
+
+ private:
+  void Problem(int line, std::string m) { problems_.push_back({l_.file, line, std::move(m)}); }
+  void Rows(const std::vector<std::string>& rs, const std::vector<int>& lines, const std::map<char, std::string>& legend,
+            const char* layer);
+  bool Passable(const Modules::Point& p) const;
+
+  const LevelFile& l_;
+  std::vector<LevelProblem>& problems_;
+  std::vector<Modules::Point> cells_;
+  std::set<std::pair<int, int>> buttonHedges_;
+};
+
+// Characters and row lengths first: without them no cell can be read.
+bool LevelFile::LawnCheck::Rows() {
+  const size_t before = problems_.size();
+  if (l_.ground.empty()) {
+    Problem(1, "\"ground\" has no rows");
+    return false;
   }
-  checkRows(ground, groundLines, groundLegend, "ground");
-  if (!blocks.empty()) {
-    checkRows(blocks, blockLines, blockLegend, "block");
-    if (blocks.size() != ground.size())
-      problem(blockLines.front(), "\"blocks\" has " + std::to_string(blocks.size()) + " rows, \"ground\" has " +
-                                      std::to_string(ground.size()));
+  Rows(l_.ground, l_.groundLines, l_.groundLegend, "ground");
+  if (!l_.blocks.empty()) {
+    Rows(l_.blocks, l_.blockLines, l_.blockLegend, "block");
+    if (l_.blocks.size() != l_.ground.size())
+      Problem(l_.blockLines.front(), "\"blocks\" has " + std::to_string(l_.blocks.size()) + " rows, \"ground\" has " +
+                                         std::to_string(l_.ground.size()));
   }
-  if (problems.size() != before) return;
+  if (problems_.size() != before) return false;
+  cells_ = l_.Cells();
+  return true;
+}
 
-  const std::vector<Modules::Point> cells = Cells();
+void LevelFile::LawnCheck::Rows(const std::vector<std::string>& rs, const std::vector<int>& lines,
+                                const std::map<char, std::string>& legend, const char* layer) {
+  for (size_t r = 0; r < rs.size(); ++r) {
+    for (size_t c = 0; c < rs[r].size(); ++c)
+      if (!legend.count(rs[r][c])) {
+        Problem(lines[r], std::string("unknown ") + layer + " character '" + rs[r][c] + "' at column " + std::to_string(c + 1));
+        break;
+      }
+    if (rs[r].size() != rs.front().size() || (&rs == &l_.blocks && r < l_.ground.size() && rs[r].size() != l_.ground[r].size()))
+      Problem(lines[r], std::string(layer) + " row " + std::to_string(r + 1) + " is " + std::to_string(rs[r].size()) +
+                            " long, not " + std::to_string(l_.ground.front().size()));
+  }
+}
 
-  // Objects on the lawn, and the cells they name hold what they need.
-  std::set<std::pair<int, int>> buttonHedges, laserGuns;
-  for (const LevelObject& o : objects)
-    if (o.kind == "LaserGun") laserGuns.insert({o.Point("at").x, o.Point("at").z});
-  for (const LevelObject& o : objects) {
+// Every cell an object names is on the lawn and holds what its kind needs there.
+void LevelFile::LawnCheck::Objects() {
+  for (const LevelObject& o : l_.objects) {
     const LevelKindSpec* spec = Kind(o.kind);
     for (const LevelFieldSpec& f : spec->fields) {
       std::vector<Modules::Point> pts;
       if (f.type == LevelFieldType::LawnPoint) pts.push_back(o.Point(f.name));
       else if (f.type == LevelFieldType::LawnPoints) pts = o.Points(f.name);
       else continue;
+      const std::string field = f.name;
       for (const auto& p : pts) {
-        const std::string where = o.kind + " \"" + f.name + "\" " + PointText(p);
-        if (!OnLawn(p)) {
-          problem(o.LineOf(f.name), where + " is off the lawn");
+        const std::string where = o.kind + " \"" + field + "\" " + PointText(p);
+        const int line = o.LineOf(field);
+        if (!l_.OnLawn(p)) {
+          Problem(line, where + " is off the lawn");
           continue;
         }
-        const std::string name = f.name;
-        if (o.kind == "HedgeButton" && name == "hedges") {
-          if (BlockAt(p) != "Hedge") problem(o.LineOf(f.name), where + " is not a hedge");
-          buttonHedges.insert({p.x, p.z});
-        } else if (o.kind == "IvyManager" && GroundAt(p) != "Ivy") {
-          problem(o.LineOf(f.name), where + " is not ivy");
-        } else if (o.kind == "LaserSwitch" && name == "lasers" && !laserGuns.count({p.x, p.z})) {
-          problem(o.LineOf(f.name), where + " is not a laser gun");
-        } else if (name == "at" && (o.kind == "Water" || o.kind == "Mud") && GroundAt(p) != o.kind) {
-          problem(o.LineOf(f.name), where + " is not " + o.kind + " in the rows");
-        } else if (name == "at" && o.kind == "Spray" && BlockAt(p) != "Spray") {
-          problem(o.LineOf(f.name), where + " is not a spray in the rows");
-        } else if (name == "at" && o.kind == "DestructibleBox" && BlockAt(p) != "Box") {
-          problem(o.LineOf(f.name), where + " is not a box in the rows");
-        }
+        if (o.kind == "HedgeButton" && field == "hedges") buttonHedges_.insert({p.x, p.z});
+        if (spec->checkCell) spec->checkCell({l_, o, field, p, [&](const std::string& what) { Problem(line, where + " " + what); }});
       }
     }
   }
-  for (const auto& p : cells)
-    if (BlockAt(p) == "Hedge" && !buttonHedges.count({p.x, p.z})) problem(RowLine(p), "the hedge at " + PointText(p) + " has no button");
+}
 
-  // The start.
-  const int startLine = groundLines.front();
-  const bool startOk = DrivableGround(GroundAt(start)) && BlockAt(start).empty();
-  if (!startOk) problem(startLine, "the start " + PointText(start) + " is not on drivable ground");
+void LevelFile::LawnCheck::Hedges() {
+  for (const auto& p : cells_)
+    if (l_.BlockAt(p) == "Hedge" && !buttonHedges_.count({p.x, p.z}))
+      Problem(l_.RowLine(p), "the hedge at " + PointText(p) + " has no button");
+}
 
-  // Grass, and every grass cell reachable from the start.
+bool LevelFile::LawnCheck::Start() {
+  const bool ok = DrivableGround(l_.GroundAt(l_.start)) && l_.BlockAt(l_.start).empty();
+  if (!ok) Problem(l_.groundLines.front(), "the start " + PointText(l_.start) + " is not on drivable ground");
+  return ok;
+}
+
+bool LevelFile::LawnCheck::Passable(const Modules::Point& p) const {
+  const std::string b = l_.BlockAt(p);
+  return DrivableGround(l_.GroundAt(p)) && (PassableBlock(b) || (b == "Hedge" && buttonHedges_.count({p.x, p.z})));
+}
+
+// Grass, and every grass cell reachable from a good start (through portals too).
+void LevelFile::LawnCheck::Reachable(bool fromStart) {
   std::vector<Modules::Point> grass;
-  for (const auto& p : cells)
-    if (GroundAt(p) == "Grass" || GroundAt(p) == "GrassBlockBoxMoving") grass.push_back(p);
+  for (const auto& p : cells_)
+    if (l_.GroundAt(p) == "Grass" || l_.GroundAt(p) == "GrassBlockBoxMoving") grass.push_back(p);
   if (grass.empty()) {
-    problem(startLine, "the lawn has no grass");
-  } else if (startOk) {
-    std::map<std::pair<int, int>, std::vector<Modules::Point>> portals;
-    for (const LevelObject& o : objects)
-      if (o.kind == "Portal") portals[{o.Point("at").x, o.Point("at").z}].push_back(o.Point("exit"));
-    auto passable = [&](const Modules::Point& p) {
-      const std::string b = BlockAt(p);
-      return DrivableGround(GroundAt(p)) && (PassableBlock(b) || (b == "Hedge" && buttonHedges.count({p.x, p.z})));
-    };
-    std::set<std::pair<int, int>> seen{{start.x, start.z}};
-    std::deque<Modules::Point> todo{start};
-    while (!todo.empty()) {
-      const Modules::Point p = todo.front();
-      todo.pop_front();
-      std::vector<Modules::Point> next = {{p.x + 1, p.z}, {p.x - 1, p.z}, {p.x, p.z + 1}, {p.x, p.z - 1}};
-      if (auto it = portals.find({p.x, p.z}); it != portals.end()) next.insert(next.end(), it->second.begin(), it->second.end());
-      for (const auto& n : next)
-        if (passable(n) && seen.insert({n.x, n.z}).second) todo.push_back(n);
-    }
-    std::vector<Modules::Point> lost;
-    for (const auto& g : grass)
-      if (!seen.count({g.x, g.z})) lost.push_back(g);
-    if (!lost.empty())
-      problem(RowLine(lost.front()), std::to_string(lost.size()) + " grass cell" + (lost.size() == 1 ? "" : "s") +
-                                         " cannot be reached from the start, the first at " + PointText(lost.front()));
+    Problem(l_.groundLines.front(), "the lawn has no grass");
+    return;
   }
+  if (!fromStart) return;
+  std::map<std::pair<int, int>, std::vector<Modules::Point>> portals;
+  for (const LevelObject& o : l_.objects)
+    if (o.kind == "Portal") portals[{o.Point("at").x, o.Point("at").z}].push_back(o.Point("exit"));
+  std::set<std::pair<int, int>> seen{{l_.start.x, l_.start.z}};
+  std::deque<Modules::Point> todo{l_.start};
+  while (!todo.empty()) {
+    const Modules::Point p = todo.front();
+    todo.pop_front();
+    std::vector<Modules::Point> next = {{p.x + 1, p.z}, {p.x - 1, p.z}, {p.x, p.z + 1}, {p.x, p.z - 1}};
+    if (auto it = portals.find({p.x, p.z}); it != portals.end()) next.insert(next.end(), it->second.begin(), it->second.end());
+    for (const auto& n : next)
+      if (Passable(n) && seen.insert({n.x, n.z}).second) todo.push_back(n);
+  }
+  std::vector<Modules::Point> lost;
+  for (const auto& g : grass)
+    if (!seen.count({g.x, g.z})) lost.push_back(g);
+  if (!lost.empty())
+    Problem(l_.RowLine(lost.front()), std::to_string(lost.size()) + " grass cell" + (lost.size() == 1 ? "" : "s") +
+                                          " cannot be reached from the start, the first at " + PointText(lost.front()));
+}
 
-  // The grid's borders as the layout's elements grow them (one side a registration, x first,
-  // from the cell (-6, 5)), against the lawn's bounding box. Cells register in layout order as
-  // they start, ground before what stands on it; boxes and hedges register a moment later. Pits
-  // never register, nor water or mud whose entry says so.
+// The grid's borders as the layout's elements grow them (one side a registration, x first,
+// from the cell (-6, 5)), against the lawn's bounding box. Cells register in layout order as
+// they start, ground before what stands on it; boxes and hedges register a moment later. Pits
+// never register, nor water or mud whose entry says so.
+void LevelFile::LawnCheck::Borders() {
   std::set<std::pair<int, int>> unregistered;
-  for (const LevelObject& o : objects)
+  for (const LevelObject& o : l_.objects)
     if ((o.kind == "Water" && !o.Bool("initAsCell")) || (o.kind == "Mud" && o.Bool("noRegister")))
       unregistered.insert({o.Point("at").x, o.Point("at").z});
   auto registers = [&](const std::string& kind, const Modules::Point& p) {
@@ -467,24 +544,33 @@ void LevelFile::CheckLawn(std::vector<LevelProblem>& problems) const {
   };
   int left = -6, right = -6, top = 5, down = 5;
   for (const bool later : {false, true})
-    for (const auto& p : cells)
-      for (const std::string& kind : {GroundAt(p), BlockAt(p)}) {
+    for (const auto& p : cells_)
+      for (const std::string& kind : {l_.GroundAt(p), l_.BlockAt(p)}) {
         if (!registers(kind, p) || (kind == "Box" || kind == "Hedge") != later) continue;
         if (p.x < left) left = p.x;
         else if (p.x > right) right = p.x;
         else if (p.z > top) top = p.z;
         else if (p.z < down) down = p.z;
       }
-  int minX = cells.front().x, maxX = minX, minZ = cells.front().z, maxZ = minZ;
-  for (const auto& p : cells) {
+  int minX = cells_.front().x, maxX = minX, minZ = cells_.front().z, maxZ = minZ;
+  for (const auto& p : cells_) {
     minX = std::min(minX, p.x);
     maxX = std::max(maxX, p.x);
     minZ = std::min(minZ, p.z);
     maxZ = std::max(maxZ, p.z);
   }
   if (left != minX || right != maxX || top != maxZ || down != minZ)
-    problem(groundLines.front(), "the grid's borders would be x " + std::to_string(left) + ".." + std::to_string(right) +
-                                     ", z " + std::to_string(down) + ".." + std::to_string(top) +
-                                     " but the lawn spans x " + std::to_string(minX) + ".." + std::to_string(maxX) + ", z " +
-                                     std::to_string(minZ) + ".." + std::to_string(maxZ));
+    Problem(l_.groundLines.front(), "the grid's borders would be x " + std::to_string(left) + ".." + std::to_string(right) +
+                                        ", z " + std::to_string(down) + ".." + std::to_string(top) +
+                                        " but the lawn spans x " + std::to_string(minX) + ".." + std::to_string(maxX) +
+                                        ", z " + std::to_string(minZ) + ".." + std::to_string(maxZ));
+}
+
+void LevelFile::CheckLawn(std::vector<LevelProblem>& problems) const {
+  LawnCheck check(*this, problems);
+  if (!check.Rows()) return;
+  check.Objects();
+  check.Hedges();
+  check.Reachable(check.Start());
+  check.Borders();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,9 +27,24 @@ struct LevelFieldSpec {
   const char* defaultJson;  // null: the field must be given
 };
 
+struct LevelObject;
+class LevelFile;
+
+// One cell an object's field names, on the lawn, as the kind's own check sees it.
+struct LevelCellRef {
+  const LevelFile& level;
+  const LevelObject& object;
+  const std::string& field;
+  Modules::Point point;
+  // Reports a problem with this cell: "<kind> \"<field>\" (x, z) <what>".
+  std::function<void(const std::string& what)> problem;
+};
+
 struct LevelKindSpec {
   const char* kind;
   std::vector<LevelFieldSpec> fields;
+  // The kind's own rules for each lawn cell its fields name (what must stand there).
+  void (*checkCell)(const LevelCellRef& cell) = nullptr;
 };
 
 // One entry of the "objects" list, with every field of its kind filled (given or default).
@@ -84,6 +100,8 @@ class LevelFile {
   // An endless layout: its lawn is generated, so it has no rows.
   bool generated = false;
 
+  // The first object of the kind whose "at" is the point, if any.
+  const LevelObject* ObjectAt(const std::string& kind, const Modules::Point& p) const;
   // Cell kinds from the rows; "" when nothing is there or the point is off the rows.
   std::string GroundAt(const Modules::Point& p) const;
   std::string BlockAt(const Modules::Point& p) const;
@@ -93,5 +111,7 @@ class LevelFile {
   std::vector<Modules::Point> Cells() const;
 
  private:
+  class Reader;
+  class LawnCheck;
   void CheckLawn(std::vector<LevelProblem>& problems) const;
 };

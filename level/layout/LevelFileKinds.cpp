@@ -24,6 +24,26 @@ std::vector<LevelFieldSpec> Monster(std::vector<LevelFieldSpec> more) {
   f.insert(f.end(), more.begin(), more.end());
   return f;
 }
+// Checks for the cells a kind's fields name.
+template <const char* Field, const char* Ground, const char* What>
+void GroundIs(const LevelCellRef& c) {
+  if ((!*Field || c.field == Field) && c.level.GroundAt(c.point) != Ground) c.problem(What);
+}
+template <const char* Field, const char* Block, const char* What>
+void BlockIs(const LevelCellRef& c) {
+  if (c.field == Field && c.level.BlockAt(c.point) != Block) c.problem(What);
+}
+
+constexpr char kAnyField[] = "", kAt[] = "at", kHedges[] = "hedges";
+constexpr char kIvy[] = "Ivy", kWater[] = "Water", kMud[] = "Mud", kSpray[] = "Spray", kBox[] = "Box", kHedge[] = "Hedge";
+constexpr char kNotIvy[] = "is not ivy", kNotWater[] = "is not Water in the rows", kNotMud[] = "is not Mud in the rows",
+               kNotSpray[] = "is not a spray in the rows", kNotBox[] = "is not a box in the rows",
+               kNotHedge[] = "is not a hedge";
+
+void LasersAreGuns(const LevelCellRef& c) {
+  if (c.field == "lasers" && !c.level.ObjectAt("LaserGun", c.point)) c.problem("is not a laser gun");
+}
+
 }  // namespace
 
 const std::map<char, std::string>& LevelFile::GroundLegend() {
@@ -50,19 +70,24 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
        {{"at", T::LawnPoint, nullptr},
         {"hedges", T::LawnPoints, nullptr},
         {"withTimer", T::Bool, "false"},
-        {"timeToEnable", T::Int, "5"}}},
+        {"timeToEnable", T::Int, "5"}},
+       BlockIs<kHedges, kHedge, kNotHedge>},
       {"IvyManager",
        {{"ivy", T::LawnPoints, nullptr},
         {"delayToHide", T::Float, "0.5"},
         {"delayToShow", T::Float, "0.5"},
-        {"delayBetweenIvy", T::Float, "0.25"}}},
+        {"delayBetweenIvy", T::Float, "0.25"}},
+       GroundIs<kAnyField, kIvy, kNotIvy>},
       {"Water",
        {{"at", T::LawnPoint, nullptr},
         {"initAsCell", T::Bool, "true"},
         {"skipCorrectCollider", T::Bool, "false"},
-        {"failBox", T::Bool, "true"}}},
-      {"Mud", {{"at", T::LawnPoint, nullptr}, {"skipCorrectCollider", T::Bool, "false"}, {"noRegister", T::Bool, "false"}}},
-      {"Spray", {{"at", T::LawnPoint, nullptr}, {"angularVelocity", T::Float, "10"}}},
+        {"failBox", T::Bool, "true"}},
+       GroundIs<kAt, kWater, kNotWater>},
+      {"Mud",
+       {{"at", T::LawnPoint, nullptr}, {"skipCorrectCollider", T::Bool, "false"}, {"noRegister", T::Bool, "false"}},
+       GroundIs<kAt, kMud, kNotMud>},
+      {"Spray", {{"at", T::LawnPoint, nullptr}, {"angularVelocity", T::Float, "10"}}, BlockIs<kAt, kSpray, kNotSpray>},
       // Boxes and destructible obstacles.
       {"DestructibleStaticObj",
        {{"model", T::String, nullptr},
@@ -70,7 +95,7 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"numHitPoint", T::Int, "1"},
         {"isStaticObj", T::Bool, "true"},
         {"SkipFreeCellWhenDestroy", T::Bool, "false"}}},
-      {"DestructibleBox", {{"at", T::LawnPoint, nullptr}, {"numHitPoint", T::Int, "1"}}},
+      {"DestructibleBox", {{"at", T::LawnPoint, nullptr}, {"numHitPoint", T::Int, "1"}}, BlockIs<kAt, kBox, kNotBox>},
       // Wind.
       {"Wind",
        {{"at", T::LawnPoint, nullptr},
@@ -167,7 +192,9 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
       {"ExceptionThorns", {{"points", T::LawnPoints, nullptr}}},
       {"LaserGun",
        {{"at", T::LawnPoint, nullptr}, {"vectorX", T::Bool, "true"}, {"end", T::Point, nullptr}, {"energyDamage", T::Float, "0.25"}}},
-      {"LaserSwitch", {{"at", T::LawnPoint, nullptr}, {"lasers", T::LawnPoints, nullptr}, {"timeToEnable", T::Int, "10"}}},
+      {"LaserSwitch",
+       {{"at", T::LawnPoint, nullptr}, {"lasers", T::LawnPoints, nullptr}, {"timeToEnable", T::Int, "10"}},
+       LasersAreGuns},
       // The endless layout.
       {"LevelDynamic", {}},
       {"LevelGenerator",

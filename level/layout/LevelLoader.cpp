@@ -2,16 +2,13 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameElementsList.h"
-#include "level/grid/CellElements.h"
 #include "level/grid/LevelDataController.h"
 #include "level/grid/LevelSetting.h"
 #include "level/grid/StartPoint.h"
@@ -27,51 +24,14 @@ std::map<std::string, LevelLoader::ObjectBuilder>& ObjectKinds() {
   return kinds;
 }
 
-// A collider standing on the cell, from the ground up.
-void CellCollider(engine::GameObject& g, float width, float height, bool trigger) {
-  auto* c = g.AddComponent<engine::BoxCollider>(glm::vec3(width, height, width), glm::vec3(0, height / 2, 0));
-  c->isTrigger = trigger;
-}
-
-template <class Element>
-LevelLoader::CellBuilder Simple(float width, float height, bool trigger) {
-  return [=](engine::GameObject& g) {
-    g.AddComponent<Element>();
-    if (width > 0) CellCollider(g, width, height, trigger);
-  };
-}
-
-// The cell elements whose code lives with the grid.
-void EnsureOwnKinds() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  auto& k = CellKinds();
-  namespace GEL = GameElementsList;
-  k.try_emplace(GEL::FREE, Simple<FreeCell>(0, 0, false));
-  k.try_emplace(GEL::BORDER_ELEMENT, Simple<BorderElement>(1.f, 1.f, false));
-  k.try_emplace(GEL::TREE, Simple<Tree>(0.8f, 1.f, false));
-  k.try_emplace(GEL::STONE, Simple<Stone>(0.8f, 0.5f, true));
-  k.try_emplace(GEL::SAND, Simple<Sand>(1.f, 0.2f, true));
-  k.try_emplace(GEL::DRIFTWOOD, Simple<Driftwood>(0.8f, 0.3f, true));
-  k.try_emplace(GEL::RESOURCE, [](engine::GameObject& g) {
-    g.AddComponent<Resource>()->type = GEL::RESOURCE;
-    CellCollider(g, 0.5f, 0.5f, true);
-  });
-}
-
 }  // namespace
 
 void LevelLoader::RegisterCellKind(const std::string& kind, CellBuilder build) { CellKinds()[kind] = std::move(build); }
 void LevelLoader::RegisterObjectKind(const std::string& kind, ObjectBuilder build) { ObjectKinds()[kind] = std::move(build); }
-bool LevelLoader::HasCellKind(const std::string& kind) {
-  EnsureOwnKinds();
-  return CellKinds().count(kind) > 0;
-}
+bool LevelLoader::HasCellKind(const std::string& kind) { return CellKinds().count(kind) > 0; }
 bool LevelLoader::HasObjectKind(const std::string& kind) { return ObjectKinds().count(kind) > 0; }
 
 void LevelLoader::Build(engine::GameObject& root, const LevelFile& level) {
-  EnsureOwnKinds();
   engine::World& world = engine::World::Current();
   // Nothing wakes before the whole layout exists, so settings are set before their create
   // hooks and every element starts (and registers) in layout order.

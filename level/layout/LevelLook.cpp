@@ -6,15 +6,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameElementsList.h"
-#include "level/grid/Grass.h"
-#include "level/layout/LevelLoader.h"
-#include "level/grid/Spray.h"
+#include "level/grid/GrassMaterialLoader.h"
 
 namespace LevelLook {
 namespace {
@@ -22,11 +19,6 @@ namespace {
 using glm::vec3;
 using glm::vec4;
 namespace GEL = GameElementsList;
-
-struct Looks {
-  std::shared_ptr<engine::Mesh> tile, grass, trunk, crown, stone, log, border, sprinkler;
-  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water;
-};
 
 std::shared_ptr<engine::Mesh> Combined(std::initializer_list<std::pair<std::shared_ptr<engine::Mesh>, glm::mat4>> parts) {
   auto m = std::make_shared<engine::Mesh>();
@@ -37,7 +29,9 @@ std::shared_ptr<engine::Mesh> Combined(std::initializer_list<std::pair<std::shar
 
 glm::mat4 T(vec3 p, vec3 s = vec3(1)) { return glm::scale(glm::translate(glm::mat4(1), p), s); }
 
-const Looks& L() {
+}  // namespace
+
+const Looks& Parts() {
   static const Looks l = [] {
     Looks k;
     k.tile = Combined({{engine::Mesh::Box(vec3(1.0f, 0.04f, 1.0f)), T(vec3(0, -0.02f, 0))}});
@@ -66,6 +60,8 @@ const Looks& L() {
   return l;
 }
 
+namespace {
+
 void Model(engine::GameObject& cell, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& m) {
   engine::GameObject* g = engine::GameObject::Create("Look", &cell.transform());
   g->AddComponent<engine::MeshRenderer>(mesh, m);
@@ -81,31 +77,6 @@ vec4 GrassShade(int i) {
   return shades[i];
 }
 
-void GrassCell(engine::GameObject& g, bool accessBoxMoving) {
-  // Boxes may not cross some tiles, but the mower cuts them all alike.
-  g.setTag(GEL::GRASS);
-  g.AddComponent<engine::MeshRenderer>(L().grass, nullptr);
-  auto* box = g.AddComponent<engine::BoxCollider>(Grass::SIZE_COLLIDER_BOX, vec3(0, 0.05f, 0));
-  box->isTrigger = true;
-  g.AddComponent<Grass>()->accessBoxMoving = accessBoxMoving;
-}
-
-void SprayCell(engine::GameObject& g, float angularVelocity) {
-  g.setTag(GEL::SPRAY);
-  auto* box = g.AddComponent<engine::BoxCollider>(vec3(0.6f, 0.5f, 0.6f), vec3(0, 0.25f, 0));
-  box->isTrigger = true;
-  engine::GameObject* spray = engine::GameObject::Create("Spray", &g.transform());
-  spray->AddComponent<engine::MeshRenderer>(L().sprinkler, L().water);
-  engine::GameObject* fountain = engine::GameObject::Create("Fountain", &g.transform());
-  fountain->AddComponent<engine::MeshRenderer>(L().sprinkler, L().water);
-  fountain->transform().setLocalScale(vec3(1.6f, 3, 1.6f));
-  fountain->SetActive(false);
-  auto* s = g.AddComponent<Spray>();
-  s->spray = spray;
-  s->fountain = fountain;
-  s->angularVelocity = angularVelocity;
-}
-
 }  // namespace
 
 void Register() {
@@ -116,19 +87,10 @@ void Register() {
     });
   }
   GrassMaterialLoader::MaterialsInited = false;  // the assets may be new
-  if (LevelLoader::HasCellKind(GEL::GRASS)) return;
-  LevelLoader::RegisterCellKind(GEL::GRASS, [](engine::GameObject& g) { GrassCell(g, true); });
-  LevelLoader::RegisterCellKind(GEL::GRASS_BLOCK_BOX_MOVING, [](engine::GameObject& g) { GrassCell(g, false); });
-  LevelLoader::RegisterCellKind(GEL::SPRAY, [](engine::GameObject& g) { SprayCell(g, 10); });
-  LevelLoader::RegisterObjectKind("Spray", [](engine::GameObject& g, const LevelObject& o) {
-    const Modules::Point p = o.Point("at");
-    g.transform().setPosition(vec3(static_cast<float>(p.x), 0, static_cast<float>(p.z)));
-    SprayCell(g, o.Float("angularVelocity"));
-  });
 }
 
 void Dress(engine::GameObject& layout) {
-  const Looks& l = L();
+  const Looks& l = Parts();
   engine::Transform* cells = layout.transform().Find("Cells");
   if (!cells) return;
   // What never changes is one mesh per look: the ground, the hedges and the trees.

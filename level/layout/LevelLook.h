@@ -1,15 +1,23 @@
 #pragma once
+#include <memory>
 
 namespace engine {
 class GameObject;
-}
+class Material;
+class Mesh;
+}  // namespace engine
 
-// How the lawn looks: meshes for the cells of a built layout, the grass looks, and the cell
-// kinds whose elements live in this folder (grass, sprays).
+// How the lawn looks: meshes for the cells of a built layout and the grass looks.
 namespace LevelLook {
 
-// Registers the grass materials and this folder's cell and object kinds with the level loader
-// (again after resources were cleared); cheap when already done.
+// The meshes and materials the lawn's cells are drawn with, made once.
+struct Looks {
+  std::shared_ptr<engine::Mesh> tile, grass, trunk, crown, stone, log, border, sprinkler;
+  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water;
+};
+const Looks& Parts();
+
+// Registers the grass materials (again after resources were cleared).
 void Register();
 
 // Puts ground tiles under the lawn and models on the cells of a layout just built.

@@ -12,6 +12,7 @@
 #include "foundation/LevelManager.h"
 #include "level/mower/AudioController.h"
 #include "level/hud/FuelGUI.h"
+#include "level/hud/FuelGUIController.h"
 #include "level/flow/Game.h"
 #include "level/mower/MinusEnergyEffectController.h"
 #include "level/mower/MoveControllerEvents.h"

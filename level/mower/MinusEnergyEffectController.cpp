@@ -1,4 +1,5 @@
 #include "level/mower/MinusEnergyEffectController.h"
+#include "level/mower/MinusEnergyEffect.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,18 +31,4 @@ void MinusEnergyEffectController::show(const glm::vec3& position) {
   g->transform().setPosition(glm::vec3(position.x, p.y, position.z));
   g->SetActive(true);
   if (auto* marker = g->GetComponent<MinusEnergyEffect>()) marker->show();
-}
-
-void MinusEnergyEffect::show() { StartRoutine(HideLater()); }
-
-engine::Routine MinusEnergyEffect::HideLater() {
-  co_await engine::WaitForSeconds(2.5);
-  hide();
-}
-
-void MinusEnergyEffect::hide() {
-  if (auto* pooled = GetComponent<ObjectAddedInPool>())
-    pooled->destroy();
-  else
-    gameObject()->SetActive(false);
 }

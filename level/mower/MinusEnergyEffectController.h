@@ -5,17 +5,6 @@
 #include "engine/core/Object.h"
 #include "foundation/ObjectsPool.h"
 
-// A pooled marker that shows for a moment where fuel was lost.
-class MinusEnergyEffect : public engine::Component {
- public:
-  BM_CLONEABLE(MinusEnergyEffect)
-  void show();
-  void hide();
-
- private:
-  engine::Routine HideLater();
-};
-
 // Puts the markers on the lawn.
 class MinusEnergyEffectController : public engine::Component {
  public:

@@ -4,9 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Text.h"
-#include "level/hud/CoinLabel.h"
-#include "level/pickups/Coins.h"
-#include "level/pickups/EnergyCan.h"
+#include "level/hud/LabelFlyManager.h"
+#include "level/hud/CointInfoOnLevel.h"
+#include "level/pickups/CoinsGenerator.h"
+#include "level/pickups/EnergyController.h"
 #include "engine/widgets/UIBuild.h"
 
 void BuildPickups(engine::GameObject* hudCanvas) {

@@ -2,7 +2,9 @@
 // dark bars, the low-battery sound and the power-up battery.
 #include "engine/core/GameObject.h"
 #include "level/hud/BatteryBarGUI.h"
+#include "level/hud/BatteryGUI.h"
 #include "level/hud/FuelGUI.h"
+#include "level/hud/FuelGUIController.h"
 #include "tests/level/LevelPlayFixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "level/grid/LevelDataController.h"
 #include "level/layout/LevelFile.h"
+#include "level/flow/LevelScene.h"
 #include "level/layout/LevelLoader.h"
 #include "level/grid/LevelSetting.h"
 #include "level/grid/StartPoint.h"
@@ -172,6 +173,7 @@ TEST(LevelLoad, BuildsCellsThatRegisterInLayoutOrder) {
   engine::LogCapture log;
   LevelFile level;
   ASSERT_TRUE(Check(kOwnKinds, &level).empty());
+  RegisterLevelKinds();
   auto* root = engine::GameObject::Create("Level");
   LevelLoader::Build(*root, level);
   world.Frame(1.0 / 60);
@@ -221,6 +223,7 @@ TEST(LevelLoad, ShippedLevelsLoadByTheirResourcePath) {
 
   engine::World world;
   engine::LogCapture log;
+  RegisterLevelKinds();
   EXPECT_GE(LevelLoader::RegisterLevelPrefabs(), 2);
   const engine::Prefab* prefab = engine::Resources::LoadPrefab("Levels/Normal/Level001");
   ASSERT_NE(prefab, nullptr);

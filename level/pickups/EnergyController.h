@@ -10,22 +10,6 @@ class AudioSource;
 class GameObject;
 }  // namespace engine
 
-// The fuel can on its cell: taking it fills the tank.
-class Energy : public IGameElement {
- public:
-  BM_CLONEABLE(Energy)
-  using IGameElement::destroy;
-
-  void giveFuel();
-  // Frees the can's cell only; hiding is the caller's.
-  void destroy() override;
-
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-};
-
 namespace GameControllers {
 
 // Puts the one fuel can on a random free cell when asked ("createEnergy") and takes it away

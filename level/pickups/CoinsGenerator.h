@@ -19,29 +19,6 @@ class GrassController;
 
 class CoinsGenerator;
 
-// A coin lying on a lawn cell; the mower takes it by driving over it. Kept in the object pool.
-class Coin : public IGameElement {
- public:
-  BM_CLONEABLE(Coin)
-  using IGameElement::destroy;
-
-  engine::Weak<CoinsGenerator> coinsGenerator;
-  ObjectAddedInPool* pool = nullptr;
-
-  void initialize(CoinsGenerator* generator);
-  // Takes the cell it stands on.
-  void busyCell();
-  // Frees the cell and goes back to the pool.
-  void destroy() override;
-
-  void Awake() override;
-  void Start() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-
-  Coin() = default;
-  Coin(const Coin& o) : IGameElement(o), coinsGenerator(o.coinsGenerator) {}  // the pool marker is found again
-};
-
 // Places the level's coins one by one as the grass is cut, the last by 90 % cut, and pays the
 // ones the mower takes into the stored balance.
 class CoinsGenerator : public engine::Component {

@@ -1,4 +1,5 @@
-#include "level/pickups/Coins.h"
+#include "level/pickups/CoinsGenerator.h"
+#include "level/pickups/Coin.h"
 
 #include <glm/vec3.hpp>
 
@@ -15,36 +16,10 @@
 #include "foundation/GameElementsList.h"
 #include "foundation/LevelManager.h"
 #include "foundation/VolumeManager.h"
-#include "level/hud/CoinLabel.h"
+#include "level/hud/LabelFlyManager.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
 #include "level/mower/Turfer.h"
-
-// ---- Coin ----
-
-void Coin::Awake() { type = GameElementsList::COIN; }
-
-void Coin::Start() { pool = GetComponent<ObjectAddedInPool>(); }
-
-void Coin::initialize(CoinsGenerator* generator) { coinsGenerator = generator; }
-
-void Coin::busyCell() {
-  type = GameElementsList::COIN;
-  init();
-}
-
-void Coin::destroy() {
-  IGameElement::destroy(true);
-  if (!pool) pool = GetComponent<ObjectAddedInPool>();
-  if (pool) pool->destroy();
-}
-
-void Coin::OnTriggerEnter(engine::Collider& other) {
-  // Taken once: a coin back in the pool hears nothing more.
-  if (!gameObject()->activeInHierarchy() || !other.gameObject()->CompareTag(GameElementsList::TURFER)) return;
-  if (CoinsGenerator* g = coinsGenerator.get()) g->collectCoinsFromScene(1);
-  destroy();
-}
 
 // ---- CoinsGenerator ----
 

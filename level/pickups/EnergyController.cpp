@@ -1,4 +1,5 @@
-#include "level/pickups/EnergyCan.h"
+#include "level/pickups/EnergyController.h"
+#include "level/pickups/Energy.h"
 
 #include <glm/vec3.hpp>
 
@@ -16,30 +17,6 @@
 #include "foundation/VolumeManager.h"
 #include "level/mower/FuelController.h"
 #include "level/grid/LevelDataController.h"
-
-// ---- Energy ----
-
-void Energy::Awake() { type = GameElementsList::ENERGY; }
-
-void Energy::OnEnable() { init(); }
-
-void Energy::OnDisable() {
-  // While the scene is torn down the grid may already be gone.
-  if (LevelDataController::root()) destroy();
-}
-
-void Energy::destroy() { LevelDataController::SetFreeCell(point, type); }
-
-void Energy::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject()->CompareTag(GameElementsList::TURFER)) giveFuel();
-}
-
-void Energy::giveFuel() {
-  if (!gameObject()->activeInHierarchy()) return;
-  EventManager::DispatchEvent(Turfers::Controllers::FuelController::FILL_FULL_TANK);
-  EventManager::DispatchEvent(GameControllers::EnergyController::HIDE_ENERGY);
-  gameObject()->SetActive(false);
-}
 
 // ---- EnergyController ----
 
