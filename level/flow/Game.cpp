@@ -163,17 +163,17 @@ void Game::SelectLevel() {
 }
 
 void Game::Replay() {
-  EventManager::DispatchEvent("clear_dynamic_level_progress");
+  EventManager::DispatchEvent(GameEvents::CLEAR_DYNAMIC_LEVEL_PROGRESS);
   LevelManager::ReplayLevel();
 }
 
 void Game::OpenHomeScreen() {
   if (LevelManager::AnywayOpenMainPackSelectLevelAfterComplete) ClearSecretFlags();
-  EventManager::DispatchEvent("clear_dynamic_level_progress");
+  EventManager::DispatchEvent(GameEvents::CLEAR_DYNAMIC_LEVEL_PROGRESS);
   PreloaderGame::ShowAndLoadScene(ScenesList::MAIN_SCENE);
 }
 
 void Game::OpenSelectedLevelScreen() {
-  EventManager::DispatchEvent("clear_dynamic_level_progress");
+  EventManager::DispatchEvent(GameEvents::CLEAR_DYNAMIC_LEVEL_PROGRESS);
   if (Game* g = Instance()) g->SelectLevel();
 }

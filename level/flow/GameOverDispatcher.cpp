@@ -30,5 +30,5 @@ engine::Routine GameOverDispatcher::Later(float delay) {
 void GameOverDispatcher::Dispatch() {
   EventManager::DispatchEvent(GameEvents::GAME_OVER);
   EventManager::DispatchEvent(GameEvents::LEVEL_FAILED);
-  if (NeighbourState::ContiniousUsed()) EventManager::DispatchEvent("clear_dynamic_level_progress");
+  if (NeighbourState::ContiniousUsed()) EventManager::DispatchEvent(GameEvents::CLEAR_DYNAMIC_LEVEL_PROGRESS);
 }

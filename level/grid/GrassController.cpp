@@ -36,7 +36,7 @@ void GrassController::minusOne() {
   progress_ = totalCount > 0 ? 1.0f - static_cast<float>(count) / static_cast<float>(totalCount) : 1.0f;
   percent_ = static_cast<int>(std::nearbyint(progress_ * 100.0f));  // halves to even
   if (percent_ == 100 && count != 0) percent_ = 99;
-  EventManager::DispatchEvent("add_grass_dynamic_level");
+  EventManager::DispatchEvent(GameEvents::ADD_GRASS_DYNAMIC_LEVEL);
   if (count == 1) StartRoutine(ArrowStep());
   if (count == 0) {
     progress_ = 1;

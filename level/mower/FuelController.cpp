@@ -134,7 +134,7 @@ engine::Routine FuelController::Consumption() {
       expendingFuel_ = false;
       consumption_ = {};
       EventManager::DispatchEvent(GameEvents::OUT_OF_FUEL);
-      if (NeighbourState::ContiniousUsed()) EventManager::DispatchEvent("clear_dynamic_level_progress");
+      if (NeighbourState::ContiniousUsed()) EventManager::DispatchEvent(GameEvents::CLEAR_DYNAMIC_LEVEL_PROGRESS);
       EventManager::DispatchEvent(GameEvents::GAME_OVER);
       co_return;
     }

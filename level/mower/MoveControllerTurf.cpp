@@ -81,24 +81,23 @@ void MoveControllerTurf::resetRBody() {
 
 void MoveControllerTurf::resetMidleMode() {
   middleMode = false;
+  if (engine::Time::timeScale() <= 0) return;
+  velocity = ScaledVelocity(normalVelocity * accelerationCoef);
+}
+
+float MoveControllerTurf::ScaledVelocity(float base) {
+  constexpr float kPace = 1.15f;
   const float ts = engine::Time::timeScale();
-  if (ts <= 0) return;
   const float normal = StateItemForPlatform::TIME_SCALE;
   const float scale = ts < normal ? ts / normal : 1.0f;
-  velocity = normalVelocity * accelerationCoef / scale * 1.15f;
+  return base / scale * kPace;
 }
 
 // The speed is divided by the slow-motion share so the mower keeps its real-time speed. At time
 // scale 0 (paused) there is nothing to divide by: the last speed stays until the resume
 // recomputes it.
 void MoveControllerTurf::updateVelocity() {
-  const float ts = engine::Time::timeScale();
-  if (ts > 0) {
-    const float base = (middleMode ? midleVelocity : normalVelocity) * accelerationCoef;
-    const float normal = StateItemForPlatform::TIME_SCALE;
-    const float scale = ts < normal ? ts / normal : 1.0f;
-    velocity = base / scale * 1.15f;
-  }
+  if (engine::Time::timeScale() > 0) velocity = ScaledVelocity((middleMode ? midleVelocity : normalVelocity) * accelerationCoef);
   setMovingVector();
 }
 

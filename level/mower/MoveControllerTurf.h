@@ -59,6 +59,9 @@ class MoveControllerTurf : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The speed for a base speed at the current time scale: divided by the slow-motion share so
+  // the mower keeps its real-time speed, times the game's pace factor. Needs a time scale above 0.
+  static float ScaledVelocity(float base);
   void setMovingVector();
   void Turn(const char* vector, float yaw);
   engine::Routine MovingStep();

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/CharactersData.h"
 #include "foundation/EventManager.h"
+#include "level/flow/CameraController.h"
 #include "foundation/GameElementsList.h"
 #include "foundation/GameEvents.h"
 #include "level/mower/AudioController.h"
@@ -209,8 +210,18 @@ void Turfer::SetNormalModeMovingAfterSand() {
 
 void Turfer::crash(float energyDamage) {
   if (invulnerability || AbilityInvulnerable()) return;
-  EventManager::DispatchEvent("cameraShake");
+  EventManager::DispatchEvent(GameControllers::CameraController::SHAKE);
   Cost(energyDamage);
+}
+
+void Turfer::PayObstacle(ObstacleSound sound, bool slowDown) {
+  Cost(kObstacleCost);
+  if (audioController_) {
+    if (sound == ObstacleSound::Driftwood) audioController_->playDriftwood();
+    else audioController_->playStone();
+  }
+  if (slowDown) SlowModeOn();
+  EventManager::DispatchEvent(GameControllers::CameraController::SHAKE);
 }
 
 // ---- contacts ----
@@ -230,38 +241,21 @@ void Turfer::OnTriggerEnter(engine::Collider& other) {
       case Touch::Driftwood:
         if (auto* e = g->GetComponent<IGameElement>()) e->destroy();
         if (spEffectDriftwoodCut_) spEffectDriftwoodCut_->push();
-        if (!shielded) {
-          Cost(kObstacleCost);
-          if (audioController_) audioController_->playDriftwood();
-          EventManager::DispatchEvent("cameraShake");
-        }
+        if (!shielded) PayObstacle(ObstacleSound::Driftwood);
         AchievementsGame::AchievementsManager::RegisterAction("I_AM_IN_THE_TANK");
         break;
       case Touch::Spray: {
         if (auto* box = g->GetComponent<engine::BoxCollider>()) box->setEnabled(false);
         if (auto* spray = g->GetComponent<Spray>()) spray->cut();
         AchievementsGame::AchievementsManager::RegisterAction("I_AM_IN_THE_TANK");
-        if (!shielded) {
-          Cost(kObstacleCost);
-          if (audioController_) audioController_->playDriftwood();
-          EventManager::DispatchEvent("cameraShake");
-        }
+        if (!shielded) PayObstacle(ObstacleSound::Driftwood);
         break;
       }
       case Touch::Stone:
-        if (!shielded) {
-          Cost(kObstacleCost);
-          if (audioController_) audioController_->playDriftwood();
-          EventManager::DispatchEvent("cameraShake");
-        }
+        if (!shielded) PayObstacle(ObstacleSound::Driftwood);
         break;
       case Touch::Ivy:
-        if (!shielded) {
-          Cost(kObstacleCost);
-          if (audioController_) audioController_->playStone();
-          SlowModeOn();
-          EventManager::DispatchEvent("cameraShake");
-        }
+        if (!shielded) PayObstacle(ObstacleSound::Stone, true);
         break;
       case Touch::Sand:
         AchievementsGame::AchievementsManager::RegisterAction("OFF_ROAD_VEHICLE");
@@ -273,14 +267,12 @@ void Turfer::OnTriggerEnter(engine::Collider& other) {
       case Touch::Water:
       case Touch::Fall:
       case Touch::Mud:
-        // Falls and mud hold the mower by rules of their own, built with those cells.
+        // Nothing until falls, water and mud exist: they hold the mower by rules of their own.
         break;
     }
   }
   if (g->name().find("Quadrocopter") != std::string::npos) {
-    Cost(kObstacleCost);
-    EventManager::DispatchEvent("cameraShake");
-    if (audioController_) audioController_->playStone();
+    PayObstacle(ObstacleSound::Stone);
   }
 }
 

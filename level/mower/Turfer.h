@@ -81,6 +81,9 @@ class Turfer : public engine::Component, public IGoingObjects {
   void StartGame();
   void SlowModeOn();
   void Cost(float c);
+  // What an unshielded touch of an obstacle does: its cost, its sound, then a camera shake.
+  enum class ObstacleSound { Driftwood, Stone };
+  void PayObstacle(ObstacleSound sound, bool slowDown = false);
   bool AbilityInvulnerable() const;
   engine::Routine CorrectPositionLater();
 

@@ -21,6 +21,7 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "foundation/Balance.h"
 #include "foundation/EventManager.h"
+#include "foundation/GameEvents.h"
 #include "foundation/GameScenes.h"
 #include "foundation/LevelManager.h"
 #include "foundation/PreloaderGame.h"
@@ -198,11 +199,11 @@ Result Run(const Options& o) {
     EventManager::SetDispatchObserver([&](const std::string& name) {
       if (o.events) std::fprintf(o.out, "%.3f %s\n", live ? now() : 0.0, name.c_str());
       if (!result.empty()) return;
-      if (name == "levelClear") {
+      if (name == GameEvents::LEVEL_CLEAR) {
         result = name;
         stars = Turfer::GetNumStars();
         resultAt = now();
-      } else if (name == "outOfFuel") {
+      } else if (name == GameEvents::OUT_OF_FUEL) {
         result = name;
         resultAt = now();
       }
@@ -262,7 +263,7 @@ Result Run(const Options& o) {
 
     r.scene = engine::SceneManager::ActiveSceneIndex();
     r.result = result.empty() ? "running" : result;
-    r.stars = result == "levelClear" ? stars : 0;
+    r.stars = result == GameEvents::LEVEL_CLEAR ? stars : 0;
     r.seconds = result.empty() ? now() : resultAt;
     r.fuel = Turfer::root() ? Turfer::GetNumFuel() : 0.0f;
     r.coins = Balance::NumCoins();
