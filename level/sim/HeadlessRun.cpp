@@ -139,6 +139,176 @@ std::string Json(const Result& r) {
   return buf;
 }
 
+namespace {
+
+// One run, a step a method: the store and the world live as long as the run.
+class Session {
+ public:
+  Session(const Options& o, Result& r) : o_(o), r_(r), drawing_(!o.screenshot.empty()) {}
+
+  void Play() {
+    OpenStore();
+    AttachSystems();
+    ObserveEvents();
+    Open();
+    Loop();
+    Finish();
+    Teardown();
+  }
+
+ private:
+  double Now() const { return std::max(0.0, engine::Time::realtimeSinceStartup() - origin_); }
+
+  void OpenStore() {
+    const std::string dataDir = o_.dataDir.empty() ? engine::Storage::DefaultDataDir() : o_.dataDir;
+    if (dataDir.empty() || !store_.OpenDataDir(dataDir))
+      engine::Log::Warning("No data folder: progress is kept in memory for this run only");
+    previousStore_ = engine::Storage::SetCurrent(&store_);
+    LevelManager::ResetState();
+    Data::StartsData::CalcTotalStars();
+  }
+
+  void AttachSystems() {
+    world_.AddSystem(&input_);
+    // The interface layer lays out and draws; headless it is needed only for a picture or a click.
+    const bool clicks = std::any_of(o_.input.begin(), o_.input.end(),
+                                    [](const TimedInput& in) { return in.kind == TimedInput::Kind::Click; });
+    if (drawing_ || clicks) engine::CanvasSystem::Attach(world_);
+    if (drawing_) {
+      engine::WindowOptions wo;
+      wo.headless = true;
+      wo.vsync = false;
+      if (window_.Open(wo) && render_.Attach(&window_)) {
+        render_.swapBuffers = false;
+      } else {
+        engine::Log::Warning("No GL for the screenshot: nothing is drawn");
+      }
+    }
+    engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
+    RegisterGameScenes();
+  }
+
+  // The trace, and the first end of the level as the run's result.
+  void ObserveEvents() {
+    EventManager::SetDispatchObserver([this](const std::string& name) {
+      if (o_.events) std::fprintf(o_.out, "%.3f %s\n", live_ ? Now() : 0.0, name.c_str());
+      if (!result_.empty()) return;
+      if (name == GameEvents::LEVEL_CLEAR) {
+        result_ = name;
+        stars_ = Turfer::GetNumStars();
+        resultAt_ = Now();
+      } else if (name == GameEvents::OUT_OF_FUEL) {
+        result_ = name;
+        resultAt_ = Now();
+      }
+    });
+  }
+
+  void Open() {
+    if (o_.scene >= 0) {
+      live_ = world_.LoadSceneNow(o_.scene);
+    } else if (!o_.set.empty()) {
+      LevelManager::OpenLevelNum(o_.level, o_.set);
+      while (engine::Time::realtimeSinceStartup() < kLoadLimit &&
+             !(engine::SceneManager::ActiveSceneIndex() == ScenesList::GAME_SCENE && Game::Instance()))
+        world_.Frame(kFrame);
+      live_ = Game::Instance() != nullptr;
+    }
+    origin_ = engine::Time::realtimeSinceStartup();
+    if (live_ && o_.autopilot && Game::Instance()) engine::GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+    shotDone_ = !drawing_;
+  }
+
+  void Loop() {
+    while (live_ && !world_.QuitRequested()) {
+      const double t = Now();
+      InjectInput(t);
+      Screenshot(t);
+      if ((!result_.empty() && shotDone_) || t >= o_.seconds) break;
+      world_.Frame(kFrame);
+    }
+  }
+
+  // The timeline's lines that are due; key and button ups follow one frame after their downs.
+  void InjectInput(double t) {
+    for (const SDL_Event& e : release_) engine::Input::Inject(e);
+    release_.clear();
+    for (; next_ < o_.input.size() && o_.input[next_].seconds <= t + 1e-9; ++next_) {
+      const TimedInput& in = o_.input[next_];
+      if (in.kind == TimedInput::Kind::Command) {
+        Controls::ControlManager::DispatchCommand(*Controls::ControlManager::CommandFromName(in.name));
+      } else if (in.kind == TimedInput::Kind::Key) {
+        const SDL_Keycode k = engine::Input::KeyFromName(in.name);
+        engine::Input::Inject(KeyEvent(SDL_KEYDOWN, k));
+        release_.push_back(KeyEvent(SDL_KEYUP, k));
+      } else {
+        engine::Input::Inject(MouseEvent(SDL_MOUSEMOTION, in.x, in.y));
+        engine::Input::Inject(MouseEvent(SDL_MOUSEBUTTONDOWN, in.x, in.y));
+        release_.push_back(MouseEvent(SDL_MOUSEBUTTONUP, in.x, in.y));
+      }
+    }
+  }
+
+  // Frames are drawn only around the screenshot: drawing offscreen is the slow part.
+  void Screenshot(double t) {
+    if (!drawing_) return;
+    if (render_.drawing() && t + 3 * kFrame >= o_.at) world_.AddSystem(&render_);
+    if (shotAsked_ || t < o_.at) return;
+    shotAsked_ = true;
+    if (world_.QuitRequested() || !render_.drawing()) {
+      shotDone_ = true;
+      return;
+    }
+    render_.RequestCapture([this](const engine::Image& img) {
+      r_.screenshotSaved = img.SavePNG(o_.screenshot);
+      if (!r_.screenshotSaved) engine::Log::Error("Screenshot not written: " + o_.screenshot);
+      shotDone_ = true;
+    });
+  }
+
+  void Finish() {
+    r_.scene = engine::SceneManager::ActiveSceneIndex();
+    r_.result = result_.empty() ? "running" : result_;
+    r_.stars = result_ == GameEvents::LEVEL_CLEAR ? stars_ : 0;
+    r_.seconds = result_.empty() ? Now() : resultAt_;
+    r_.fuel = Turfer::root() ? Turfer::GetNumFuel() : 0.0f;
+    r_.coins = Balance::NumCoins();
+    r_.simulated = engine::Time::realtimeSinceStartup();
+    if (!live_ && r_.error.empty()) r_.error = "the level did not open";
+  }
+
+  void Teardown() {
+    EventManager::SetDispatchObserver(nullptr);
+    world_.RemoveSystem(&render_);
+    world_.RemoveSystem(&input_);
+    render_.Detach();
+    window_.Close();
+    engine::Storage::SetCurrent(previousStore_);
+  }
+
+  const Options& o_;
+  Result& r_;
+  const bool drawing_;
+  engine::Storage store_;
+  engine::Storage* previousStore_ = nullptr;
+  engine::World world_;
+  engine::InputSystem input_;
+  engine::Window window_;
+  engine::RenderSystem render_;
+
+  double origin_ = 0;
+  bool live_ = false;
+  std::string result_;
+  int stars_ = 0;
+  double resultAt_ = 0;
+  size_t next_ = 0;
+  std::vector<SDL_Event> release_;
+  bool shotAsked_ = false;
+  bool shotDone_ = true;
+};
+
+}  // namespace
+
 Result Run(const Options& o) {
   Result r;
   r.set = o.set;
@@ -146,8 +316,8 @@ Result Run(const Options& o) {
   r.error = Check(o);
   if (!r.error.empty()) return r;
 
-  const bool drawing = !o.screenshot.empty();
   // A screenshot needs GL: the offscreen driver gives it without a display.
+  const bool drawing = !o.screenshot.empty();
   SDL_setenv("SDL_VIDEODRIVER", drawing ? "offscreen" : "dummy", drawing ? 1 : 0);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -157,126 +327,7 @@ Result Run(const Options& o) {
   engine::Input::Init();
   engine::Input::Reset();
   if (o.seed) engine::Random::Seed(*o.seed);
-
-  {
-    engine::Storage store;
-    engine::World world;
-    const std::string dataDir = o.dataDir.empty() ? engine::Storage::DefaultDataDir() : o.dataDir;
-    if (dataDir.empty() || !store.OpenDataDir(dataDir))
-      engine::Log::Warning("No data folder: progress is kept in memory for this run only");
-    engine::Storage* previousStore = engine::Storage::SetCurrent(&store);
-    LevelManager::ResetState();
-    Data::StartsData::CalcTotalStars();
-
-    engine::InputSystem input;
-    world.AddSystem(&input);
-    // The interface layer lays out and draws; headless it is needed only for a picture or a click.
-    const bool clicks = std::any_of(o.input.begin(), o.input.end(),
-                                    [](const TimedInput& in) { return in.kind == TimedInput::Kind::Click; });
-    if (drawing || clicks) engine::CanvasSystem::Attach(world);
-    engine::Window window;
-    engine::RenderSystem render;
-    if (drawing) {
-      engine::WindowOptions wo;
-      wo.headless = true;
-      wo.vsync = false;
-      if (window.Open(wo) && render.Attach(&window)) {
-        render.swapBuffers = false;
-      } else {
-        engine::Log::Warning("No GL for the screenshot: nothing is drawn");
-      }
-    }
-
-    engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
-    RegisterGameScenes();
-
-    double origin = 0;
-    bool live = false;
-    auto now = [&] { return std::max(0.0, engine::Time::realtimeSinceStartup() - origin); };
-    std::string result;
-    int stars = 0;
-    double resultAt = 0;
-    EventManager::SetDispatchObserver([&](const std::string& name) {
-      if (o.events) std::fprintf(o.out, "%.3f %s\n", live ? now() : 0.0, name.c_str());
-      if (!result.empty()) return;
-      if (name == GameEvents::LEVEL_CLEAR) {
-        result = name;
-        stars = Turfer::GetNumStars();
-        resultAt = now();
-      } else if (name == GameEvents::OUT_OF_FUEL) {
-        result = name;
-        resultAt = now();
-      }
-    });
-
-    if (o.scene >= 0) {
-      live = world.LoadSceneNow(o.scene);
-    } else if (!o.set.empty()) {
-      LevelManager::OpenLevelNum(o.level, o.set);
-      while (engine::Time::realtimeSinceStartup() < kLoadLimit &&
-             !(engine::SceneManager::ActiveSceneIndex() == ScenesList::GAME_SCENE && Game::Instance()))
-        world.Frame(kFrame);
-      live = Game::Instance() != nullptr;
-    }
-    origin = engine::Time::realtimeSinceStartup();
-    if (live && o.autopilot && Game::Instance()) engine::GameObject::Create("Autopilot")->AddComponent<Autopilot>();
-
-    size_t next = 0;
-    std::vector<SDL_Event> release;  // key and button ups, one frame after their downs
-    bool shotAsked = false;
-    bool shotDone = !drawing;
-    while (live && !world.QuitRequested()) {
-      const double t = now();
-      for (const SDL_Event& e : release) engine::Input::Inject(e);
-      release.clear();
-      for (; next < o.input.size() && o.input[next].seconds <= t + 1e-9; ++next) {
-        const TimedInput& in = o.input[next];
-        if (in.kind == TimedInput::Kind::Command) {
-          Controls::ControlManager::DispatchCommand(*Controls::ControlManager::CommandFromName(in.name));
-        } else if (in.kind == TimedInput::Kind::Key) {
-          const SDL_Keycode k = engine::Input::KeyFromName(in.name);
-          engine::Input::Inject(KeyEvent(SDL_KEYDOWN, k));
-          release.push_back(KeyEvent(SDL_KEYUP, k));
-        } else {
-          engine::Input::Inject(MouseEvent(SDL_MOUSEMOTION, in.x, in.y));
-          engine::Input::Inject(MouseEvent(SDL_MOUSEBUTTONDOWN, in.x, in.y));
-          release.push_back(MouseEvent(SDL_MOUSEBUTTONUP, in.x, in.y));
-        }
-      }
-      // Frames are drawn only around the screenshot: drawing offscreen is the slow part.
-      if (drawing && render.drawing() && t + 3 * kFrame >= o.at) world.AddSystem(&render);
-      if (drawing && !shotAsked && t >= o.at) {
-        shotAsked = true;
-        if (world.QuitRequested() || !render.drawing()) {
-          shotDone = true;
-        } else {
-          render.RequestCapture([&](const engine::Image& img) {
-            r.screenshotSaved = img.SavePNG(o.screenshot);
-            if (!r.screenshotSaved) engine::Log::Error("Screenshot not written: " + o.screenshot);
-            shotDone = true;
-          });
-        }
-      }
-      if ((!result.empty() && shotDone) || t >= o.seconds) break;
-      world.Frame(kFrame);
-    }
-
-    r.scene = engine::SceneManager::ActiveSceneIndex();
-    r.result = result.empty() ? "running" : result;
-    r.stars = result == GameEvents::LEVEL_CLEAR ? stars : 0;
-    r.seconds = result.empty() ? now() : resultAt;
-    r.fuel = Turfer::root() ? Turfer::GetNumFuel() : 0.0f;
-    r.coins = Balance::NumCoins();
-    r.simulated = engine::Time::realtimeSinceStartup();
-    if (!live && r.error.empty()) r.error = "the level did not open";
-
-    EventManager::SetDispatchObserver(nullptr);
-    world.RemoveSystem(&render);
-    world.RemoveSystem(&input);
-    render.Detach();
-    window.Close();
-    engine::Storage::SetCurrent(previousStore);
-  }
+  Session(o, r).Play();
   engine::Input::Reset();
   SDL_Quit();
   return r;
