@@ -15,9 +15,9 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameScenes.h"
+#include "foundation/LevelManager.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StateItemForPlatform.h"
-#include "foundation/LevelManager.h"
 #include "level/flow/LevelScene.h"
 
 namespace {
@@ -59,9 +59,8 @@ int RunGame(const AppOptions& o) {
   engine::Storage::SetCurrent(&store);
   StateItemForPlatform::EditorMode = o.editor;
   if (o.events) {
-    EventManager::SetDispatchObserver([](const std::string& name) {
-      std::printf("%.3f %s\n", engine::Time::realtimeSinceStartup(), name.c_str());
-    });
+    EventManager::SetDispatchObserver(
+        [](const std::string& name) { std::printf("%.3f %s\n", engine::Time::realtimeSinceStartup(), name.c_str()); });
   }
 
   // Input first, so a frame sees this frame's keys; the interface before drawing.

@@ -19,10 +19,8 @@ bool AnyPress() {
     switch (e.type) {
       case engine::InputEventType::KeyDown:
       case engine::InputEventType::PadButtonDown:
-      case engine::InputEventType::TouchDown:
-        return true;
-      default:
-        break;
+      case engine::InputEventType::TouchDown: return true;
+      default: break;
     }
   }
   return engine::Input::GetMouseButtonDown(1);
@@ -31,7 +29,8 @@ bool AnyPress() {
 
 void HomeLevelStarter::Start() {
   if (label)
-    label->setText(Replace(Phrase::GetPhrase(183), "{0}", std::to_string(FirstOpenLevel())) + "\n" + Phrase::GetPhrase(184));
+    label->setText(Replace(Phrase::GetPhrase(183), "{0}", std::to_string(FirstOpenLevel())) + "\n" +
+                   Phrase::GetPhrase(184));
 }
 
 void HomeLevelStarter::Update() {

@@ -16,7 +16,8 @@ namespace {
 void BM_EffectPresets(benchmark::State& state) {
   for (auto _ : state) {
     for (int p = 0; p <= static_cast<int>(engine::Synth::Preset::Click); ++p)
-      benchmark::DoNotOptimize(engine::Synth::Render(engine::Synth::FromPreset(static_cast<engine::Synth::Preset>(p), 1)));
+      benchmark::DoNotOptimize(
+          engine::Synth::Render(engine::Synth::FromPreset(static_cast<engine::Synth::Preset>(p), 1)));
   }
 }
 BENCHMARK(BM_EffectPresets)->Unit(benchmark::kMillisecond);

@@ -14,9 +14,9 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "foundation/LevelManager.h"
 #include "foundation/ScenesList.h"
-#include "level/sim/Autopilot.h"
 #include "level/flow/Game.h"
 #include "level/flow/LevelScene.h"
+#include "level/sim/Autopilot.h"
 
 namespace {
 

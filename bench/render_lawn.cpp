@@ -94,8 +94,9 @@ struct LawnScene {
     // Obstacles on 100 of the cells.
     std::shared_ptr<Mesh> shapes[] = {Mesh::Box({0.8f, 0.8f, 0.8f}), Mesh::Cylinder(0.35f, 1.2f),
                                       Mesh::Cone(0.4f, 1.1f), Mesh::RoundedBox({0.8f, 0.6f, 0.8f}, 0.15f)};
-    std::shared_ptr<Material> looks[] = {Material::Create({0.55f, 0.4f, 0.25f, 1}), Material::Create({0.5f, 0.5f, 0.5f, 1}),
-                                         Material::Create({0.1f, 0.4f, 0.1f, 1}), Material::Create({0.8f, 0.2f, 0.2f, 1})};
+    std::shared_ptr<Material> looks[] = {
+        Material::Create({0.55f, 0.4f, 0.25f, 1}), Material::Create({0.5f, 0.5f, 0.5f, 1}),
+        Material::Create({0.1f, 0.4f, 0.1f, 1}), Material::Create({0.8f, 0.2f, 0.2f, 1})};
     for (int i = 0; i < 100; ++i) {
       int cell = (i * 37) % 330;
       int x = cell / 11 - 15, z = cell % 11 - 5;
@@ -132,8 +133,8 @@ struct LawnScene {
     // The level display: a dozen labels that keep their texts, so they cost one quad each.
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    const char* texts[] = {"LEVEL 12", "COINS 0042", "TIME 01:25", "x3", "FUEL", "BATTERY",
-                           "SCORE 1200", "PAUSE", "BEST 00:58", "STARS 2", "HEALTH", "ГАЗОН"};
+    const char* texts[] = {"LEVEL 12",   "COINS 0042", "TIME 01:25", "x3",      "FUEL",   "BATTERY",
+                           "SCORE 1200", "PAUSE",      "BEST 00:58", "STARS 2", "HEALTH", "ГАЗОН"};
     for (int i = 0; i < 12; ++i) {
       GameObject* g = GameObject::Create("Label", &canvas->transform());
       auto* rt = g->AddComponent<RectTransform>();
@@ -193,6 +194,15 @@ void RenderLawn(benchmark::State& state) {
 }  // namespace
 
 // Effects as bits: 1 shadows, 2 anti-aliasing, 4 bloom. 7 is the desktop default, 0 all off.
-BENCHMARK(RenderLawn)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
+BENCHMARK(RenderLawn)
+    ->Arg(7)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(2);
 
 BENCHMARK_MAIN();

@@ -23,8 +23,8 @@ void BM_InterfaceFrame(benchmark::State& state) {
   Renderer2D::Instance().SetScreenSize({1280, 720});
   GameObject* root = GameObject::Create("Canvas");
   root->AddComponent<Canvas>();
-  const char* texts[] = {"FUEL", "TIME 01:23", "COINS 1250", "LEVEL 12", "ТОПЛИВО", "الوقود 75",
-                         "燃料", "연료", "RECORD: 00:58", "PAUSE", "GOOD LUCK!", "3 STARS TO NEXT RANK"};
+  const char* texts[] = {"FUEL", "TIME 01:23", "COINS 1250",    "LEVEL 12", "ТОПЛИВО",    "الوقود 75",
+                         "燃料", "연료",       "RECORD: 00:58", "PAUSE",    "GOOD LUCK!", "3 STARS TO NEXT RANK"};
   for (int i = 0; i < 12; ++i) {
     GameObject* g = GameObject::Create("Label" + std::to_string(i), &root->transform());
     auto* rt = g->AddComponent<RectTransform>();

@@ -15,8 +15,9 @@ using T = TypeAdditionalSettings;
 engine::Storage& Store() { return engine::Storage::Current(); }
 
 constexpr std::pair<const char*, int> kPacks[] = {
-    {"PACK_ACCELERATE_AND_MUD", 62}, {"PACK_DEMOLISHER", 60},        {"PACK_ANIMALS_NORMAL", 57},
-    {"PACK_FREEZE_TIME_AND_DESTROY_MONSTERS", 61}, {"superhero.brackenmoor", 56}, {"animals.brackenmoor", 58},
+    {"PACK_ACCELERATE_AND_MUD", 62}, {"PACK_DEMOLISHER", 60},
+    {"PACK_ANIMALS_NORMAL", 57},     {"PACK_FREEZE_TIME_AND_DESTROY_MONSTERS", 61},
+    {"superhero.brackenmoor", 56},   {"animals.brackenmoor", 58},
     {"attack.brackenmoor", 63},      {"destructor.brackenmoor", 59},
 };
 constexpr std::array<std::string_view, 4> kIncludedPacks = {"superhero.brackenmoor", "animals.brackenmoor",

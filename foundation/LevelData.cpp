@@ -24,14 +24,16 @@ const std::map<std::string, std::vector<int>, std::less<>>& LevelData::BOSS_LEVE
   return table;
 }
 
-std::string LevelData::StatusKey(int numLevel, std::string_view typeLevel) { return SetKey(STATUS, numLevel, typeLevel); }
+std::string LevelData::StatusKey(int numLevel, std::string_view typeLevel) {
+  return SetKey(STATUS, numLevel, typeLevel);
+}
 std::string LevelData::TimeKey(int numLevel, std::string_view typeLevel) { return SetKey(TIME, numLevel, typeLevel); }
 
 LevelData::Status LevelData::GetStatus(int numLevel, std::string_view typeLevel) {
   if (numLevel == 1 && !LevelManager::IsSuperPack(typeLevel) && typeLevel != LevelManager::DYNAMICAL)
     return Status::unblock;
   return Store().GetInt(StatusKey(numLevel, typeLevel)) == static_cast<int>(Status::unblock) ? Status::unblock
-                                                                                            : Status::block;
+                                                                                             : Status::block;
 }
 
 void LevelData::SetStatus(int numLevel, std::string_view typeLevel, Status status) {

@@ -39,8 +39,8 @@ void MusicPlayer::Play(MusicController* controller, std::shared_ptr<engine::Audi
     return;
   }
   const bool playing = p->audioSource->isPlaying();
-  if (controller && controller->singletone && playing && controller == p->currentRaw_ &&
-      p->currentMusicController && clip == p->currentAudioClip)
+  if (controller && controller->singletone && playing && controller == p->currentRaw_ && p->currentMusicController &&
+      clip == p->currentAudioClip)
     return;  // the same music goes on uninterrupted
   if (controller && controller->isTempMusic) {
     p->savedCurrentTime = playing ? p->audioSource->time() : 0.0f;

@@ -8,7 +8,8 @@ namespace {
 void StripClone(engine::GameObject* g) {
   static const std::string kClone = "(Clone)";
   std::string name = g->name();
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at)) name.erase(at, kClone.size());
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at))
+    name.erase(at, kClone.size());
   if (name != g->name()) g->setName(std::move(name));
 }
 }  // namespace

@@ -10,16 +10,14 @@ namespace Data {
 // bonus-reward and power-up skills.
 struct SkillLevel {
   const char* key;
-  int lowest;                   // the default, before anything is earned
+  int lowest;                       // the default, before anything is earned
   std::span<const int> thresholds;  // cleared level number that earns each skill level
-  int startIndex;               // first index a clear can earn
+  int startIndex;                   // first index a clear can earn
 
   int MaximalLevel() const { return static_cast<int>(thresholds.size()) - 1; }
 
   // An edited or stale stored value reads inside the table.
-  int Current() const {
-    return std::clamp(engine::Storage::Current().GetInt(key, lowest), lowest, MaximalLevel());
-  }
+  int Current() const { return std::clamp(engine::Storage::Current().GetInt(key, lowest), lowest, MaximalLevel()); }
 
   // At most one step per clear: the first level above the stored one whose threshold the
   // cleared level number reaches.

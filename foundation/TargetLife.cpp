@@ -13,8 +13,7 @@ std::shared_ptr<engine::LifeToken> LifeOfTarget(const void* target) {
     for (const auto& c : g->components()) {
       // A method of a derived class binds the most derived address; one of Component's own
       // line of bases binds the component's.
-      if (static_cast<const void*>(c.get()) == target || dynamic_cast<const void*>(c.get()) == target)
-        return c->life();
+      if (static_cast<const void*>(c.get()) == target || dynamic_cast<const void*>(c.get()) == target) return c->life();
     }
   }
   return nullptr;

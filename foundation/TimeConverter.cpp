@@ -14,7 +14,9 @@ std::string TimeConverter::SecondToMinSecPoints(long seconds) {
   const long minutes = seconds / 60;  // whole numbers: no rounding on long timers
   return GetDoubleNum(minutes) + ":" + GetDoubleNum(seconds - minutes * 60);
 }
-std::string TimeConverter::SecondToMinSecPoints(int seconds) { return SecondToMinSecPoints(static_cast<long>(seconds)); }
+std::string TimeConverter::SecondToMinSecPoints(int seconds) {
+  return SecondToMinSecPoints(static_cast<long>(seconds));
+}
 
 std::string TimeConverter::SecondToHourMinSec(long seconds) {
   if (seconds <= 0) return "00:00:00";

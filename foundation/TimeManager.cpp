@@ -23,9 +23,7 @@ std::function<TimeManager::TimePoint()>& DeviceClock() {
   return clock;
 }
 
-TimeManager::TimePoint DeviceNow() {
-  return DeviceClock() ? DeviceClock()() : std::chrono::system_clock::now();
-}
+TimeManager::TimePoint DeviceNow() { return DeviceClock() ? DeviceClock()() : std::chrono::system_clock::now(); }
 
 // What reaches the log from outside is short and printable.
 std::string Capped(std::string_view text) {
@@ -60,14 +58,14 @@ TimeManager::TimePoint TimeManager::GetCurrentTime() {
   if (!clock || clock->appliedFetch_ == 0) return DeviceNow();
   double elapsed = engine::Time::realtimeSinceStartup() - clock->appliedAtRealSeconds_;
   if (!(elapsed >= 0)) elapsed = 0;
-  return clock->currentTime_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                   std::chrono::duration<double>(elapsed));
+  return clock->currentTime_ +
+         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed));
 }
 
 std::optional<TimeManager::TimePoint> TimeManager::ParseTime(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':' || text[19] != 'Z')
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+      text[19] != 'Z')
     return std::nullopt;
   int y, mo, d, h, mi, s;
   if (!Digits(text, 0, 4, y) || !Digits(text, 5, 2, mo) || !Digits(text, 8, 2, d) || !Digits(text, 11, 2, h) ||

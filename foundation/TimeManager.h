@@ -46,8 +46,8 @@ class TimeManager : public engine::Component {
   void Fetch();
   void Apply(uint64_t fetch, TimePoint time);
 
-  uint64_t fetches_ = 0;      // fetches started
-  uint64_t appliedFetch_ = 0; // the fetch whose answer the clock runs on; 0 = none yet
+  uint64_t fetches_ = 0;       // fetches started
+  uint64_t appliedFetch_ = 0;  // the fetch whose answer the clock runs on; 0 = none yet
   TimePoint currentTime_{};
   double appliedAtRealSeconds_ = 0;
 };

@@ -136,7 +136,9 @@ bool ReadStrings(const std::string& xmlPath, std::vector<XmlString>& out, Conver
   const unsigned flags = pugi::parse_default | pugi::parse_doctype;
   const pugi::xml_parse_result parsed = doc.load_buffer(content.data(), content.size(), flags, pugi::encoding_utf8);
   auto lineOf = [&](ptrdiff_t offset) {
-    return 1 + std::count(content.begin(), content.begin() + std::clamp<ptrdiff_t>(offset, 0, static_cast<ptrdiff_t>(content.size())), '\n');
+    return 1 + std::count(content.begin(),
+                          content.begin() + std::clamp<ptrdiff_t>(offset, 0, static_cast<ptrdiff_t>(content.size())),
+                          '\n');
   };
   if (!parsed) {
     r = Fail(xmlPath + ":" + std::to_string(lineOf(parsed.offset)) + ": " + parsed.description());
@@ -190,7 +192,8 @@ ConvertResult DictonaryFromTxt::Generate(const std::string& filePath, const std:
   int next = ids.empty() ? numPh : ids.back() + 1;
   for (size_t i = 0; i < lines.size(); ++i) {
     const int id = i < ids.size() ? ids[i] : next++;
-    if (!PhraseFiles::EntryLine(id, lines[i], out, err)) r.errors.push_back(filePath + ":" + std::to_string(i + 1) + ": " + err);
+    if (!PhraseFiles::EntryLine(id, lines[i], out, err))
+      r.errors.push_back(filePath + ":" + std::to_string(i + 1) + ": " + err);
   }
   return Finish(std::move(r), dictonaryPath, out, lines.size());
 }
@@ -200,8 +203,8 @@ ConvertResult DictonaryFromTxt::Generate(const std::string& filePath, const std:
 ConvertResult XMLGeneratorFromPhrase::Generate(const std::string& outFolder, const Localistaion::PhraseTable& table) {
   std::string out = "<resources>\n";
   for (size_t i = 0; i < table.count; ++i)
-    out += "\t<string name=\"ph" + std::to_string(table.entries[i].id) + "\">" + PhraseFiles::XmlEscape(table.entries[i].text) +
-           "</string>\n";
+    out += "\t<string name=\"ph" + std::to_string(table.entries[i].id) + "\">" +
+           PhraseFiles::XmlEscape(table.entries[i].text) + "</string>\n";
   out += "</resources>";
   return Finish(ConvertResult{}, (std::filesystem::path(outFolder) / "strings.xml").string(), out, table.count);
 }
@@ -231,7 +234,8 @@ ConvertResult XMLPhraseGeneratorFromXML::Generate(const std::string& xmlPath, co
   return Finish(std::move(r), dictonaryPath, out, strings.size());
 }
 
-ConvertResult XMLPhraseGeneratorFromXML::GenerateOnlyString(const std::string& xmlPath, const std::string& dictonaryPath) {
+ConvertResult XMLPhraseGeneratorFromXML::GenerateOnlyString(const std::string& xmlPath,
+                                                            const std::string& dictonaryPath) {
   ConvertResult r;
   std::vector<XmlString> strings;
   if (!ReadStrings(xmlPath, strings, r)) return r;

@@ -29,7 +29,8 @@ class DictonaryFromTxt {
 class XMLGeneratorFromPhrase {
  public:
   // A table as a strings XML file "strings.xml" in outFolder (the Russian table by default).
-  static ConvertResult Generate(const std::string& outFolder, const Localistaion::PhraseTable& table = Localistaion::Ru());
+  static ConvertResult Generate(const std::string& outFolder,
+                                const Localistaion::PhraseTable& table = Localistaion::Ru());
   // Every English text, one a line, as "strings.txt" in outFolder.
   static ConvertResult GenerateTxt(const std::string& outFolder);
 };

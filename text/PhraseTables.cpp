@@ -7,40 +7,39 @@
 namespace Localistaion {
 
 const PhraseTable* AllTables(std::size_t& count) {
-    static const PhraseTable all[] = {
-        En(), Ru(), Arabic(), Chines(), Deutsch(),
-        French(), Italian(), Korean(), Spanish(), Turkish(),
-    };
-    count = std::size(all);
-    return all;
+  static const PhraseTable all[] = {
+      En(), Ru(), Arabic(), Chines(), Deutsch(), French(), Italian(), Korean(), Spanish(), Turkish(),
+  };
+  count = std::size(all);
+  return all;
 }
 
 const PhraseTable* TableByName(std::string_view name) {
-    std::size_t count = 0;
-    const PhraseTable* all = AllTables(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (name == all[i].name) return &all[i];
-    }
-    return nullptr;
+  std::size_t count = 0;
+  const PhraseTable* all = AllTables(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (name == all[i].name) return &all[i];
+  }
+  return nullptr;
 }
 
 const PhraseMap& GetPhrases(const PhraseTable& table) {
-    // Keyed by the entries array, so a copy of a table (AllTables holds
-    // copies) shares the map of the original.
-    static std::mutex mutex;
-    static std::map<const PhraseEntry*, std::unique_ptr<PhraseMap>> built;
-    static const PhraseMap empty;
-    if (table.count == 0 || table.entries == nullptr) return empty;
+  // Keyed by the entries array, so a copy of a table (AllTables holds
+  // copies) shares the map of the original.
+  static std::mutex mutex;
+  static std::map<const PhraseEntry*, std::unique_ptr<PhraseMap>> built;
+  static const PhraseMap empty;
+  if (table.count == 0 || table.entries == nullptr) return empty;
 
-    std::lock_guard lock(mutex);
-    auto& slot = built[table.entries];
-    if (!slot) {
-        slot = std::make_unique<PhraseMap>();
-        for (std::size_t i = 0; i < table.count; ++i) {
-            slot->emplace_hint(slot->end(), table.entries[i].id, table.entries[i].text);
-        }
+  std::lock_guard lock(mutex);
+  auto& slot = built[table.entries];
+  if (!slot) {
+    slot = std::make_unique<PhraseMap>();
+    for (std::size_t i = 0; i < table.count; ++i) {
+      slot->emplace_hint(slot->end(), table.entries[i].id, table.entries[i].text);
     }
-    return *slot;
+  }
+  return *slot;
 }
 
 const PhraseMap& En::GetPhrases() { return Localistaion::GetPhrases(Localistaion::En()); }

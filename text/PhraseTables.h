@@ -13,14 +13,14 @@
 namespace Localistaion {
 
 struct PhraseEntry {
-    int id;
-    const char* text;  // UTF-8
+  int id;
+  const char* text;  // UTF-8
 };
 
 struct PhraseTable {
-    const char* name;              // "En", "Ru", ...
-    const PhraseEntry* entries;    // ids ascending
-    std::size_t count;
+  const char* name;            // "En", "Ru", ...
+  const PhraseEntry* entries;  // ids ascending
+  std::size_t count;
 };
 
 const PhraseTable& En();
@@ -47,15 +47,35 @@ const PhraseMap& GetPhrases(const PhraseTable& table);
 // The tables under their class names, for callers that want the map form:
 // Localistaion::En::GetPhrases(). A class and a function may share a name; the
 // name before "::" always means the class.
-struct En { static const PhraseMap& GetPhrases(); };
-struct Ru { static const PhraseMap& GetPhrases(); };
-struct Arabic { static const PhraseMap& GetPhrases(); };
-struct Chines { static const PhraseMap& GetPhrases(); };
-struct Deutsch { static const PhraseMap& GetPhrases(); };
-struct French { static const PhraseMap& GetPhrases(); };
-struct Italian { static const PhraseMap& GetPhrases(); };
-struct Korean { static const PhraseMap& GetPhrases(); };
-struct Spanish { static const PhraseMap& GetPhrases(); };
-struct Turkish { static const PhraseMap& GetPhrases(); };
+struct En {
+  static const PhraseMap& GetPhrases();
+};
+struct Ru {
+  static const PhraseMap& GetPhrases();
+};
+struct Arabic {
+  static const PhraseMap& GetPhrases();
+};
+struct Chines {
+  static const PhraseMap& GetPhrases();
+};
+struct Deutsch {
+  static const PhraseMap& GetPhrases();
+};
+struct French {
+  static const PhraseMap& GetPhrases();
+};
+struct Italian {
+  static const PhraseMap& GetPhrases();
+};
+struct Korean {
+  static const PhraseMap& GetPhrases();
+};
+struct Spanish {
+  static const PhraseMap& GetPhrases();
+};
+struct Turkish {
+  static const PhraseMap& GetPhrases();
+};
 
 }  // namespace Localistaion

@@ -33,7 +33,7 @@ class TextMeshWriter : public engine::Component {
 
  private:
   static engine::Routine show(TextMeshWriter* self, std::string text);
-  std::string text_;        // what is being typed
+  std::string text_;  // what is being typed
   bool typing_ = false;
   bool interrupted_ = false;  // hidden before the last character
 };

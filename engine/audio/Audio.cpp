@@ -50,8 +50,7 @@ bool Audio::Open() {
     // No device (a server, CI, a muted sandbox): play on the dummy driver with the same timing.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!TryOpen()) {
-      Log::Warning("Audio: no mixer could be opened (" + first + "; dummy: " + SDL_GetError() +
-                   "); sounds are silent");
+      Log::Warning("Audio: no mixer could be opened (" + first + "; dummy: " + SDL_GetError() + "); sounds are silent");
       return false;
     }
     Log::Info("Audio: no audio device (" + first + "), using the dummy driver");

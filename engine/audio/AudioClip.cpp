@@ -91,9 +91,9 @@ AudioClip::MixerData* AudioClip::MixerChunk() const {
   m->generation = Audio::Generation();
   const std::vector<int16_t> pcm = ToPcm16();
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels_), frequency_,
-                                      Audio::DeviceFormat(), static_cast<Uint8>(Audio::DeviceChannels()),
-                                      Audio::DeviceFrequency());
+  const int built =
+      SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels_), frequency_, Audio::DeviceFormat(),
+                        static_cast<Uint8>(Audio::DeviceChannels()), Audio::DeviceFrequency());
   if (built < 0) {
     Log::Warning("AudioClip: cannot convert \"" + name_ + "\": " + SDL_GetError());
     return nullptr;

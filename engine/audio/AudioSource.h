@@ -66,7 +66,7 @@ class AudioSource : public Component {
   // Mixer side.
   uint64_t owner_ = 0;
   mutable int channel_ = -1;
-  mutable bool partial_ = false;  // a loop started mid-clip: the full loop follows at the wrap
+  mutable bool partial_ = false;     // a loop started mid-clip: the full loop follows at the wrap
   std::shared_ptr<Mix_Chunk> tail_;  // the clip from the start position on (never shared)
 };
 

@@ -26,17 +26,13 @@ struct Note {
 using Progression = std::array<int, 4>;
 
 const std::array<int, 7>& Intervals(MusicScale s) {
-  static const std::array<int, 7> major{0, 2, 4, 5, 7, 9, 11}, mixo{0, 2, 4, 5, 7, 9, 10},
-      dorian{0, 2, 3, 5, 7, 9, 10}, minor{0, 2, 3, 5, 7, 8, 10};
+  static const std::array<int, 7> major{0, 2, 4, 5, 7, 9, 11}, mixo{0, 2, 4, 5, 7, 9, 10}, dorian{0, 2, 3, 5, 7, 9, 10},
+      minor{0, 2, 3, 5, 7, 8, 10};
   switch (s) {
-    case MusicScale::Mixolydian:
-      return mixo;
-    case MusicScale::Dorian:
-      return dorian;
-    case MusicScale::Minor:
-      return minor;
-    default:
-      return major;
+    case MusicScale::Mixolydian: return mixo;
+    case MusicScale::Dorian: return dorian;
+    case MusicScale::Minor: return minor;
+    default: return major;
   }
 }
 
@@ -100,7 +96,8 @@ class Writer {
   }
 
   Progression PickProgression(bool bSection) {
-    static const Progression majorA[] = {{0, 4, 5, 3}, {0, 3, 4, 3}, {0, 5, 3, 4}, {0, 3, 0, 4}, {0, 2, 3, 4}, {0, 5, 1, 4}};
+    static const Progression majorA[] = {{0, 4, 5, 3}, {0, 3, 4, 3}, {0, 5, 3, 4},
+                                         {0, 3, 0, 4}, {0, 2, 3, 4}, {0, 5, 1, 4}};
     static const Progression majorB[] = {{3, 4, 2, 5}, {3, 0, 3, 4}, {5, 3, 1, 4}, {3, 4, 0, 5}};
     static const Progression mixoA[] = {{0, 6, 3, 0}, {0, 3, 6, 3}, {0, 6, 0, 3}};
     static const Progression mixoB[] = {{3, 6, 0, 6}, {5, 3, 6, 6}};
@@ -198,7 +195,8 @@ class Writer {
     const float fifth = Midi(chord + 4, chord) - Midi(chord, chord);
     switch (st.bassPattern) {
       case 0:
-        for (int s = 0; s < 16; s += 2) notes.push_back({kBass, b + s, 1.5f, root + ((s / 2) % 2 ? 12.0f : 0.0f), 1.0f});
+        for (int s = 0; s < 16; s += 2)
+          notes.push_back({kBass, b + s, 1.5f, root + ((s / 2) % 2 ? 12.0f : 0.0f), 1.0f});
         break;
       case 1: {
         const float o[][3] = {{0, 0, 2}, {3, 0, 1}, {6, 1, 2}, {8, 0, 2}, {11, 0, 1}, {12, 1, 2}, {14, 2, 2}};
@@ -277,14 +275,18 @@ class Writer {
         const int bar = sec * 4 + i;
         const bool harmony = st.harmony && sec >= 2;
         if (isB) {
-          AddLead(bar, melodyB[static_cast<size_t>(i)].rhythm, melodyB[static_cast<size_t>(i)].pitches, prog[static_cast<size_t>(i)], harmony);
+          AddLead(bar, melodyB[static_cast<size_t>(i)].rhythm, melodyB[static_cast<size_t>(i)].pitches,
+                  prog[static_cast<size_t>(i)], harmony);
         } else if (last && i == 3) {
           AddLead(bar, endBar.rhythm, endBar.pitches, turn, harmony);
         } else {
-          AddLead(bar, melodyA[static_cast<size_t>(i)].rhythm, melodyA[static_cast<size_t>(i)].pitches, prog[static_cast<size_t>(i)], harmony);
+          AddLead(bar, melodyA[static_cast<size_t>(i)].rhythm, melodyA[static_cast<size_t>(i)].pitches,
+                  prog[static_cast<size_t>(i)], harmony);
         }
-        const int nextChord = i < 3 ? prog[static_cast<size_t>(i) + 1] : (isB || last ? a[0] : (sections >= 4 && sec == 1 ? bsec[0] : a[0]));
-        AddAccompaniment(bar, prog[static_cast<size_t>(i)], i == 3 && (sec % 2 == 1 || last), i == 0 && sec % 2 == 0, nextChord);
+        const int nextChord = i < 3 ? prog[static_cast<size_t>(i) + 1]
+                                    : (isB || last ? a[0] : (sections >= 4 && sec == 1 ? bsec[0] : a[0]));
+        AddAccompaniment(bar, prog[static_cast<size_t>(i)], i == 3 && (sec % 2 == 1 || last), i == 0 && sec % 2 == 0,
+                         nextChord);
       }
     }
   }
@@ -315,7 +317,8 @@ class Writer {
     notes.push_back({kBass, 16, 10.0f, static_cast<float>(36 + st.key), 1.0f});
     notes.push_back({kLead, 16, 11.0f, Midi(14, 0), 1.0f});
     notes.push_back({kHarmony, 16, 11.0f, Midi(11, 0), 1.0f});
-    for (int s = 8; s < 16; ++s) notes.push_back({kSnare, static_cast<float>(s), 1, 0, 0.4f + 0.07f * static_cast<float>(s - 8)});
+    for (int s = 8; s < 16; ++s)
+      notes.push_back({kSnare, static_cast<float>(s), 1, 0, 0.4f + 0.07f * static_cast<float>(s - 8)});
     notes.push_back({kKick, 0, 1, 0, 0.9f});
     notes.push_back({kKick, 16, 1, 0, 1.0f});
     notes.push_back({kCrash, 16, 1, 0, 1.0f});
@@ -331,24 +334,20 @@ struct Tone {
   float attack, decay, sustain, release;  // seconds; sustain is a level
   float vibrato, vibratoDelay;            // depth (fraction), seconds
   float gain, pan;
-  float octave = 0;                       // semitones added
-  float gate = 0.9f;                      // share of the note's length that is held
+  float octave = 0;   // semitones added
+  float gate = 0.9f;  // share of the note's length that is held
 };
 
 Tone VoiceTone(int v, const MusicStyle& st) {
   switch (v) {
-    case kLead:
-      return {st.lead, st.leadDuty, st.leadCutoff, 0.006f, 0.09f, 0.7f, 0.07f, 0.0065f, 0.14f, 0.30f, 0.05f};
-    case kHarmony:
-      return {Waveform::Triangle, 0.5f, 5000.0f, 0.01f, 0.1f, 0.75f, 0.08f, 0.005f, 0.18f, 0.20f, 0.35f};
+    case kLead: return {st.lead, st.leadDuty, st.leadCutoff, 0.006f, 0.09f, 0.7f, 0.07f, 0.0065f, 0.14f, 0.30f, 0.05f};
+    case kHarmony: return {Waveform::Triangle, 0.5f, 5000.0f, 0.01f, 0.1f, 0.75f, 0.08f, 0.005f, 0.18f, 0.20f, 0.35f};
     case kArp:
       return {Waveform::Square, 0.125f, 4500.0f, 0.002f, 0.07f, 0.25f, 0.04f, 0.0f, 0.0f, 0.085f, -0.4f, 0.0f, 0.7f};
     case kStab:
       return {Waveform::Square, 0.5f, 2200.0f, 0.003f, 0.08f, 0.45f, 0.05f, 0.0f, 0.0f, 0.075f, 0.3f, 0.0f, 0.8f};
-    case kBass:
-      return {st.bass, 0.5f, 1400.0f, 0.004f, 0.12f, 0.65f, 0.04f, 0.0f, 0.0f, 0.34f, 0.0f, 0.0f, 0.85f};
-    default:
-      return {Waveform::Sine, 0.5f, 20000.0f, 0, 0, 1, 0, 0, 0, 0, 0};
+    case kBass: return {st.bass, 0.5f, 1400.0f, 0.004f, 0.12f, 0.65f, 0.04f, 0.0f, 0.0f, 0.34f, 0.0f, 0.0f, 0.85f};
+    default: return {Waveform::Sine, 0.5f, 20000.0f, 0, 0, 1, 0, 0, 0, 0, 0};
   }
 }
 
@@ -387,21 +386,15 @@ void RenderNote(std::vector<float>& buf, size_t start, double holdSeconds, float
     }
     float v;
     switch (t.wave) {
-      case Waveform::Square:
-        v = Square(phase, f, t.duty);
-        break;
-      case Waveform::Saw:
-        v = Saw(phase, f);
-        break;
+      case Waveform::Square: v = Square(phase, f, t.duty); break;
+      case Waveform::Saw: v = Saw(phase, f); break;
       case Waveform::Triangle:
         // A touch of square gives the triangle bass presence on small speakers.
         v = Triangle(phase) * 0.85f + 0.15f * Square(phase, f, 0.5f);
         break;
       case Waveform::Noise:
       case Waveform::Sine:
-      default:
-        v = Sine(phase);
-        break;
+      default: v = Sine(phase); break;
     }
     phase += f;
     if (phase >= 1.0f) phase -= 1.0f;
@@ -581,21 +574,11 @@ std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, const 
     if (whole % 2 == 1 && n.step == static_cast<float>(whole)) t += st.swing * stepSec;
     const size_t at = static_cast<size_t>(t * fs);
     switch (n.voice) {
-      case kKick:
-        AddSample(mix, at, drums.kick, 0.5f * n.vel, 0.0f);
-        break;
-      case kSnare:
-        AddSample(mix, at, drums.snare, 0.3f * n.vel, 0.05f);
-        break;
-      case kHat:
-        AddSample(mix, at, drums.hat, 0.12f * n.vel, 0.25f);
-        break;
-      case kOpenHat:
-        AddSample(mix, at, drums.openHat, 0.09f * n.vel, 0.25f);
-        break;
-      case kCrash:
-        AddSample(mix, at, drums.crash, 0.12f * n.vel, -0.2f);
-        break;
+      case kKick: AddSample(mix, at, drums.kick, 0.5f * n.vel, 0.0f); break;
+      case kSnare: AddSample(mix, at, drums.snare, 0.3f * n.vel, 0.05f); break;
+      case kHat: AddSample(mix, at, drums.hat, 0.12f * n.vel, 0.25f); break;
+      case kOpenHat: AddSample(mix, at, drums.openHat, 0.09f * n.vel, 0.25f); break;
+      case kCrash: AddSample(mix, at, drums.crash, 0.12f * n.vel, -0.2f); break;
       default: {
         const Tone tone = VoiceTone(n.voice, st);
         RenderNote(n.voice == kLead ? lead : mix, at, n.len * stepSec * tone.gate, n.midi, n.vel, tone);

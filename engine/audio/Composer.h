@@ -17,21 +17,21 @@ enum class MusicScale { Major, Mixolydian, Dorian, Minor };
 struct MusicStyle {
   std::string name;
   float bpm = 140.0f;
-  int key = 0;                 // semitones above C
+  int key = 0;  // semitones above C
   MusicScale scale = MusicScale::Major;
-  int bars = 16;               // loop length (a multiple of 4)
-  float swing = 0.0f;          // 0..0.35: off-beat sixteenths come late
+  int bars = 16;       // loop length (a multiple of 4)
+  float swing = 0.0f;  // 0..0.35: off-beat sixteenths come late
   Waveform lead = Waveform::Square;
   float leadDuty = 0.25f;
   float leadCutoff = 6000.0f;  // Hz
   Waveform bass = Waveform::Triangle;
-  int bassPattern = 0;         // 0 octave bounce, 1 root-fifth, 2 driving eighths
-  int drumPattern = 0;         // 0 pop, 1 four on the floor, 2 driving
-  bool arpeggio = true;        // sixteenth chord arpeggio, else off-beat chord stabs
-  bool harmony = true;         // a second voice under the lead in later sections
+  int bassPattern = 0;   // 0 octave bounce, 1 root-fifth, 2 driving eighths
+  int drumPattern = 0;   // 0 pop, 1 four on the floor, 2 driving
+  bool arpeggio = true;  // sixteenth chord arpeggio, else off-beat chord stabs
+  bool harmony = true;   // a second voice under the lead in later sections
   bool echo = true;
-  bool jingle = false;         // a short flourish that ends instead of a loop
-  float volume = 0.89f;        // peak of the master
+  bool jingle = false;   // a short flourish that ends instead of a loop
+  float volume = 0.89f;  // peak of the master
 };
 
 // Short cheerful arcade pieces made from a style and a seed: a chord progression in sections

@@ -53,8 +53,7 @@ void SoundBank::Register(const std::string& name, Generator make) {
     e.make = std::move(make);
     e.made = Made();
   }
-  if (Resources::IsValidPath(name))
-    Resources::RegisterAsset<AudioClip>(name, [name] { return SoundBank::Get(name); });
+  if (Resources::IsValidPath(name)) Resources::RegisterAsset<AudioClip>(name, [name] { return SoundBank::Get(name); });
 }
 
 void SoundBank::RegisterEffect(const std::string& name, const SynthParams& params) {

@@ -83,21 +83,11 @@ std::vector<float> Synth::Render(const SynthParams& p) {
     const float ph = static_cast<float>(phase);
     float v = 0;
     switch (p.wave) {
-      case Waveform::Square:
-        v = Square(ph, inc, std::clamp(duty, 0.02f, 0.98f));
-        break;
-      case Waveform::Saw:
-        v = Saw(ph, inc);
-        break;
-      case Waveform::Sine:
-        v = Sine(ph);
-        break;
-      case Waveform::Triangle:
-        v = Triangle(ph);
-        break;
-      case Waveform::Noise:
-        v = noise[std::min(31, static_cast<int>(ph * 32.0f))];
-        break;
+      case Waveform::Square: v = Square(ph, inc, std::clamp(duty, 0.02f, 0.98f)); break;
+      case Waveform::Saw: v = Saw(ph, inc); break;
+      case Waveform::Sine: v = Sine(ph); break;
+      case Waveform::Triangle: v = Triangle(ph); break;
+      case Waveform::Noise: v = noise[std::min(31, static_cast<int>(ph * 32.0f))]; break;
     }
     phase += inc;
     if (phase >= 1.0) {
@@ -117,8 +107,7 @@ std::vector<float> Synth::Render(const SynthParams& p) {
       highCut *= highStep;
     }
     float amp = Envelope(p, t) * p.volume;
-    if (p.tremoloDepth > 0)
-      amp *= 1.0f - p.tremoloDepth * 0.5f * (1.0f + std::sin(2.0f * kPi * p.tremoloSpeed * t));
+    if (p.tremoloDepth > 0) amp *= 1.0f - p.tremoloDepth * 0.5f * (1.0f + std::sin(2.0f * kPi * p.tremoloSpeed * t));
     out[i] = v * amp;
 
     slide += p.deltaSlide * dt;

@@ -34,13 +34,13 @@ struct SynthParams {
   // Filters (0 = off). The sweeps scale the cutoff by this factor each second.
   float lowPass = 0.0f;
   float lowPassSweep = 1.0f;
-  float resonance = 0.0f;      // 0..0.95
+  float resonance = 0.0f;  // 0..0.95
   float highPass = 0.0f;
   float highPassSweep = 1.0f;
-  float tremoloDepth = 0.0f;   // 0..1 loudness wobble
-  float tremoloSpeed = 0.0f;   // Hz
+  float tremoloDepth = 0.0f;  // 0..1 loudness wobble
+  float tremoloSpeed = 0.0f;  // Hz
   float volume = 0.5f;
-  uint32_t seed = 1;           // noise
+  uint32_t seed = 1;  // noise
 
   float Duration() const { return attack + sustain + decay; }
 };

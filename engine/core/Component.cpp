@@ -42,7 +42,9 @@ void Component::setEnabled(bool on) {
   }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return World::Current().StartRoutine(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return World::Current().StartRoutine(this, std::move(routine));
+}
 void Component::StopRoutine(RoutineHandle h) {
   if (h) World::Current().StopRoutine(h.id);
 }

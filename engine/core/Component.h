@@ -80,10 +80,8 @@ class Component : public Object {
   std::vector<RoutineState*> routines_;
 };
 
-#define BM_CLONEABLE(Type)                                             \
-  std::unique_ptr<engine::Component> Clone() const override {         \
-    return std::make_unique<Type>(*this);                              \
-  }                                                                    \
+#define BM_CLONEABLE(Type)                                                                            \
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Type>(*this); } \
   const char* TypeName() const override { return #Type; }
 
 }  // namespace engine

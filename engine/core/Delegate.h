@@ -27,17 +27,16 @@ class Delegate<R(Args...)> {
     static_assert(sizeof(method) <= sizeof(method_));
     std::memcpy(method_, &method, sizeof(method));
   }
-  Delegate(R (*fn)(Args...)) : thunk_(&FreeThunk) {
-    std::memcpy(method_, &fn, sizeof(fn));
-  }
+  Delegate(R (*fn)(Args...)) : thunk_(&FreeThunk) { std::memcpy(method_, &fn, sizeof(fn)); }
   // A capture-free lambda compares by its function; a capturing one only equals its own copies.
   template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F, Args...> &&
                                               !std::is_convertible_v<F, R (*)(Args...)> &&
                                               !std::is_same_v<std::decay_t<F>, Delegate>>>
   Delegate(F f) : fn_(std::make_shared<std::function<R(Args...)>>(std::move(f))), thunk_(&FunctionThunk) {}
-  template <class F, class = std::enable_if_t<std::is_convertible_v<F, R (*)(Args...)> &&
-                                              !std::is_same_v<std::decay_t<F>, Delegate>>,
-            class = void>
+  template <
+      class F,
+      class = std::enable_if_t<std::is_convertible_v<F, R (*)(Args...)> && !std::is_same_v<std::decay_t<F>, Delegate>>,
+      class = void>
   Delegate(F f) : Delegate(static_cast<R (*)(Args...)>(f)) {}
 
   R operator()(Args... args) const { return thunk_(*this, std::forward<Args>(args)...); }

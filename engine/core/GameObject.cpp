@@ -76,8 +76,10 @@ void GameObject::UpdateActiveInHierarchy() {
   };
   Walk::Run(this, parentActive);
   if (!World::Exists()) return;
-  if (!was && activeInHierarchy_) World::Current().WakeTree(this);
-  else if (was && !activeInHierarchy_) World::Current().DisableTree(this, false);
+  if (!was && activeInHierarchy_)
+    World::Current().WakeTree(this);
+  else if (was && !activeInHierarchy_)
+    World::Current().DisableTree(this, false);
 }
 
 }  // namespace engine

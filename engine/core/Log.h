@@ -35,8 +35,8 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<LogLine>& Lines() const { return lines_; }
-  bool Contains(std::string_view text) const;            // any line containing text
-  int Count(std::string_view text) const;                // lines containing text
+  bool Contains(std::string_view text) const;             // any line containing text
+  int Count(std::string_view text) const;                 // lines containing text
   bool Has(LogLevel level, std::string_view text) const;  // exact text at that level
   void Clear() { lines_.clear(); }
 

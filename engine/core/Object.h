@@ -42,7 +42,10 @@ class Weak {
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Weak& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
-  void reset() { ptr_ = nullptr; life_.reset(); }
+  void reset() {
+    ptr_ = nullptr;
+    life_.reset();
+  }
 
  private:
   T* ptr_ = nullptr;

@@ -46,13 +46,13 @@ class Routine {
 };
 
 enum class WaitKind : uint8_t {
-  None,          // ready to run
+  None,  // ready to run
   NextFrame,
   PhysicsStep,
   EndOfFrame,
   GameSeconds,
   RealSeconds,
-  Condition,     // polled each frame
+  Condition,  // polled each frame
   RoutineDone,
 };
 

@@ -14,11 +14,11 @@ class Clock {
   // Advances the clocks by one frame of real time; returns the game time that passed.
   int64_t Advance(int64_t realTicks);
 
-  int64_t realTicks = 0;        // real (unscaled) time since start
-  int64_t gameTicks = 0;        // scaled time since start
-  int64_t realDeltaTicks = 0;   // last frame
-  int64_t gameDeltaTicks = 0;   // last frame
-  int64_t fixedTicks = 0;       // game time covered by physics steps
+  int64_t realTicks = 0;       // real (unscaled) time since start
+  int64_t gameTicks = 0;       // scaled time since start
+  int64_t realDeltaTicks = 0;  // last frame
+  int64_t gameDeltaTicks = 0;  // last frame
+  int64_t fixedTicks = 0;      // game time covered by physics steps
   int64_t fixedDeltaTicks = FromSeconds(0.02);
   int64_t fixedAccumulator = 0;
   double timeScale = 1.0;
@@ -30,10 +30,10 @@ class Clock {
 // The game's view of the current world's clock.
 class Time {
  public:
-  static float deltaTime();               // game seconds this frame (the step inside a physics step)
+  static float deltaTime();  // game seconds this frame (the step inside a physics step)
   static float unscaledDeltaTime();
-  static float time();                    // game seconds since start
-  static float unscaledTime();            // real seconds since start
+  static float time();          // game seconds since start
+  static float unscaledTime();  // real seconds since start
   static double realtimeSinceStartup();
   static float fixedDeltaTime();
   static void setFixedDeltaTime(float seconds);

@@ -73,7 +73,10 @@ void Transform::setRotation(const glm::quat& q) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return parent_ ? QuatToEuler(rotation()) : glm::vec3(Wrap360(localEuler_.x), Wrap360(localEuler_.y), Wrap360(localEuler_.z)); }
+glm::vec3 Transform::eulerAngles() const {
+  return parent_ ? QuatToEuler(rotation())
+                 : glm::vec3(Wrap360(localEuler_.x), Wrap360(localEuler_.y), Wrap360(localEuler_.z));
+}
 
 void Transform::setEulerAngles(const glm::vec3& e) {
   if (!parent_) {
@@ -117,7 +120,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
     const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1);
-    localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+    localScale_ =
+        glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
   }
   owner_->UpdateActiveInHierarchy();
 }

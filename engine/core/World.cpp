@@ -56,7 +56,9 @@ bool World::Exists() { return g_current != nullptr; }
 void World::AddSystem(System* s) {
   if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
-void World::RemoveSystem(System* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
+void World::RemoveSystem(System* s) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
+}
 
 // ---- frame ----
 
@@ -220,15 +222,18 @@ void World::FinishRoutine(RoutineState* s) {
 }
 
 static RoutineState* FindRoutine(const std::vector<std::unique_ptr<RoutineState>>& v, uint64_t id) {
-  auto it = std::lower_bound(v.begin(), v.end(), id, [](const std::unique_ptr<RoutineState>& s, uint64_t x) { return s->id < x; });
+  auto it = std::lower_bound(v.begin(), v.end(), id,
+                             [](const std::unique_ptr<RoutineState>& s, uint64_t x) { return s->id < x; });
   return it != v.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 void World::StopRoutine(uint64_t id) {
   RoutineState* s = FindRoutine(routines_, id);
   if (!s || s->done) return;
-  if (s->running) s->stopped = true;  // ends when it next waits
-  else FinishRoutine(s);
+  if (s->running)
+    s->stopped = true;  // ends when it next waits
+  else
+    FinishRoutine(s);
 }
 
 void World::StopRoutines(Component* owner) {

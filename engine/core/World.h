@@ -162,8 +162,8 @@ class World {
 
 }  // namespace engine
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 template <class T>

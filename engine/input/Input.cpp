@@ -327,16 +327,13 @@ void Input::ProcessEvent(const SDL_Event& ev) {
       }
       e.pointerId = id;
       e.position = p;
-      e.delta = glm::vec2(ev.tfinger.dx * static_cast<float>(s.screen.x), ev.tfinger.dy * static_cast<float>(s.screen.y));
+      e.delta =
+          glm::vec2(ev.tfinger.dx * static_cast<float>(s.screen.x), ev.tfinger.dy * static_cast<float>(s.screen.y));
       Push(e);
       return;
     }
-    case SDL_CONTROLLERDEVICEADDED:
-      AddPad(ev.cdevice.which);
-      return;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      RemovePad(ev.cdevice.which);
-      return;
+    case SDL_CONTROLLERDEVICEADDED: AddPad(ev.cdevice.which); return;
+    case SDL_CONTROLLERDEVICEREMOVED: RemovePad(ev.cdevice.which); return;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const int b = ev.cbutton.button;

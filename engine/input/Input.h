@@ -43,14 +43,14 @@ enum class InputEventType : uint8_t {
 struct InputEvent {
   InputEventType type = InputEventType::KeyDown;
   Key key = SDLK_UNKNOWN;
-  int button = 0;        // mouse button (1 left, 2 middle, 3 right) or pad button (SDL_GameControllerButton)
-  int axis = 0;          // SDL_GameControllerAxis
-  int pad = -1;          // pad slot
-  int64_t pointerId = 0; // -1 for the mouse, the finger id for touches
+  int button = 0;         // mouse button (1 left, 2 middle, 3 right) or pad button (SDL_GameControllerButton)
+  int axis = 0;           // SDL_GameControllerAxis
+  int pad = -1;           // pad slot
+  int64_t pointerId = 0;  // -1 for the mouse, the finger id for touches
   glm::vec2 position{0};
   glm::vec2 delta{0};
-  float value = 0;       // axis value in -1..1, wheel amount
-  char text[32] = {};    // UTF-8, for Text
+  float value = 0;     // axis value in -1..1, wheel amount
+  char text[32] = {};  // UTF-8, for Text
 };
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };

@@ -7,16 +7,16 @@
 namespace engine {
 
 struct HttpOptions {
-  double timeoutSeconds = 10.0;          // connect and whole transfer
-  std::size_t maxBodyBytes = 1u << 20;   // a longer body fails the request
+  double timeoutSeconds = 10.0;         // connect and whole transfer
+  std::size_t maxBodyBytes = 1u << 20;  // a longer body fails the request
   bool httpsOnly = false;
 };
 
 struct HttpResult {
-  bool ok = false;   // transfer completed with a 2xx status
-  long status = 0;   // HTTP status, 0 when no answer came
-  std::string body;  // empty unless ok
-  std::string error; // why it failed
+  bool ok = false;    // transfer completed with a 2xx status
+  long status = 0;    // HTTP status, 0 when no answer came
+  std::string body;   // empty unless ok
+  std::string error;  // why it failed
 };
 
 using HttpDone = std::function<void(HttpResult)>;

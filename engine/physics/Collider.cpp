@@ -18,8 +18,13 @@ std::atomic<uint64_t> g_nextColliderId{1};
 Collider::Collider() : id_(g_nextColliderId++) {}
 Collider::Collider(Shape s) : shape(s), id_(g_nextColliderId++) {}
 Collider::Collider(const Collider& o)
-    : Component(o), shape(o.shape), center(o.center), size(o.size), radius(o.radius),
-      isTrigger(o.isTrigger), id_(g_nextColliderId++) {}
+    : Component(o),
+      shape(o.shape),
+      center(o.center),
+      size(o.size),
+      radius(o.radius),
+      isTrigger(o.isTrigger),
+      id_(g_nextColliderId++) {}
 
 Collider::~Collider() {
   if (physics_) physics_->Remove(this);
@@ -98,8 +103,8 @@ Bounds Collider::bounds() const {
       h[i] = std::fabs(m[0][i]) * std::fabs(half.x) + std::fabs(m[1][i]) * std::fabs(half.y) +
              std::fabs(m[2][i]) * std::fabs(half.z);
   } else {
-    const float s = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
-                              glm::length(glm::vec3(m[2]))});
+    const float s =
+        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
     h = glm::vec3(std::fabs(radius) * s);
   }
   bounds_ = {c - h, c + h};

@@ -42,7 +42,7 @@ class Collider : public Component {
 
   Shape shape = Shape::Box;
   glm::vec3 center{0};
-  glm::vec3 size{1};  // box
+  glm::vec3 size{1};    // box
   float radius = 0.5f;  // sphere
   bool isTrigger = false;
 

@@ -46,8 +46,8 @@ Physics* Find() {
 struct Hit {
   glm::vec3 normal{0, 1, 0};  // from b toward a
   glm::vec3 point{0};
-  float depth = 0;     // > 0 overlapping, <= 0 apart by -depth
-  glm::vec3 push{0};   // least move of a out of b along the allowed axes
+  float depth = 0;    // > 0 overlapping, <= 0 apart by -depth
+  glm::vec3 push{0};  // least move of a out of b along the allowed axes
 };
 
 }  // namespace
@@ -81,8 +81,8 @@ Shape ShapeOf(const Collider& col) {
 }
 
 bool BoundsMeet(const glm::vec3& alo, const glm::vec3& ahi, const glm::vec3& blo, const glm::vec3& bhi, float m) {
-  return alo.x <= bhi.x + m && blo.x <= ahi.x + m && alo.y <= bhi.y + m && blo.y <= ahi.y + m &&
-         alo.z <= bhi.z + m && blo.z <= ahi.z + m;
+  return alo.x <= bhi.x + m && blo.x <= ahi.x + m && alo.y <= bhi.y + m && blo.y <= ahi.y + m && alo.z <= bhi.z + m &&
+         blo.z <= ahi.z + m;
 }
 
 glm::vec3 Mask(glm::vec3 v, const glm::bvec3& allowed) {
@@ -258,9 +258,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     glm::vec3 n;
     if (RayShape(ShapeOf(*c), origin, dir, maxDistance, t, n)) hits.push_back({c, origin + dir * t, n, t});
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance < b.distance;
-  });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 
@@ -521,9 +520,12 @@ void Physics::BuildSweep(const std::vector<Entry>& entries) {
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     const float lo = e.s.lo().x, hi = e.s.hi().x;
-    if (IsDynamic(e.body)) moving_.push_back(i);
-    else if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo > kWide) always_.push_back(i);
-    else sweep_.push_back({lo, i});
+    if (IsDynamic(e.body))
+      moving_.push_back(i);
+    else if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo > kWide)
+      always_.push_back(i);
+    else
+      sweep_.push_back({lo, i});
   }
   std::sort(sweep_.begin(), sweep_.end());
   float high = -std::numeric_limits<float>::infinity();
@@ -539,8 +541,8 @@ void Physics::Near(const glm::vec3& lo, const glm::vec3& hi, float margin, std::
   // sums the exact test makes, so the slice drops nothing it would keep.
   const float top = hi.x + margin;
   const auto end = std::partition_point(sweep_.begin(), sweep_.end(), [&](const auto& p) { return p.first <= top; });
-  const auto first = std::partition_point(sweepHigh_.begin(), sweepHigh_.end(),
-                                          [&](float h) { return h + margin < lo.x; });
+  const auto first =
+      std::partition_point(sweepHigh_.begin(), sweepHigh_.end(), [&](float h) { return h + margin < lo.x; });
   for (auto it = sweep_.begin() + (first - sweepHigh_.begin()); it < end; ++it) out.push_back(it->second);
   out.insert(out.end(), moving_.begin(), moving_.end());
   out.insert(out.end(), always_.begin(), always_.end());

@@ -40,11 +40,10 @@ class Physics : public System {
 
   // Every collider the ray meets within maxDistance, nearest first (ties in collider order).
   // A collider that holds the origin is not hit. Triggers only when includeTriggers.
-  static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                            float maxDistance, bool includeTriggers,
-                                            int layerMask = kAllLayers);
-  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                      float maxDistance, bool includeTriggers, int layerMask = kAllLayers);
+  static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                            bool includeTriggers, int layerMask = kAllLayers);
+  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                      bool includeTriggers, int layerMask = kAllLayers);
 
   static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layerA, int layerB);
@@ -70,7 +69,7 @@ class Physics : public System {
   void Add(Rigidbody* b);
   void Remove(Rigidbody* b);
 
- // Internal to the step.
+  // Internal to the step.
   struct Shape;
   struct Entry;
 

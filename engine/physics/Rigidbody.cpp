@@ -23,9 +23,14 @@ void Rigidbody::Changed() { g_generation.fetch_add(1, std::memory_order_relaxed)
 
 Rigidbody::Rigidbody() : id_(g_nextBodyId++) { Changed(); }
 Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o), isKinematic(o.isKinematic), useGravity(o.useGravity),
-      detectCollisions(o.detectCollisions), constraints(o.constraints), velocity_(o.velocity_),
-      angularVelocity_(o.angularVelocity_), id_(g_nextBodyId++) {
+    : Component(o),
+      isKinematic(o.isKinematic),
+      useGravity(o.useGravity),
+      detectCollisions(o.detectCollisions),
+      constraints(o.constraints),
+      velocity_(o.velocity_),
+      angularVelocity_(o.angularVelocity_),
+      id_(g_nextBodyId++) {
   Changed();
 }
 
@@ -38,8 +43,8 @@ void Rigidbody::setVelocity(const glm::vec3& v) { velocity_ = v; }
 void Rigidbody::setAngularVelocity(const glm::vec3& w) { angularVelocity_ = w; }
 
 glm::vec3 Rigidbody::velocity() const {
-  return Masked(velocity_, constraints, RigidbodyConstraints::FreezePositionX,
-                RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
+  return Masked(velocity_, constraints, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+                RigidbodyConstraints::FreezePositionZ);
 }
 glm::vec3 Rigidbody::angularVelocity() const {
   return Masked(angularVelocity_, constraints, RigidbodyConstraints::FreezeRotationX,

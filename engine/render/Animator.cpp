@@ -50,8 +50,10 @@ void Animator::AddClip(AnimationClip clip) {
 
 void Animator::AddState(AnimatorState state) {
   int i = FindState(state.name);
-  if (i >= 0) states_[i] = std::move(state);
-  else states_.push_back(std::move(state));
+  if (i >= 0)
+    states_[i] = std::move(state);
+  else
+    states_.push_back(std::move(state));
 }
 
 void Animator::AddState(std::string name, float length, bool loop, std::string next) {
@@ -118,8 +120,9 @@ void Animator::SetEventHandler(std::string function, std::function<void()> handl
 }
 
 void Animator::RemoveEventHandler(std::string_view function) {
-  handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [&](const auto& p) { return p.first == function; }),
-                  handlers_.end());
+  handlers_.erase(
+      std::remove_if(handlers_.begin(), handlers_.end(), [&](const auto& p) { return p.first == function; }),
+      handlers_.end());
 }
 
 void Animator::SetTrigger(std::string_view trigger) {

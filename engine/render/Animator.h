@@ -138,8 +138,8 @@ class Animator : public Component {
   int default_ = 0;
   int current_ = -1;
   float time_ = 0;
-  bool ended_ = false;   // a one-shot clip's end was handled
-  bool fresh_ = false;   // just entered at 0: events at 0 are still due
+  bool ended_ = false;    // a one-shot clip's end was handled
+  bool fresh_ = false;    // just entered at 0: events at 0 are still due
   uint32_t entered_ = 0;  // counts state changes, so an event handler that changes state stops the step
 };
 

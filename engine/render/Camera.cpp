@@ -58,10 +58,10 @@ Camera* Camera::main() {
 
 CameraView Camera::View(float aspect) const {
   const Transform& t = transform();
-  CameraView v = orthographic ? CameraView::Orthographic(t.position(), t.rotation(), orthographicSize, aspect,
-                                                         nearClipPlane, farClipPlane)
-                              : CameraView::Perspective(t.position(), t.rotation(), fieldOfView, aspect,
-                                                        nearClipPlane, farClipPlane);
+  CameraView v =
+      orthographic
+          ? CameraView::Orthographic(t.position(), t.rotation(), orthographicSize, aspect, nearClipPlane, farClipPlane)
+          : CameraView::Perspective(t.position(), t.rotation(), fieldOfView, aspect, nearClipPlane, farClipPlane);
   v.clearColor = backgroundColor;
   v.clearColorBuffer = clearFlags == CameraClear::SolidColor;
   v.clearDepth = clearFlags != CameraClear::Nothing;

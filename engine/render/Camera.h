@@ -23,11 +23,11 @@ struct CameraView {
   glm::vec3 WorldToScreen(const glm::vec3& world, glm::ivec2 screen) const;
 
   static glm::mat4 ViewFromWorld(const glm::vec3& position, const glm::quat& rotation);
-  static CameraView Perspective(const glm::vec3& position, const glm::quat& rotation, float fovYDegrees,
-                                float aspect, float nearPlane = 0.3f, float farPlane = 1000);
+  static CameraView Perspective(const glm::vec3& position, const glm::quat& rotation, float fovYDegrees, float aspect,
+                                float nearPlane = 0.3f, float farPlane = 1000);
   // halfHeight: world units from the centre to the top edge.
-  static CameraView Orthographic(const glm::vec3& position, const glm::quat& rotation, float halfHeight,
-                                 float aspect, float nearPlane = 0.3f, float farPlane = 1000);
+  static CameraView Orthographic(const glm::vec3& position, const glm::quat& rotation, float halfHeight, float aspect,
+                                 float nearPlane = 0.3f, float farPlane = 1000);
 };
 
 enum class CameraClear : uint8_t { SolidColor, DepthOnly, Nothing };

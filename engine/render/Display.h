@@ -15,9 +15,9 @@ struct Resolution {
 
 struct DisplayInfo {
   std::string name;
-  Resolution native;                // the desktop mode of the display
-  int x = 0, y = 0;                 // top-left of the display in the desktop
-  std::vector<Resolution> modes;    // full-screen modes, in the platform's order
+  Resolution native;              // the desktop mode of the display
+  int x = 0, y = 0;               // top-left of the display in the desktop
+  std::vector<Resolution> modes;  // full-screen modes, in the platform's order
 };
 
 // The connected displays. Reads SDL (starting its video part when needed); tests can put a

@@ -91,7 +91,8 @@ void LightningBolt::Rebuild() {
 
 void LightningBolt::OnEnable() {
   RenderRegistry::Add(RenderRegistry::Get().bolts, this);
-  if (manualMode) Trigger();
+  if (manualMode)
+    Trigger();
   else {
     showing_ = false;
     pause_ = 0;

@@ -46,16 +46,16 @@ class LightningBolt : public Component {
   glm::vec3 startPosition{0}, endPosition{0, 0, 1};  // world points when no object is followed
   Weak<GameObject> startObject, endObject;           // followed when set
   int segments = 12;
-  float amplitude = 0.25f;       // sideways jitter, world units
+  float amplitude = 0.25f;  // sideways jitter, world units
   float width = 0.08f;
   glm::vec4 color{0.7f, 0.8f, 1, 1};
   bool manualMode = true;
-  float duration = 0.3f;         // how long one flash shows
+  float duration = 0.3f;                   // how long one flash shows
   float minPause = 0.5f, maxPause = 1.5f;  // between automatic flashes
-  float flickerInterval = 0.05f; // a new jagged path this often
+  float flickerInterval = 0.05f;           // a new jagged path this often
   std::shared_ptr<Material> material;
 
-  void Trigger();                // starts a flash now
+  void Trigger();  // starts a flash now
   bool showing() const { return showing_; }
   const std::vector<glm::vec3>& points() const { return points_; }
   glm::vec3 start() const;
@@ -72,8 +72,8 @@ class LightningBolt : public Component {
   float Rand01();
   std::vector<glm::vec3> points_;
   bool showing_ = false;
-  float left_ = 0;       // of the current flash
-  float pause_ = 0;      // before the next automatic flash
+  float left_ = 0;   // of the current flash
+  float pause_ = 0;  // before the next automatic flash
   float flicker_ = 0;
   uint64_t rng_ = 0x9E3779B97F4A7C15ull;
 };

@@ -36,9 +36,12 @@ bool Material::HasFloat(std::string_view property) const {
 }
 
 void Material::SetColor(std::string_view property, glm::vec4 value) {
-  if (property == "_Color") color = value;
-  else if (property == "_TintColor") tint = value;
-  else if (property == "_EmissionColor") emission = glm::vec3(value);
+  if (property == "_Color")
+    color = value;
+  else if (property == "_TintColor")
+    tint = value;
+  else if (property == "_EmissionColor")
+    emission = glm::vec3(value);
   else {
     for (auto& [k, v] : colors_)
       if (k == property) {

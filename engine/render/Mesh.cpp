@@ -57,8 +57,8 @@ std::shared_ptr<Mesh> Mesh::RoundedBox(glm::vec3 size, float radius, int segment
   if (radius <= 0) return Box(size);
   segments = std::max(segments, 1);
   glm::vec3 inner = h - glm::vec3(radius);
-  const int rings = 2 * segments + 1;   // latitude steps incl. the duplicated equator
-  const int sides = 4 * (segments + 1); // longitude steps incl. duplicated quarter ends
+  const int rings = 2 * segments + 1;    // latitude steps incl. the duplicated equator
+  const int sides = 4 * (segments + 1);  // longitude steps incl. duplicated quarter ends
   auto m = std::make_shared<Mesh>();
   auto angleAt = [&](int i, int perQuarter) {
     int quarter = i / (perQuarter + 1), k = i % (perQuarter + 1);
@@ -119,8 +119,10 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {
     }
     for (int i = 0; i < segments; ++i) {
       uint32_t a = centre + 1 + i, b = centre + 2 + i;
-      if (cap) for (uint32_t k : {centre, a, b}) m->indices.push_back(k);
-      else for (uint32_t k : {centre, b, a}) m->indices.push_back(k);
+      if (cap)
+        for (uint32_t k : {centre, a, b}) m->indices.push_back(k);
+      else
+        for (uint32_t k : {centre, b, a}) m->indices.push_back(k);
     }
   }
   return Finish(m);
@@ -146,7 +148,8 @@ std::shared_ptr<Mesh> Mesh::Cone(float radius, float height, int segments) {
   m->vertices.push_back({{0, -hy, 0}, {0, -1, 0}, {0.5f, 0.5f}});
   for (int i = 0; i <= segments; ++i) {
     float a = static_cast<float>(i) / segments * glm::two_pi<float>();
-    m->vertices.push_back({{std::cos(a) * radius, -hy, -std::sin(a) * radius}, {0, -1, 0},
+    m->vertices.push_back({{std::cos(a) * radius, -hy, -std::sin(a) * radius},
+                           {0, -1, 0},
                            {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
   }
   for (int i = 0; i < segments; ++i)
@@ -169,8 +172,10 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
       uint32_t a = r * (segments + 1) + s, b = a + 1, d = a + segments + 1, c = d + 1;
-      if (r != 0) for (uint32_t k : {a, d, c}) m->indices.push_back(k);
-      if (r != rings - 1) for (uint32_t k : {a, c, b}) m->indices.push_back(k);
+      if (r != 0)
+        for (uint32_t k : {a, d, c}) m->indices.push_back(k);
+      if (r != rings - 1)
+        for (uint32_t k : {a, c, b}) m->indices.push_back(k);
     }
   return Finish(m);
 }

@@ -19,7 +19,8 @@ class Mesh {
  public:
   Mesh() = default;
   ~Mesh();
-  Mesh(const Mesh& other) : vertices(other.vertices), indices(other.indices), boundsMin(other.boundsMin), boundsMax(other.boundsMax) {}
+  Mesh(const Mesh& other)
+      : vertices(other.vertices), indices(other.indices), boundsMin(other.boundsMin), boundsMax(other.boundsMax) {}
   Mesh& operator=(const Mesh&) = delete;
 
   std::vector<Vertex> vertices;
@@ -30,10 +31,10 @@ class Mesh {
   static std::shared_ptr<Mesh> Box(glm::vec3 size = glm::vec3(1));
   static std::shared_ptr<Mesh> RoundedBox(glm::vec3 size, float radius, int segments = 3);
   static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1, int segments = 24);  // along y
-  static std::shared_ptr<Mesh> Cone(float radius = 0.5f, float height = 1, int segments = 24);      // base at -h/2, tip up
+  static std::shared_ptr<Mesh> Cone(float radius = 0.5f, float height = 1, int segments = 24);  // base at -h/2, tip up
   static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int rings = 12, int segments = 24);
-  static std::shared_ptr<Mesh> Plane(glm::vec2 size = glm::vec2(1), int subdivisions = 1);          // x-z, facing +y
-  static std::shared_ptr<Mesh> Quad(glm::vec2 size = glm::vec2(1));                                 // x-y, facing -z
+  static std::shared_ptr<Mesh> Plane(glm::vec2 size = glm::vec2(1), int subdivisions = 1);  // x-z, facing +y
+  static std::shared_ptr<Mesh> Quad(glm::vec2 size = glm::vec2(1));                         // x-y, facing -z
 
   // Adds another mesh moved by a matrix (building a model from parts keeps it one draw).
   void Append(const Mesh& other, const glm::mat4& transform);

@@ -12,7 +12,8 @@ class Material;
 class MeshRenderer : public Component {
  public:
   MeshRenderer() = default;
-  MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat) : mesh(std::move(m)), sharedMaterial(std::move(mat)) {}
+  MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
+      : mesh(std::move(m)), sharedMaterial(std::move(mat)) {}
   // A copy shares the original's look until it asks for its own.
   MeshRenderer(const MeshRenderer& o) : Component(o), mesh(o.mesh), sharedMaterial(o.sharedMaterial) {}
   BM_CLONEABLE(MeshRenderer)

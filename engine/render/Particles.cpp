@@ -99,7 +99,8 @@ void ParticleSimulation::Clear() {
 // Component.
 
 ParticleEmitter::ParticleEmitter() = default;
-ParticleEmitter::ParticleEmitter(const ParticleEmitter& o) : Component(o), simulation(o.simulation), material(o.material) {
+ParticleEmitter::ParticleEmitter(const ParticleEmitter& o)
+    : Component(o), simulation(o.simulation), material(o.material) {
   simulation.Clear();
 }
 

@@ -29,7 +29,7 @@ class ParticleSimulation {
  public:
   ParticleSimulation();
 
-  bool emit = true;                 // emission on or off; live particles always finish
+  bool emit = true;  // emission on or off; live particles always finish
   float minSize = 0.1f, maxSize = 0.1f;
   float minEnergy = 1, maxEnergy = 1;        // particle lifetime, seconds
   float minEmission = 20, maxEmission = 20;  // particles per second
@@ -41,9 +41,9 @@ class ParticleSimulation {
   float damping = 1;           // share of velocity kept per second
   float sizeGrow = 0;          // size change per second, as a share of the start size
   glm::vec4 startColor{1};
-  bool animateColor = false;                 // colour follows colorAnimation over the lifetime
-  std::array<glm::vec4, 5> colorAnimation;   // multiplied with startColor
-  bool useWorldSpace = true;   // particles stay where born when the emitter moves
+  bool animateColor = false;                // colour follows colorAnimation over the lifetime
+  std::array<glm::vec4, 5> colorAnimation;  // multiplied with startColor
+  bool useWorldSpace = true;                // particles stay where born when the emitter moves
   int maxParticles = 500;
 
   void SetEmitterTransform(const glm::mat4& localToWorld) { emitter_ = localToWorld; }

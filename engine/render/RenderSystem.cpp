@@ -118,7 +118,8 @@ void RenderSystem::Draw() {
   cameras_.assign(reg.cameras.begin(), reg.cameras.end());
   // Insertion sort: stable, and free of the temporary buffer std::stable_sort takes.
   for (size_t i = 1; i < cameras_.size(); ++i)
-    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+      std::swap(cameras_[j], cameras_[j - 1]);
   Camera* main = Camera::main();
 
   // Options follow the quality level and the effects on the main camera.
@@ -138,7 +139,8 @@ void RenderSystem::Draw() {
   renderer_.BeginFrame(size);
   renderer_.SetLighting(lighting_);
   for (MeshRenderer* r : reg.meshes)
-    if (r->mesh && r->sharedMaterial) renderer_.DrawMesh(*r->mesh, *r->sharedMaterial, r->transform().localToWorldMatrix());
+    if (r->mesh && r->sharedMaterial)
+      renderer_.DrawMesh(*r->mesh, *r->sharedMaterial, r->transform().localToWorldMatrix());
   for (ParticleEmitter* e : reg.emitters) renderer_.DrawParticles(e->simulation, e->material.get());
   for (LineStrip* l : reg.lines) {
     if (l->positions.size() < 2) continue;
@@ -154,8 +156,7 @@ void RenderSystem::Draw() {
     }
   }
   for (LightningBolt* b : reg.bolts)
-    if (b->showing())
-      renderer_.DrawLine(b->points(), b->width, b->width * 0.5f, b->color, b->color, b->material.get());
+    if (b->showing()) renderer_.DrawLine(b->points(), b->width, b->width * 0.5f, b->color, b->color, b->material.get());
   for (Camera* c : cameras_) renderer_.RenderCamera(c->View(aspect));
   renderer_.EndFrame();
 }

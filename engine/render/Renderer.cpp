@@ -133,16 +133,21 @@ bool Renderer::Init(bool es) {
   gl::BindVertexArray(lineVao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, lineVbo_);
   for (int i = 0; i < 3; ++i) gl::EnableVertexAttribArray(i);
-  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, position)));
-  gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, color)));
-  gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, uv)));
+  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<void*>(offsetof(LineVertex, position)));
+  gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<void*>(offsetof(LineVertex, color)));
+  gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<void*>(offsetof(LineVertex, uv)));
 
   gl::GenVertexArrays(1, &uiVao_);
   gl::BindVertexArray(uiVao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, uiVbo_);
   for (int i = 0; i < 3; ++i) gl::EnableVertexAttribArray(i);
-  gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
-  gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
   gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
 
   gl::GenVertexArrays(1, &emptyVao_);
@@ -154,7 +159,7 @@ bool Renderer::Init(bool es) {
 bool Renderer::BuildShaders() {
   using namespace shaders;
   static const char* const defines[kLitVariants] = {"#define POINT_LIGHTS 0\n", "#define POINT_LIGHTS 2\n",
-                                                   "#define POINT_LIGHTS 4\n", "#define POINT_LIGHTS 8\n"};
+                                                    "#define POINT_LIGHTS 4\n", "#define POINT_LIGHTS 8\n"};
   for (int i = 0; i < kLitVariants; ++i)
     if (!litVariants_[i].Build("lit", kLitVertex, kLitFragment, es_, defines[i])) return false;
   return depth_.Build("depth", kDepthVertex, kDepthFragment, es_) &&
@@ -244,7 +249,8 @@ void Renderer::UploadMesh(const Mesh& mesh) {
   gl::EnableVertexAttribArray(0);
   gl::EnableVertexAttribArray(1);
   gl::EnableVertexAttribArray(2);
-  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
   gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
   gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
   for (int i = 0; i < 4; ++i) {
@@ -290,8 +296,10 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
   uint32_t index = static_cast<uint32_t>(matrices_.size());
   matrices_.push_back(model);
   Item item{&mesh, &material, index, 0};
-  if (material.transparent()) transparent_.push_back(item);
-  else items_.push_back(item);
+  if (material.transparent())
+    transparent_.push_back(item);
+  else
+    items_.push_back(item);
 
   // World bounds (for fitting the shadow map).
   glm::vec3 c = (mesh.boundsMin + mesh.boundsMax) * 0.5f, e = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
@@ -351,8 +359,7 @@ void Renderer::PrepareBatches(const CameraView& view) {
     instanceData_.push_back(matrices_[it.matrix]);
     it.matrix = static_cast<uint32_t>(instanceData_.size() - 1);
   }
-  Stream(GL_ARRAY_BUFFER, instanceVbo_, instanceData_.data(), instanceData_.size() * sizeof(glm::mat4),
-         instanceCap_);
+  Stream(GL_ARRAY_BUFFER, instanceVbo_, instanceData_.data(), instanceData_.size() * sizeof(glm::mat4), instanceCap_);
   for (const Batch& b : batches_) UploadMesh(*b.mesh);
   for (const Item& it : transparent_) UploadMesh(*it.mesh);
   instancesUploaded_ = true;
@@ -394,8 +401,10 @@ bool Renderer::MakeTarget(Target& t, int w, int h, int samples, bool depth) {
   if (depth) {
     gl::GenRenderbuffers(1, &t.depth);
     gl::BindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    if (samples > 0) gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
-    else gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    if (samples > 0)
+      gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+    else
+      gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
     gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
   }
   bool ok = gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -651,8 +660,7 @@ void Renderer::DrawParticleItems(const CameraView& view) {
         particleData_.push_back(q.color);
       }
     }
-    Stream(GL_ARRAY_BUFFER, particleVbo_, particleData_.data(), particleData_.size() * sizeof(glm::vec4),
-           particleCap_);
+    Stream(GL_ARRAY_BUFFER, particleVbo_, particleData_.data(), particleData_.size() * sizeof(glm::vec4), particleCap_);
   }
   glm::mat4 inv = glm::inverse(view.view);
   particle_.Use();

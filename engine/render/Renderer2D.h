@@ -24,12 +24,12 @@ struct Rect2D {
 
 // One axis-aligned quad of the interface.
 struct Quad2D {
-  Rect2D rect;                        // screen pixels
-  glm::vec4 uv{0, 0, 1, 1};           // u0, v0 (top-left), u1, v1 (bottom-right); v runs down
-  glm::vec4 color{1, 1, 1, 1};        // tint; alpha included
+  Rect2D rect;                  // screen pixels
+  glm::vec4 uv{0, 0, 1, 1};     // u0, v0 (top-left), u1, v1 (bottom-right); v runs down
+  glm::vec4 color{1, 1, 1, 1};  // tint; alpha included
   TextureId texture = 0;
-  int sortOrder = 0;                  // lower draws first; equal orders keep submission order
-  bool clipped = false;               // when set, only the part inside clip is drawn
+  int sortOrder = 0;     // lower draws first; equal orders keep submission order
+  bool clipped = false;  // when set, only the part inside clip is drawn
   Rect2D clip;
 };
 

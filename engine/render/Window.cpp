@@ -54,8 +54,10 @@ bool Window::Open(const WindowOptions& options) {
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-  else flags |= SdlFullScreenFlags(options.mode);
+  if (options.headless)
+    flags |= SDL_WINDOW_HIDDEN;
+  else
+    flags |= SdlFullScreenFlags(options.mode);
   int display = std::clamp(options.display, 0, std::max(SDL_GetNumVideoDisplays() - 1, 0));
   int pos = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 
@@ -70,12 +72,12 @@ bool Window::Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 
-  window_ = SDL_CreateWindow(options.title.c_str(), pos, pos, std::max(options.width, 1),
-                             std::max(options.height, 1), flags);
+  window_ =
+      SDL_CreateWindow(options.title.c_str(), pos, pos, std::max(options.width, 1), std::max(options.height, 1), flags);
   if (!window_) {
     // A driver without GL (the dummy one) can still give a window for the loop to run with.
-    window_ = SDL_CreateWindow(options.title.c_str(), pos, pos, std::max(options.width, 1),
-                               std::max(options.height, 1), flags & ~SDL_WINDOW_OPENGL);
+    window_ = SDL_CreateWindow(options.title.c_str(), pos, pos, std::max(options.width, 1), std::max(options.height, 1),
+                               flags & ~SDL_WINDOW_OPENGL);
     if (!window_) {
       Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
       return false;
@@ -150,8 +152,10 @@ glm::ivec2 Window::size() const {
 glm::ivec2 Window::drawableSize() const {
   if (!window_) return {0, 0};
   int w = 0, h = 0;
-  if (context_) SDL_GL_GetDrawableSize(window_, &w, &h);
-  else SDL_GetWindowSize(window_, &w, &h);
+  if (context_)
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+  else
+    SDL_GetWindowSize(window_, &w, &h);
   return {w, h};
 }
 
@@ -233,7 +237,8 @@ void Window::WaitForNextFrame() {
   const uint64_t freq = SDL_GetPerformanceFrequency();
   const uint64_t period = freq / static_cast<uint64_t>(targetFps_);
   uint64_t now = SDL_GetPerformanceCounter();
-  if (nextFrameCounter_ == 0 || now > nextFrameCounter_ + period) nextFrameCounter_ = now;  // fell behind: no catch-up burst
+  if (nextFrameCounter_ == 0 || now > nextFrameCounter_ + period)
+    nextFrameCounter_ = now;  // fell behind: no catch-up burst
   nextFrameCounter_ += period;
   while ((now = SDL_GetPerformanceCounter()) < nextFrameCounter_) {
     uint64_t ms = (nextFrameCounter_ - now) * 1000 / freq;

@@ -146,7 +146,9 @@ const nlohmann::json* Resources::LoadJson(const std::string& path) {
   }
 }
 
-void Resources::RegisterComponentType(const std::string& type, ComponentFactory f) { S().componentTypes[type] = std::move(f); }
+void Resources::RegisterComponentType(const std::string& type, ComponentFactory f) {
+  S().componentTypes[type] = std::move(f);
+}
 
 bool Resources::BuildFromJson(GameObject& g, const nlohmann::json& e, std::string* error) {
   auto fail = [&](const std::string& m) {
@@ -176,7 +178,8 @@ bool Resources::BuildFromJson(GameObject& g, const nlohmann::json& e, std::strin
   if (e.contains("children")) {
     if (!e["children"].is_array()) return fail("\"children\" must be a list");
     for (const auto& ch : e["children"]) {
-      std::string name = ch.is_object() && ch.contains("name") && ch["name"].is_string() ? ch["name"].get<std::string>() : "GameObject";
+      std::string name = ch.is_object() && ch.contains("name") && ch["name"].is_string() ? ch["name"].get<std::string>()
+                                                                                         : "GameObject";
       GameObject* child = GameObject::Create(std::move(name), &g.transform());
       if (!BuildFromJson(*child, ch, error)) return false;
     }

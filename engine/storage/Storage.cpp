@@ -80,16 +80,13 @@ std::string Storage::DefaultDataDir() {
   return dir;
 }
 
-std::string Storage::FileIn(const std::string& dir) {
-  return (std::filesystem::path(dir) / kFileName).string();
-}
+std::string Storage::FileIn(const std::string& dir) { return (std::filesystem::path(dir) / kFileName).string(); }
 
 bool Storage::OpenDataDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    Log::Error("Storage: cannot create data folder " + dir + ": " + ec.message() +
-               "; progress is kept in memory only");
+    Log::Error("Storage: cannot create data folder " + dir + ": " + ec.message() + "; progress is kept in memory only");
     Close();
     return false;
   }
@@ -127,15 +124,14 @@ bool Storage::Open(const std::string& path) {
                  ") and could not be moved aside; progress is kept in memory only");
       return false;
     }
-    Log::Warning("Storage: progress file " + path + " is damaged (" + reason + "); moved it to " +
-                 movedTo + " and started fresh progress");
+    Log::Warning("Storage: progress file " + path + " is damaged (" + reason + "); moved it to " + movedTo +
+                 " and started fresh progress");
     result = TryOpen(path, reason);
   }
   if (result != OpenResult::Ok) {
     CloseHandles();
     cache_.clear();
-    Log::Error("Storage: cannot open progress file " + path + " (" + reason +
-               "); progress is kept in memory only");
+    Log::Error("Storage: cannot open progress file " + path + " (" + reason + "); progress is kept in memory only");
     return false;
   }
   path_ = path;
@@ -316,8 +312,7 @@ bool Storage::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view k
   sqlite3_clear_bindings(stmt);
   if (rc == SQLITE_DONE) return true;
   std::string where = key.empty() ? std::string() : std::string(" ").append(Quoted(key));
-  Log::Error("Storage: could not " + std::string(what) + where + " in " +
-             path_ + ": " + sqlite3_errmsg(db_));
+  Log::Error("Storage: could not " + std::string(what) + where + " in " + path_ + ": " + sqlite3_errmsg(db_));
   return false;
 }
 

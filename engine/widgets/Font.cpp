@@ -3,8 +3,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
-#include <optional>
 #include <strings.h>
+#include <optional>
 
 #include "engine/core/Log.h"
 

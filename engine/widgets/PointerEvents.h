@@ -13,10 +13,10 @@ class GameObject;
 // One pointer (the mouse or a finger) as the interface sees it. Positions are screen pixels,
 // origin top-left, y down.
 struct PointerEventData {
-  int64_t pointerId = -1;       // -1 the mouse, otherwise the finger id
-  int button = 1;               // mouse button (1 left)
+  int64_t pointerId = -1;  // -1 the mouse, otherwise the finger id
+  int button = 1;          // mouse button (1 left)
   glm::vec2 position{0};
-  glm::vec2 delta{0};           // movement since the last event of this pointer
+  glm::vec2 delta{0};  // movement since the last event of this pointer
   glm::vec2 pressPosition{0};
   GameObject* pointerPress = nullptr;  // the object that took the press
   bool dragging = false;

@@ -72,8 +72,7 @@ UIFrame RectTransform::ChildFrame(const UIFrame& parent, const Transform& child,
   const float c = std::cos(a), s = std::sin(a);
   const glm::vec3 sc = child.localScale();
   // Columns: x axis, y axis, translation.
-  const glm::mat3 local(glm::vec3(c * sc.x, s * sc.x, 0), glm::vec3(-s * sc.y, c * sc.y, 0),
-                        glm::vec3(pivotPos, 1));
+  const glm::mat3 local(glm::vec3(c * sc.x, s * sc.x, 0), glm::vec3(-s * sc.y, c * sc.y, 0), glm::vec3(pivotPos, 1));
   f.toScreen = parent.toScreen * local;
   return f;
 }
@@ -95,8 +94,7 @@ UIFrame RectTransform::FrameOf(const GameObject* g) {
   for (const Transform* t = &g->transform(); t && t->gameObject() != canvas->gameObject(); t = t->parent())
     if (n < kMaxDepth) path[n++] = t;
   UIFrame f = canvas->frame();
-  for (int i = n - 1; i >= 0; --i)
-    f = ChildFrame(f, *path[i], path[i]->gameObject()->GetComponent<RectTransform>());
+  for (int i = n - 1; i >= 0; --i) f = ChildFrame(f, *path[i], path[i]->gameObject()->GetComponent<RectTransform>());
   return f;
 }
 

@@ -66,7 +66,7 @@ class Text : public Graphic {
 
   int fontSize = 16;  // reference units
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;   // false: one line per paragraph, overflowing the rectangle
+  bool wrap = true;  // false: one line per paragraph, overflowing the rectangle
   TextDirection direction = TextDirection::Auto;
   float lineSpacing = 1;
 

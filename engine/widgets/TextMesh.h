@@ -27,8 +27,8 @@ class TextMesh : public Component {
   void setFont(std::shared_ptr<Font> f) { font_ = std::move(f); }
 
   glm::vec4 color{1, 1, 1, 1};
-  int fontSize = 32;            // pixels of the raster
-  float characterSize = 0.25f;  // world height of one font size, before the object's scale
+  int fontSize = 32;                             // pixels of the raster
+  float characterSize = 0.25f;                   // world height of one font size, before the object's scale
   TextAnchor anchor = TextAnchor::MiddleCenter;  // which point of the block sits at the object
   LineAlign alignment = LineAlign::Left;
   TextDirection direction = TextDirection::Auto;

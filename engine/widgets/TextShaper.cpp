@@ -25,9 +25,10 @@ bool IsIdeographic(char32_t c) {
 
 // Closing marks never start a line, opening marks never end one.
 bool NoBreakBefore(char32_t c) {
-  static constexpr char32_t kClosers[] = U",.!?:;)]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\uFF09"
-                                         U"\uFF3D\uFF5D\u300D\u300F\u3011\u3009\u300B\u3015\u201D\u2019\u2026"
-                                         U"\u30FC\u3005\u301C\u30FB\u00BB";
+  static constexpr char32_t kClosers[] =
+      U",.!?:;)]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\uFF09"
+      U"\uFF3D\uFF5D\u300D\u300F\u3011\u3009\u300B\u3015\u201D\u2019\u2026"
+      U"\u30FC\u3005\u301C\u30FB\u00BB";
   return std::char_traits<char32_t>::find(kClosers, std::size(kClosers) - 1, c) != nullptr;
 }
 bool NoBreakAfter(char32_t c) {
@@ -49,10 +50,10 @@ bool CanBreakBefore(const char32_t* t, size_t i) {
 struct Shaping {
   const Font* fonts[2] = {nullptr, nullptr};  // the style's font, then the default face
   TTF_Font* faces[2] = {nullptr, nullptr};
-  std::u32string text;                        // whole text, blanks for tabs
-  std::vector<FriBidiLevel> levels;           // per character
-  std::vector<uint8_t> font;                  // per character: 0 own font, 1 fallback
-  std::vector<const char*> script;            // per character, resolved
+  std::u32string text;               // whole text, blanks for tabs
+  std::vector<FriBidiLevel> levels;  // per character
+  std::vector<uint8_t> font;         // per character: 0 own font, 1 fallback
+  std::vector<const char*> script;   // per character, resolved
   bool rtl = false;
   bool usedFallback = false;
   std::string scratch;
@@ -228,8 +229,8 @@ bool Analyse(std::string_view utf8, const TextStyle& style, Shaping& sh, std::ve
       fribidi_get_bidi_types(chars, static_cast<FriBidiStrIndex>(len), types.data());
       fribidi_get_bracket_types(chars, static_cast<FriBidiStrIndex>(len), types.data(), brackets.data());
       FriBidiParType base = sh.rtl ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-      if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(len),
-                                               &base, sh.levels.data() + a))
+      if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(len), &base,
+                                               sh.levels.data() + a))
         std::fill(sh.levels.begin() + static_cast<long>(a), sh.levels.begin() + static_cast<long>(b), sh.rtl ? 1 : 0);
       for (size_t i = a; i < b; ++i) {
         sh.script[i] = ResolvedScript(sh.text, a, b, i);
@@ -291,7 +292,8 @@ TextRaster TextShaper::Render(std::string_view utf8, const TextStyle& style) {
 
   int ascent = TTF_FontAscent(sh.faces[0]);
   if (sh.usedFallback) ascent = std::max(ascent, TTF_FontAscent(sh.faces[1]));
-  const int extra = L.lineHeight - std::max(TTF_FontLineSkip(sh.faces[0]), sh.usedFallback ? TTF_FontLineSkip(sh.faces[1]) : 0);
+  const int extra =
+      L.lineHeight - std::max(TTF_FontLineSkip(sh.faces[0]), sh.usedFallback ? TTF_FontLineSkip(sh.faces[1]) : 0);
   LineAlign align = style.align;
   if (style.alignByDirection && sh.rtl && align != LineAlign::Center)
     align = align == LineAlign::Left ? LineAlign::Right : LineAlign::Left;
@@ -318,7 +320,8 @@ TextRaster TextShaper::Render(std::string_view utf8, const TextStyle& style) {
         for (int y = 0; y < s->h; ++y) {
           const int ty = dy + y;
           if (ty < 0 || ty >= out.height) continue;
-          const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+          const uint32_t* row =
+              reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
           for (int sx = 0; sx < s->w; ++sx) {
             const int tx = x + sx;
             if (tx < 0 || tx >= out.width) continue;

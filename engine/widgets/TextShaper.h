@@ -10,7 +10,7 @@ namespace engine {
 class Font;
 
 enum class TextDirection : uint8_t {
-  Auto,         // right to left when the text holds a right-to-left letter (Arabic, Hebrew)
+  Auto,  // right to left when the text holds a right-to-left letter (Arabic, Hebrew)
   LeftToRight,
   RightToLeft,
 };
@@ -20,7 +20,7 @@ enum class LineAlign : uint8_t { Left, Center, Right };
 struct TextStyle {
   std::shared_ptr<Font> font;  // none: the default face
   int pixelSize = 16;
-  int wrapWidth = 0;           // pixels; 0 keeps every paragraph on one line
+  int wrapWidth = 0;  // pixels; 0 keeps every paragraph on one line
   LineAlign align = LineAlign::Left;
   // Left and right name the leading and trailing edge: a right-to-left text puts its lines
   // against the right where left is asked for.
@@ -39,8 +39,8 @@ struct TextLine {
 
 struct TextLayout {
   std::vector<TextLine> lines;
-  int width = 0;       // widest line
-  int height = 0;      // all lines
+  int width = 0;   // widest line
+  int height = 0;  // all lines
   int lineHeight = 0;
   bool rightToLeft = false;  // base direction of the text
 };

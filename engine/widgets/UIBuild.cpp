@@ -25,7 +25,8 @@ GameObject* Image(const std::string& name, GameObject* parent, glm::vec2 size, g
   return g;
 }
 
-Text* Label(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 pos, int fontSize, glm::vec2 anchor) {
+Text* Label(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 pos, int fontSize,
+            glm::vec2 anchor) {
   GameObject* g = Node(name, parent, size, pos, anchor);
   auto* t = g->AddComponent<Text>();
   t->fontSize = fontSize;

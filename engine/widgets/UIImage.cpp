@@ -106,8 +106,9 @@ void UIImage::Draw(const UIFrame& frame, const UIDrawContext& ctx) {
     v[i].position = frame.ToScreen(v[i].position);
     v[i].color = c;
   }
-  if (n) ctx.renderer->DrawTriangles(std::span<const Vertex2D>(v, static_cast<size_t>(n)), sprite ? sprite->texture : 0,
-                                     ctx.sortOrder, ctx.clip);
+  if (n)
+    ctx.renderer->DrawTriangles(std::span<const Vertex2D>(v, static_cast<size_t>(n)), sprite ? sprite->texture : 0,
+                                ctx.sortOrder, ctx.clip);
 }
 
 }  // namespace engine

@@ -14,9 +14,9 @@ class GameObject;
 // A visible interface node as a test sees it.
 struct UINode {
   GameObject* object = nullptr;
-  std::string path;     // names from the canvas down, joined by '/'
-  std::string text;     // the label's text, when the node has one
-  Rect2D screen;        // bounds in screen pixels
+  std::string path;  // names from the canvas down, joined by '/'
+  std::string text;  // the label's text, when the node has one
+  Rect2D screen;     // bounds in screen pixels
   bool hasButton = false;
   bool interactable = false;
 };

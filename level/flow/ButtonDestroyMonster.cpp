@@ -21,7 +21,8 @@ void ButtonDestroyMonster::Awake() {
 }
 
 void ButtonDestroyMonster::OnDestroy() {
-  if (listening_) EventManager::RemoveEventListener(GameEvents::LEVEL_3_STARS_COMPLETE, {this, &ButtonDestroyMonster::Show});
+  if (listening_)
+    EventManager::RemoveEventListener(GameEvents::LEVEL_3_STARS_COMPLETE, {this, &ButtonDestroyMonster::Show});
 }
 
 void ButtonDestroyMonster::Show() { gameObject()->SetActive(true); }

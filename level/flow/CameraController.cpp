@@ -75,10 +75,14 @@ void CameraController::LateUpdate() {
   const glm::vec3 mower = Turfer::GetPosition();
   float tx = mower.x - diffX_;
   float tz = mower.z - diffZ_;
-  if (tx < minX) tx = minX;
-  else if (tx > maxX) tx = maxX;
-  if (tz < minZ) tz = minZ;
-  else if (tz > maxZ) tz = maxZ;
+  if (tx < minX)
+    tx = minX;
+  else if (tx > maxX)
+    tx = maxX;
+  if (tz < minZ)
+    tz = minZ;
+  else if (tz > maxZ)
+    tz = maxZ;
   smoothTime_ = engine::Time::timeScale() * 0.075f;
   const glm::vec3 now = transform().position();
   const float dt = engine::Time::deltaTime();

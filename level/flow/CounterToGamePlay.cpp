@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/EventManager.h"
-#include "level/mower/MoveControllerEvents.h"
 #include "level/flow/PauseGame.h"
+#include "level/mower/MoveControllerEvents.h"
 
 void CounterToGamePlay::startCounter() {
   opened_ = true;

@@ -8,24 +8,24 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
-#include "foundation/EventManager.h"
 #include "foundation/CommicsToLevelState.h"
+#include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
-#include "foundation/RankData.h"
+#include "foundation/MusicSelectorInGameScene.h"
 #include "foundation/PreloaderGame.h"
+#include "foundation/RankData.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StartsData.h"
-#include "foundation/MusicSelectorInGameScene.h"
 #include "foundation/StatDevToDev.h"
 #include "foundation/StateItemForPlatform.h"
 #include "foundation/SuperPackData.h"
-#include "level/input/ControlManager.h"
 #include "level/flow/CounterToGamePlay.h"
-#include "level/layout/LevelLook.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
+#include "level/input/ControlManager.h"
+#include "level/layout/LevelLook.h"
 #include "services/achievements/AchievementsManager.h"
 
 using Controls::ControlManager;
@@ -94,7 +94,7 @@ void Game::levelComplete() {
   if (LevelManager::IsSuperPack(t)) Data::SuperPackData::UnlockLevel(n + 1, t);
   if (t != LevelManager::NORMAL_TYPE) return;
   static const std::pair<int, const char*> kAchievements[] = {
-      {1, "EASY_MONEY"}, {5, "BAD_WEATHER"}, {25, "BOSS_1"}, {48, "BOSS_2"},
+      {1, "EASY_MONEY"}, {5, "BAD_WEATHER"}, {25, "BOSS_1"},  {48, "BOSS_2"},
       {64, "BOSS_3"},    {82, "BOSS_4"},     {100, "BOSS_5"},
   };
   for (const auto& [level, key] : kAchievements)

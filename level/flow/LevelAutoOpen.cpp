@@ -16,7 +16,8 @@ void LevelAutoOpen::Start() { StartRoutine(Open()); }
 engine::Routine LevelAutoOpen::Open() {
   co_await engine::EndOfFrame();
   co_await engine::WaitRealSeconds(delayToOpenLevel);
-  if (LevelManager::CurrentType() != LevelManager::NORMAL_TYPE) PreloaderGame::ShowAndLoadScene(ScenesList::SELECTED_LEVEL);
+  if (LevelManager::CurrentType() != LevelManager::NORMAL_TYPE)
+    PreloaderGame::ShowAndLoadScene(ScenesList::SELECTED_LEVEL);
   const int next = goToNextLevel ? LevelManager::CurrentLevel() + 1 : numLevel;
   LevelManager::OpenLevel(next % 256, LevelManager::NORMAL_TYPE, true);
 }

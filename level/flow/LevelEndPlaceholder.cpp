@@ -10,14 +10,14 @@
 #include "foundation/LevelManager.h"
 #include "foundation/RecordManager.h"
 #include "foundation/StartsData.h"
-#include "level/input/ControlManager.h"
 #include "level/flow/CounterToGamePlay.h"
-#include "level/mower/FuelController.h"
 #include "level/flow/Game.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
-#include "services/achievements/AchievementsManager.h"
+#include "level/input/ControlManager.h"
+#include "level/mower/FuelController.h"
 #include "level/mower/Turfer.h"
+#include "services/achievements/AchievementsManager.h"
 
 using Controls::ControlManager;
 
@@ -74,7 +74,8 @@ void LevelEndPlaceholder::levelClear() {
   const uint8_t stars = Turfer::GetNumStars();
   Data::StartsData::SaveNumStarsToLevel(type, level, stars);  // keeps the best
   Data::StartsData::CalcTotalStars();
-  if (RecordManager::SetRecord(level, seconds_, type)) AchievementsGame::AchievementsManager::RegisterAction("RECORD_HOLDER");
+  if (RecordManager::SetRecord(level, seconds_, type))
+    AchievementsGame::AchievementsManager::RegisterAction("RECORD_HOLDER");
   if (type == LevelManager::NORMAL_TYPE && level == 8 && !Turfers::Controllers::FuelController::NormalBatteryUnlocked())
     Turfers::Controllers::FuelController::UnlockNormalBattery();
   // Lawns not laid out yet are not offered: the line sends the player home instead.

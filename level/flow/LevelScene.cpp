@@ -7,34 +7,34 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Material.h"
 #include "engine/widgets/Text.h"
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
 #include "foundation/SceneSetup.h"
 #include "level/flow/CameraController.h"
-#include "level/mower/CharacterSelector.h"
-#include "level/input/ControlManager.h"
 #include "level/flow/CounterToGamePlay.h"
 #include "level/flow/Game.h"
-#include "level/grid/GrassController.h"
-#include "level/grid/LevelDataController.h"
 #include "level/flow/LevelEndPlaceholder.h"
+#include "level/flow/PauseGame.h"
 #include "level/flow/PausePlaceholder.h"
-#include "level/hud/LevelHud.h"
-#include "level/layout/LevelLoader.h"
+#include "level/grid/GrassController.h"
 #include "level/grid/Kinds.h"
-#include "level/layout/LevelLook.h"
+#include "level/grid/LevelDataController.h"
 #include "level/grid/LevelSetting.h"
+#include "level/hud/LevelHud.h"
+#include "level/input/ControlManager.h"
+#include "level/input/TouchControlsHud.h"
+#include "level/layout/LevelLoader.h"
+#include "level/layout/LevelLook.h"
+#include "level/mower/CharacterSelector.h"
 #include "level/mower/MinusEnergyEffectController.h"
 #include "level/mower/MoveController.h"
 #include "level/mower/MowerModels.h"
-#include "level/flow/PauseGame.h"
-#include "level/pickups/Pickups.h"
-#include "level/input/TouchControlsHud.h"
 #include "level/mower/Turfer.h"
+#include "level/pickups/Pickups.h"
 
 namespace {
 
@@ -144,7 +144,8 @@ void BuildLevelScene(engine::Scene&) {
   LevelHud hud = LevelHud::Build();
   BuildPickups(hud.canvas);
   engine::Text* counterText = hud.counterText;
-  hud.counter->onLabel = engine::Delegate<void(const std::string&)>([counterText](const std::string& s) { counterText->setText(s); });
+  hud.counter->onLabel =
+      engine::Delegate<void(const std::string&)>([counterText](const std::string& s) { counterText->setText(s); });
 
   engine::GameObject* flow = engine::GameObject::Create("Game");
   flow->AddComponent<PauseGame>();

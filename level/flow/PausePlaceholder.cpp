@@ -10,14 +10,14 @@
 #include "foundation/LevelManager.h"
 #include "foundation/RecordManager.h"
 #include "foundation/StartsData.h"
-#include "level/input/ControlManager.h"
 #include "level/flow/CounterToGamePlay.h"
-#include "level/mower/FuelController.h"
 #include "level/flow/Game.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
-#include "services/AchievementsManager.h"
+#include "level/input/ControlManager.h"
+#include "level/mower/FuelController.h"
 #include "level/mower/Turfer.h"
+#include "services/AchievementsManager.h"
 
 using Controls::ControlManager;
 

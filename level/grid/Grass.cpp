@@ -8,9 +8,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameElementsList.h"
-#include "level/pickups/CoinsGenerator.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
+#include "level/pickups/CoinsGenerator.h"
 #include "services/achievements/AchievementsManager.h"
 
 using GameControllers::GrassController;

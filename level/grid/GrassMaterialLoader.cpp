@@ -7,10 +7,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameElementsList.h"
+#include "level/grid/Grass.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
 #include "services/AchievementsManager.h"
-#include "level/grid/Grass.h"
 
 using GameControllers::GrassController;
 

@@ -99,9 +99,9 @@ bool LevelDataController::AccessToMovePoint(const Modules::Point& point, bool is
   const bool kindOk =
       !k ||
       (isBox ? OneOf(*k, {GEL::FREE, GEL::GRASS, GEL::MUD, GEL::SAND, GEL::IVY, GEL::WATER, GEL::COIN, GEL::RESOURCE,
-                         GEL::POWERUP, GEL::HEDGE_BUTTON, GEL::SWITCH, GEL::HEDGE_HIDE, GEL::ENERGY})
-            : OneOf(*k, {GEL::FREE, GEL::GRASS, GEL::GRASS_BLOCK_BOX_MOVING, GEL::COIN, GEL::RESOURCE, GEL::POWERUP,
-                         GEL::ENERGY, GEL::HEDGE_HIDE, GEL::THORNS}));
+                          GEL::POWERUP, GEL::HEDGE_BUTTON, GEL::SWITCH, GEL::HEDGE_HIDE, GEL::ENERGY})
+             : OneOf(*k, {GEL::FREE, GEL::GRASS, GEL::GRASS_BLOCK_BOX_MOVING, GEL::COIN, GEL::RESOURCE, GEL::POWERUP,
+                          GEL::ENERGY, GEL::HEDGE_HIDE, GEL::THORNS}));
   if (!kindOk) return false;
   for (auto& w : r->dynamicalObstacles)
     if (IGameElement* e = w.get(); e && e->GetPoint() == point) return false;
@@ -136,9 +136,8 @@ void LevelDataController::RegisterDynamicalObstacle(IGameElement* element) {
 void LevelDataController::UnRegisterDynamicalObstacle(IGameElement* element) {
   LevelDataController* r = Root();
   if (!r) return;
-  std::erase_if(r->dynamicalObstacles, [element](const engine::Weak<IGameElement>& w) {
-    return !w || w.get() == element;
-  });
+  std::erase_if(r->dynamicalObstacles,
+                [element](const engine::Weak<IGameElement>& w) { return !w || w.get() == element; });
 }
 
 void LevelDataController::RegisterGrassNotForEnergy(const Modules::Point& point) {

@@ -7,7 +7,8 @@ void Spray::Start() {
   type = GameElementsList::SPRAY;
   init();
   if (spray)
-    if (auto* body = spray->GetComponent<engine::Rigidbody>()) body->setAngularVelocity(glm::vec3(0, angularVelocity, 0));
+    if (auto* body = spray->GetComponent<engine::Rigidbody>())
+      body->setAngularVelocity(glm::vec3(0, angularVelocity, 0));
 }
 
 void Spray::cut() {

@@ -12,12 +12,14 @@
 #include "foundation/NumbersToString.h"
 
 void CoinsInfo::OnEnable() {
-  EventManager::AddEventListener(Balance::UPDATE_NUM_COINS, engine::Delegate<void()>(this, &CoinsInfo::UpdateInfoCoins));
+  EventManager::AddEventListener(Balance::UPDATE_NUM_COINS,
+                                 engine::Delegate<void()>(this, &CoinsInfo::UpdateInfoCoins));
   UpdateInfoCoins();
 }
 
 void CoinsInfo::OnDisable() {
-  EventManager::RemoveEventListener(Balance::UPDATE_NUM_COINS, engine::Delegate<void()>(this, &CoinsInfo::UpdateInfoCoins));
+  EventManager::RemoveEventListener(Balance::UPDATE_NUM_COINS,
+                                    engine::Delegate<void()>(this, &CoinsInfo::UpdateInfoCoins));
 }
 
 void CoinsInfo::UpdateInfoCoins() {

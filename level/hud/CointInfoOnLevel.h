@@ -30,7 +30,8 @@ class CointInfoOnLevel : public engine::Component {
   void OnDestroy() override;
 
   CointInfoOnLevel() = default;
-  CointInfoOnLevel(const CointInfoOnLevel& o) : engine::Component(o), label(o.label), oldCoinLabel(o.oldCoinLabel), animator(o.animator) {}
+  CointInfoOnLevel(const CointInfoOnLevel& o)
+      : engine::Component(o), label(o.label), oldCoinLabel(o.oldCoinLabel), animator(o.animator) {}
 
  private:
   void RemoveListener();

@@ -6,9 +6,9 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
+#include "level/flow/CounterToGamePlay.h"
 #include "level/hud/BatteryBarGUI.h"
 #include "level/hud/BatteryGUI.h"
-#include "level/flow/CounterToGamePlay.h"
 #include "level/hud/FuelGUI.h"
 #include "level/hud/FuelGUIController.h"
 
@@ -39,7 +39,8 @@ BatteryGUI* Battery(engine::GameObject* gauge, const std::string& name, int bars
   engine::ui::Image("Tip", g, vec2(8, 24), vec2(width / 2 + 4, 0), vec4(0.12f, 0.12f, 0.14f, 0.9f));
   auto* battery = g->AddComponent<BatteryGUI>();
   battery->barCount = bars;
-  for (int i = 0; i < bars; ++i) battery->bars[i] = Bar(g, "Bar" + std::to_string(i), vec2(11 + 36.0f * static_cast<float>(i), 0));
+  for (int i = 0; i < bars; ++i)
+    battery->bars[i] = Bar(g, "Bar" + std::to_string(i), vec2(11 + 36.0f * static_cast<float>(i), 0));
   if (additional) battery->barAdditional = Bar(g, "BarPowerup", vec2(11 + 36.0f * static_cast<float>(bars), 0));
   return battery;
 }
@@ -53,9 +54,12 @@ LevelHud LevelHud::Build() {
 
   // The gauge, top left: three substrates behind the battery, one shown at a time.
   engine::GameObject* gauge = engine::ui::Node("FuelGUI", hud.canvas, vec2(260, 84), vec2(150, -60), vec2(0, 1));
-  engine::GameObject* normal = engine::ui::Image("NormalSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.2f, 0.45f, 0.25f, 0.75f));
-  engine::GameObject* yellow = engine::ui::Image("YellowSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.75f, 0.6f, 0.1f, 0.8f));
-  engine::GameObject* red = engine::ui::Image("RedSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.75f, 0.12f, 0.1f, 0.85f));
+  engine::GameObject* normal =
+      engine::ui::Image("NormalSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.2f, 0.45f, 0.25f, 0.75f));
+  engine::GameObject* yellow =
+      engine::ui::Image("YellowSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.75f, 0.6f, 0.1f, 0.8f));
+  engine::GameObject* red =
+      engine::ui::Image("RedSubstrate", gauge, vec2(250, 78), vec2(0), vec4(0.75f, 0.12f, 0.1f, 0.85f));
   BatteryGUI* three = Battery(gauge, "Battery3Bars", 3, false);
   BatteryGUI* four = Battery(gauge, "Battery4Bars", 3, true);
   auto* controller = gauge->AddComponent<FuelGUIController>();
@@ -80,7 +84,8 @@ LevelHud LevelHud::Build() {
   hud.pauseText = engine::ui::Label("PauseScreen", hud.canvas, vec2(900, 80), vec2(0, 40), 40);
   hud.pauseText->gameObject()->SetActive(false);
 
-  engine::GameObject* counter = engine::ui::Node("CounterToGamePlay", hud.canvas, vec2(200, 120), vec2(0, -40), vec2(0.5f));
+  engine::GameObject* counter =
+      engine::ui::Node("CounterToGamePlay", hud.canvas, vec2(200, 120), vec2(0, -40), vec2(0.5f));
   hud.counterText = counter->AddComponent<engine::Text>();
   hud.counterText->fontSize = 72;
   hud.counterText->alignment = engine::TextAnchor::MiddleCenter;

@@ -7,19 +7,30 @@
 #include "engine/core/Log.h"
 #include "foundation/EventManager.h"
 #include "foundation/StateItemForPlatform.h"
+#include "level/flow/Game.h"
+#include "level/flow/PauseGame.h"
 #include "level/input/ControlJoystick.h"
 #include "level/input/ControlPlayer.h"
 #include "level/input/CursorController.h"
-#include "level/flow/Game.h"
-#include "level/flow/PauseGame.h"
 
 namespace Controls {
 namespace {
 
 constexpr const char* kNames[ControlManager::kCommandCount] = {
-    "up",     "bottom",      "left",          "right",   "close",
-    "use",    "useDroneGun", "useFreezeTime", "useBomb", "useBombWithDetonate",
-    "useForceFieldBlue", "useExplosionWave", "useAdditionalOpportunityTurfer", "anyKey",
+    "up",
+    "bottom",
+    "left",
+    "right",
+    "close",
+    "use",
+    "useDroneGun",
+    "useFreezeTime",
+    "useBomb",
+    "useBombWithDetonate",
+    "useForceFieldBlue",
+    "useExplosionWave",
+    "useAdditionalOpportunityTurfer",
+    "anyKey",
 };
 
 int Index(ControlManager::CommandType c) { return static_cast<int>(c); }

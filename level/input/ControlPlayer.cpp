@@ -88,10 +88,8 @@ void ControlPlayer::KeyUsed(engine::Key key, CommandType cmdType) {
     case SDLK_RSHIFT:
     case SDLK_LALT:
     case SDLK_RALT:
-    case SDLK_SPACE:
-      return;
-    default:
-      break;
+    case SDLK_SPACE: return;
+    default: break;
   }
   const CommandsToKey* rec = commandsToKey(cmdType);
   if (!rec) return;

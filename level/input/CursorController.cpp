@@ -45,7 +45,8 @@ void CursorController::Start() {
 }
 
 void CursorController::OnDestroy() {
-  if (listening_) ControlManager::RemoveListener(ControlManager::CommandType::anyKey, {this, &CursorController::hideCursor});
+  if (listening_)
+    ControlManager::RemoveListener(ControlManager::CommandType::anyKey, {this, &CursorController::hideCursor});
   listening_ = false;
 }
 
@@ -70,8 +71,10 @@ engine::Routine CursorController::checkToHide() {
     wait_.Reset();
     co_await wait_;
     const glm::vec3 now = PointerPosition();
-    if (now == oldPos) ++stillChecks_;
-    else stillChecks_ = 0;
+    if (now == oldPos)
+      ++stillChecks_;
+    else
+      stillChecks_ = 0;
     oldPos = now;
     if (stillChecks_ == 15) hideCursor();
   }

@@ -2,15 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
 #include "foundation/StateItemForPlatform.h"
-#include "level/input/GamepadController.h"
-#include "level/input/ControllerSelector.h"
-#include "engine/widgets/UIBuild.h"
-#include "level/input/VirtualJoystik.h"
 #include "level/input/ButtonOnlySelectState.h"
-#include "level/input/VirtualJoystikWithButtons.h"
+#include "level/input/ControllerSelector.h"
+#include "level/input/GamepadController.h"
+#include "level/input/VirtualJoystik.h"
 #include "level/input/VirtualJoystikSwipe.h"
+#include "level/input/VirtualJoystikWithButtons.h"
 
 namespace {
 
@@ -20,8 +20,10 @@ using glm::vec4;
 ButtonOnlySelectState* Arrow(engine::GameObject* parent, const char* name, vec2 pos) {
   engine::GameObject* g = engine::ui::Node(name, parent, vec2(56), pos, vec2(0.5f));
   auto* arrow = g->AddComponent<ButtonOnlySelectState>();
-  arrow->normalState = engine::ui::Image("Normal", g, vec2(56), vec2(0), vec4(1, 1, 1, 0.35f))->GetComponent<engine::UIImage>();
-  arrow->tapState = engine::ui::Image("Tap", g, vec2(56), vec2(0), vec4(1, 0.85f, 0.2f, 0.9f))->GetComponent<engine::UIImage>();
+  arrow->normalState =
+      engine::ui::Image("Normal", g, vec2(56), vec2(0), vec4(1, 1, 1, 0.35f))->GetComponent<engine::UIImage>();
+  arrow->tapState =
+      engine::ui::Image("Tap", g, vec2(56), vec2(0), vec4(1, 0.85f, 0.2f, 0.9f))->GetComponent<engine::UIImage>();
   arrow->ResetState();
   return arrow;
 }
@@ -57,7 +59,8 @@ void Recommended(engine::GameObject* root, MoveController* moves) {
   area->AddComponent<engine::UIImage>()->color = vec4(0);
   auto* swipe = area->AddComponent<VirtualJoystikSwipe>();
   swipe->moveController = moves;
-  swipe->moveTrailObj = engine::ui::Image("Trail", area, vec2(60), vec2(0), vec4(1, 1, 1, 0.4f))->GetComponent<engine::RectTransform>();
+  swipe->moveTrailObj =
+      engine::ui::Image("Trail", area, vec2(60), vec2(0), vec4(1, 1, 1, 0.4f))->GetComponent<engine::RectTransform>();
   swipe->animationSwipe = engine::ui::Image("SwipeHint", area, vec2(160, 16), vec2(0, -150), vec4(1, 1, 1, 0.5f));
 }
 

@@ -2,9 +2,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "level/input/TouchControl.h"
 #include "engine/core/Object.h"
 #include "engine/widgets/PointerEvents.h"
+#include "level/input/TouchControl.h"
 
 class MoveController;
 

@@ -48,10 +48,14 @@ bool VirtualJoystik::FollowFinger() {
 void VirtualJoystik::UpdateStick() {
   if (!FollowFinger()) return;
   if (std::abs(difX) > std::abs(difY)) {
-    if (difX > 0) SendRight();
-    else SendLeft();
+    if (difX > 0)
+      SendRight();
+    else
+      SendLeft();
   } else {
-    if (difY > 0) SendUp();
-    else SendBottom();
+    if (difY > 0)
+      SendUp();
+    else
+      SendBottom();
   }
 }

@@ -45,10 +45,14 @@ void VirtualJoystikSwipe::MouseDrag() {
   difX = currentPos.x - startX;
   difY = currentPos.y - startY;
   if (std::abs(difX) > std::abs(difY)) {
-    if (difX > 0) SendRight();
-    else if (difX < 0) SendLeft();
+    if (difX > 0)
+      SendRight();
+    else if (difX < 0)
+      SendLeft();
   } else {
-    if (difY > 0) SendUp();
-    else if (difY < 0) SendBottom();
+    if (difY > 0)
+      SendUp();
+    else if (difY < 0)
+      SendBottom();
   }
 }

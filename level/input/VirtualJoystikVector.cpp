@@ -15,10 +15,14 @@
 void VirtualJoystikVector::UpdateStick() {
   if (!FollowFinger()) return;
   if (typeScroll == TypeScroll::horisontal) {
-    if (difX > 0) SendRight();
-    else SendLeft();
+    if (difX > 0)
+      SendRight();
+    else
+      SendLeft();
   } else {
-    if (difY > 0) SendUp();
-    else SendBottom();
+    if (difY > 0)
+      SendUp();
+    else
+      SendBottom();
   }
 }

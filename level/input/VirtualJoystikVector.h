@@ -14,4 +14,3 @@ class VirtualJoystikVector : public VirtualJoystik {
 
   void UpdateStick() override;
 };
-

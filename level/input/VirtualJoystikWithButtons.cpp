@@ -50,8 +50,10 @@ void VirtualJoystikWithButtons::UpdateStick() {
   if (StartedAndBlocked()) return;
   difX = knob.x - startPos.x;
   difY = knob.y - startPos.y;
-  if (std::abs(difX) > std::abs(difY)) Horizontal(true);
-  else Vertical(true);
+  if (std::abs(difX) > std::abs(difY))
+    Horizontal(true);
+  else
+    Vertical(true);
 }
 
 // A choice hands over to the other axis at most once.
@@ -76,10 +78,22 @@ void VirtualJoystikWithButtons::Vertical(bool handOver) {
 void VirtualJoystikWithButtons::Send(LastVector v) {
   ButtonOnlySelectState* arrow = nullptr;
   switch (v) {
-    case LastVector::Right: SendRight(); arrow = rightButton; break;
-    case LastVector::Left: SendLeft(); arrow = leftButton; break;
-    case LastVector::Up: SendUp(); arrow = upButton; break;
-    case LastVector::Down: SendBottom(); arrow = bottomButton; break;
+    case LastVector::Right:
+      SendRight();
+      arrow = rightButton;
+      break;
+    case LastVector::Left:
+      SendLeft();
+      arrow = leftButton;
+      break;
+    case LastVector::Up:
+      SendUp();
+      arrow = upButton;
+      break;
+    case LastVector::Down:
+      SendBottom();
+      arrow = bottomButton;
+      break;
     case LastVector::None: return;
   }
   if (arrow) arrow->Tap();

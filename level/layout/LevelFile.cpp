@@ -80,7 +80,9 @@ bool DrivableGround(const std::string& g) {
   return g == "Grass" || g == "GrassBlockBoxMoving" || g == "Free" || g == "Sand" || g == "Ivy";
 }
 // Blocks the mower drives through or moves: obstacles that cost fuel, boxes it pushes.
-bool PassableBlock(const std::string& b) { return b.empty() || b == "Stone" || b == "Driftwood" || b == "Spray" || b == "Resource" || b == "Box"; }
+bool PassableBlock(const std::string& b) {
+  return b.empty() || b == "Stone" || b == "Driftwood" || b == "Spray" || b == "Resource" || b == "Box";
+}
 
 }  // namespace
 
@@ -90,7 +92,8 @@ bool LevelObject::Bool(const std::string& f) const { return values.at(f).boolean
 std::string LevelObject::String(const std::string& f) const { return values.at(f).text; }
 glm::vec3 LevelObject::Vec3(const std::string& f) const {
   const auto& j = values.at(f);
-  return {static_cast<float>(j.items[0].number), static_cast<float>(j.items[1].number), static_cast<float>(j.items[2].number)};
+  return {static_cast<float>(j.items[0].number), static_cast<float>(j.items[1].number),
+          static_cast<float>(j.items[2].number)};
 }
 Modules::Point LevelObject::Point(const std::string& f) const {
   Modules::Point p;
@@ -190,7 +193,7 @@ class LevelFile::Reader {
 };
 
 void LevelFile::Reader::Fields() {
-  static const std::set<std::string> known = {"comment", "version", "settings", "start", "origin",
+  static const std::set<std::string> known = {"comment", "version", "settings", "start",  "origin",
                                               "legend",  "ground",  "blocks",   "objects"};
   for (auto& [k, v] : root_.fields)
     if (!known.count(k)) Problem(v.line, "unknown field \"" + k + "\"");
@@ -224,15 +227,20 @@ void LevelFile::Reader::Settings() {
                : k == "maxZBorder" ? &out_.maxZBorder
                                    : nullptr;
     if (f) {
-      if (!v.IsNumber()) Problem(v.line, "setting \"" + k + "\" must be a number");
-      else *f = static_cast<float>(v.number);
+      if (!v.IsNumber())
+        Problem(v.line, "setting \"" + k + "\" must be a number");
+      else
+        *f = static_cast<float>(v.number);
     } else if (k == "isNight") {
-      if (!v.IsBool()) Problem(v.line, "setting \"isNight\" must be true or false");
-      else out_.isNight = v.boolean;
+      if (!v.IsBool())
+        Problem(v.line, "setting \"isNight\" must be true or false");
+      else
+        out_.isNight = v.boolean;
     } else if (k == "numFailsBoxes") {
       if (!v.IsInt() || v.number < 0 || v.number > 255)
         Problem(v.line, "setting \"numFailsBoxes\" must be a whole number from 0 to 255");
-      else out_.numFailsBoxes = static_cast<int>(v.number);
+      else
+        out_.numFailsBoxes = static_cast<int>(v.number);
     } else {
       Problem(v.line, "unknown setting \"" + k + "\"");
     }
@@ -273,10 +281,12 @@ void LevelFile::Reader::Legend(const std::string& layer, const LevelJson& map) {
     bool kindOk = kind.IsString();
     if (kindOk && !kind.text.empty())
       kindOk = std::any_of(standard.begin(), standard.end(), [&](auto& e) { return e.second == kind.text; });
-    if (ch.size() != 1) Problem(kind.line, "a legend key is one character, not \"" + ch + "\"");
+    if (ch.size() != 1)
+      Problem(kind.line, "a legend key is one character, not \"" + ch + "\"");
     else if (!kindOk)
       Problem(kind.line, "\"" + (kind.IsString() ? kind.text : std::string("?")) + "\" is not a " + layer + " kind");
-    else legend[ch[0]] = kind.text;
+    else
+      legend[ch[0]] = kind.text;
   }
 }
 
@@ -414,8 +424,8 @@ class LevelFile::LawnCheck {
 
  private:
   void Problem(int line, std::string m) { problems_.push_back({l_.file, line, std::move(m)}); }
-  void Rows(const std::vector<std::string>& rs, const std::vector<int>& lines, const std::map<char, std::string>& legend,
-            const char* layer);
+  void Rows(const std::vector<std::string>& rs, const std::vector<int>& lines,
+            const std::map<char, std::string>& legend, const char* layer);
   bool Passable(const Modules::Point& p) const;
 
   const LevelFile& l_;
@@ -448,10 +458,12 @@ void LevelFile::LawnCheck::Rows(const std::vector<std::string>& rs, const std::v
   for (size_t r = 0; r < rs.size(); ++r) {
     for (size_t c = 0; c < rs[r].size(); ++c)
       if (!legend.count(rs[r][c])) {
-        Problem(lines[r], std::string("unknown ") + layer + " character '" + rs[r][c] + "' at column " + std::to_string(c + 1));
+        Problem(lines[r],
+                std::string("unknown ") + layer + " character '" + rs[r][c] + "' at column " + std::to_string(c + 1));
         break;
       }
-    if (rs[r].size() != rs.front().size() || (&rs == &l_.blocks && r < l_.ground.size() && rs[r].size() != l_.ground[r].size()))
+    if (rs[r].size() != rs.front().size() ||
+        (&rs == &l_.blocks && r < l_.ground.size() && rs[r].size() != l_.ground[r].size()))
       Problem(lines[r], std::string(layer) + " row " + std::to_string(r + 1) + " is " + std::to_string(rs[r].size()) +
                             " long, not " + std::to_string(l_.ground.front().size()));
   }
@@ -463,9 +475,12 @@ void LevelFile::LawnCheck::Objects() {
     const LevelKindSpec* spec = Kind(o.kind);
     for (const LevelFieldSpec& f : spec->fields) {
       std::vector<Modules::Point> pts;
-      if (f.type == LevelFieldType::LawnPoint) pts.push_back(o.Point(f.name));
-      else if (f.type == LevelFieldType::LawnPoints) pts = o.Points(f.name);
-      else continue;
+      if (f.type == LevelFieldType::LawnPoint)
+        pts.push_back(o.Point(f.name));
+      else if (f.type == LevelFieldType::LawnPoints)
+        pts = o.Points(f.name);
+      else
+        continue;
       const std::string field = f.name;
       for (const auto& p : pts) {
         const std::string where = o.kind + " \"" + field + "\" " + PointText(p);
@@ -475,7 +490,8 @@ void LevelFile::LawnCheck::Objects() {
           continue;
         }
         if (o.kind == "HedgeButton" && field == "hedges") buttonHedges_.insert({p.x, p.z});
-        if (spec->checkCell) spec->checkCell({l_, o, field, p, [&](const std::string& what) { Problem(line, where + " " + what); }});
+        if (spec->checkCell)
+          spec->checkCell({l_, o, field, p, [&](const std::string& what) { Problem(line, where + " " + what); }});
       }
     }
   }
@@ -517,7 +533,8 @@ void LevelFile::LawnCheck::Reachable(bool fromStart) {
     const Modules::Point p = todo.front();
     todo.pop_front();
     std::vector<Modules::Point> next = {{p.x + 1, p.z}, {p.x - 1, p.z}, {p.x, p.z + 1}, {p.x, p.z - 1}};
-    if (auto it = portals.find({p.x, p.z}); it != portals.end()) next.insert(next.end(), it->second.begin(), it->second.end());
+    if (auto it = portals.find({p.x, p.z}); it != portals.end())
+      next.insert(next.end(), it->second.begin(), it->second.end());
     for (const auto& n : next)
       if (Passable(n) && seen.insert({n.x, n.z}).second) todo.push_back(n);
   }
@@ -547,10 +564,14 @@ void LevelFile::LawnCheck::Borders() {
     for (const auto& p : cells_)
       for (const std::string& kind : {l_.GroundAt(p), l_.BlockAt(p)}) {
         if (!registers(kind, p) || (kind == "Box" || kind == "Hedge") != later) continue;
-        if (p.x < left) left = p.x;
-        else if (p.x > right) right = p.x;
-        else if (p.z > top) top = p.z;
-        else if (p.z < down) down = p.z;
+        if (p.x < left)
+          left = p.x;
+        else if (p.x > right)
+          right = p.x;
+        else if (p.z > top)
+          top = p.z;
+        else if (p.z < down)
+          down = p.z;
       }
   int minX = cells_.front().x, maxX = minX, minZ = cells_.front().z, maxZ = minZ;
   for (const auto& p : cells_) {
@@ -560,10 +581,10 @@ void LevelFile::LawnCheck::Borders() {
     maxZ = std::max(maxZ, p.z);
   }
   if (left != minX || right != maxX || top != maxZ || down != minZ)
-    Problem(l_.groundLines.front(), "the grid's borders would be x " + std::to_string(left) + ".." + std::to_string(right) +
-                                        ", z " + std::to_string(down) + ".." + std::to_string(top) +
-                                        " but the lawn spans x " + std::to_string(minX) + ".." + std::to_string(maxX) +
-                                        ", z " + std::to_string(minZ) + ".." + std::to_string(maxZ));
+    Problem(l_.groundLines.front(),
+            "the grid's borders would be x " + std::to_string(left) + ".." + std::to_string(right) + ", z " +
+                std::to_string(down) + ".." + std::to_string(top) + " but the lawn spans x " + std::to_string(minX) +
+                ".." + std::to_string(maxX) + ", z " + std::to_string(minZ) + ".." + std::to_string(maxZ));
 }
 
 void LevelFile::CheckLawn(std::vector<LevelProblem>& problems) const {

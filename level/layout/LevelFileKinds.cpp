@@ -35,7 +35,8 @@ void BlockIs(const LevelCellRef& c) {
 }
 
 constexpr char kAnyField[] = "", kAt[] = "at", kHedges[] = "hedges";
-constexpr char kIvy[] = "Ivy", kWater[] = "Water", kMud[] = "Mud", kSpray[] = "Spray", kBox[] = "Box", kHedge[] = "Hedge";
+constexpr char kIvy[] = "Ivy", kWater[] = "Water", kMud[] = "Mud", kSpray[] = "Spray", kBox[] = "Box",
+               kHedge[] = "Hedge";
 constexpr char kNotIvy[] = "is not ivy", kNotWater[] = "is not Water in the rows", kNotMud[] = "is not Mud in the rows",
                kNotSpray[] = "is not a spray in the rows", kNotBox[] = "is not a box in the rows",
                kNotHedge[] = "is not a hedge";
@@ -48,16 +49,17 @@ void LasersAreGuns(const LevelCellRef& c) {
 
 const std::map<char, std::string>& LevelFile::GroundLegend() {
   static const std::map<char, std::string> legend = {
-      {' ', ""},      {'.', "Grass"}, {',', "GrassBlockBoxMoving"}, {'_', "Free"}, {'w', "Water"},
-      {'o', "Fall"},  {'m', "Mud"},   {'s', "Sand"},                {'i', "Ivy"},
+      {' ', ""},     {'.', "Grass"}, {',', "GrassBlockBoxMoving"},
+      {'_', "Free"}, {'w', "Water"}, {'o', "Fall"},
+      {'m', "Mud"},  {'s', "Sand"},  {'i', "Ivy"},
   };
   return legend;
 }
 
 const std::map<char, std::string>& LevelFile::BlockLegend() {
   static const std::map<char, std::string> legend = {
-      {' ', ""},      {'.', ""},          {'#', "Border"}, {'T', "Tree"},     {'S', "Stone"},
-      {'D', "Driftwood"}, {'X', "Box"},   {'P', "Spray"},  {'R', "Resource"}, {'H', "Hedge"},
+      {' ', ""},          {'.', ""},    {'#', "Border"}, {'T', "Tree"},     {'S', "Stone"},
+      {'D', "Driftwood"}, {'X', "Box"}, {'P', "Spray"},  {'R', "Resource"}, {'H', "Hedge"},
   };
   return legend;
 }
@@ -142,7 +144,8 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"showOnChristmasLevel", T::Bool, "false"}}},
       {"Rain", {}},
       {"Windmil", {{"position", T::Vec3, nullptr}, {"angVelocity", T::Float, "90"}}},
-      {"FlashLights", {{"position", T::Vec3, nullptr}, {"minTimeDelay", T::Float, "0.5"}, {"maxTimeDelay", T::Float, "2"}}},
+      {"FlashLights",
+       {{"position", T::Vec3, nullptr}, {"minTimeDelay", T::Float, "0.5"}, {"maxTimeDelay", T::Float, "2"}}},
       {"SunAmbientColor",
        {{"skyColor", T::Floats, "[0.294117, 0.3098039, 0.37647, 1]"},
         {"equatorColor", T::Floats, "[0.5647059, 0.5647059, 0.5647059, 1]"},
@@ -185,13 +188,19 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"speedBullets", T::Int, "12"}}},
       {"RobotAlert", {{"at", T::LawnPoint, nullptr}}},
       {"Quadrocopter",
-       {{"at", T::LawnPoint, nullptr}, {"waypoints", T::LawnPoints, "[]"}, {"damage", T::Int, "1"}, {"numHitPoint", T::Int, "1"}}},
+       {{"at", T::LawnPoint, nullptr},
+        {"waypoints", T::LawnPoints, "[]"},
+        {"damage", T::Int, "1"},
+        {"numHitPoint", T::Int, "1"}}},
       {"ElectricityField", {{"at", T::LawnPoint, nullptr}, {"size", T::Vec3, "[1, 1, 1]"}}},
       {"PowerupContainer", {{"at", T::LawnPoint, nullptr}, {"typePowerup", T::String, nullptr}}},
       {"Thorns", {{"at", T::LawnPoint, nullptr}}},
       {"ExceptionThorns", {{"points", T::LawnPoints, nullptr}}},
       {"LaserGun",
-       {{"at", T::LawnPoint, nullptr}, {"vectorX", T::Bool, "true"}, {"end", T::Point, nullptr}, {"energyDamage", T::Float, "0.25"}}},
+       {{"at", T::LawnPoint, nullptr},
+        {"vectorX", T::Bool, "true"},
+        {"end", T::Point, nullptr},
+        {"energyDamage", T::Float, "0.25"}}},
       {"LaserSwitch",
        {{"at", T::LawnPoint, nullptr}, {"lasers", T::LawnPoints, nullptr}, {"timeToEnable", T::Int, "10"}},
        LasersAreGuns},

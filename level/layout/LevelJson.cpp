@@ -68,7 +68,8 @@ struct Reader {
           for (int k = 0; k < 4; ++k) {
             const char h = s[i++];
             if (!std::isxdigit(static_cast<unsigned char>(h))) return Fail("a broken \\u escape");
-            cp = cp * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
+            cp = cp * 16 + static_cast<unsigned>(
+                               std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
           }
           // Plain UTF-8 of the code unit (level files are ASCII in practice).
           if (cp < 0x80) {

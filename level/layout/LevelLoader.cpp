@@ -27,7 +27,9 @@ std::map<std::string, LevelLoader::ObjectBuilder>& ObjectKinds() {
 }  // namespace
 
 void LevelLoader::RegisterCellKind(const std::string& kind, CellBuilder build) { CellKinds()[kind] = std::move(build); }
-void LevelLoader::RegisterObjectKind(const std::string& kind, ObjectBuilder build) { ObjectKinds()[kind] = std::move(build); }
+void LevelLoader::RegisterObjectKind(const std::string& kind, ObjectBuilder build) {
+  ObjectKinds()[kind] = std::move(build);
+}
 bool LevelLoader::HasCellKind(const std::string& kind) { return CellKinds().count(kind) > 0; }
 bool LevelLoader::HasObjectKind(const std::string& kind) { return ObjectKinds().count(kind) > 0; }
 
@@ -115,7 +117,8 @@ int LevelLoader::RegisterLevelPrefabs() {
   std::error_code ec;
   if (!fs::is_directory(base, ec)) return 0;
   int count = 0;
-  for (auto it = fs::recursive_directory_iterator(base, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(base, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
     if (ec) break;
     if (!it->is_regular_file() || it->path().extension() != ".json") continue;
     fs::path rel = fs::relative(it->path(), engine::Resources::Root(), ec);

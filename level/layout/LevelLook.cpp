@@ -20,7 +20,8 @@ using glm::vec3;
 using glm::vec4;
 namespace GEL = GameElementsList;
 
-std::shared_ptr<engine::Mesh> Combined(std::initializer_list<std::pair<std::shared_ptr<engine::Mesh>, glm::mat4>> parts) {
+std::shared_ptr<engine::Mesh> Combined(
+    std::initializer_list<std::pair<std::shared_ptr<engine::Mesh>, glm::mat4>> parts) {
   auto m = std::make_shared<engine::Mesh>();
   for (const auto& [part, at] : parts) m->Append(*part, at);
   m->RecalculateBounds();
@@ -62,7 +63,8 @@ const Looks& Parts() {
 
 namespace {
 
-void Model(engine::GameObject& cell, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& m) {
+void Model(engine::GameObject& cell, const std::shared_ptr<engine::Mesh>& mesh,
+           const std::shared_ptr<engine::Material>& m) {
   engine::GameObject* g = engine::GameObject::Create("Look", &cell.transform());
   g->AddComponent<engine::MeshRenderer>(mesh, m);
 }
@@ -70,9 +72,9 @@ void Model(engine::GameObject& cell, const std::shared_ptr<engine::Mesh>& mesh, 
 // Ten greens: the first is the usual lawn, the others patches of a different shade.
 vec4 GrassShade(int i) {
   static const vec4 shades[10] = {
-      {0.16f, 0.5f, 0.12f, 1},  {0.14f, 0.45f, 0.11f, 1}, {0.2f, 0.55f, 0.14f, 1},  {0.13f, 0.48f, 0.16f, 1},
-      {0.22f, 0.52f, 0.1f, 1},  {0.15f, 0.42f, 0.1f, 1},  {0.18f, 0.5f, 0.2f, 1},   {0.12f, 0.5f, 0.12f, 1},
-      {0.21f, 0.47f, 0.1f, 1},  {0.14f, 0.53f, 0.17f, 1},
+      {0.16f, 0.5f, 0.12f, 1}, {0.14f, 0.45f, 0.11f, 1}, {0.2f, 0.55f, 0.14f, 1}, {0.13f, 0.48f, 0.16f, 1},
+      {0.22f, 0.52f, 0.1f, 1}, {0.15f, 0.42f, 0.1f, 1},  {0.18f, 0.5f, 0.2f, 1},  {0.12f, 0.5f, 0.12f, 1},
+      {0.21f, 0.47f, 0.1f, 1}, {0.14f, 0.53f, 0.17f, 1},
   };
   return shades[i];
 }
@@ -82,9 +84,8 @@ vec4 GrassShade(int i) {
 void Register() {
   for (int i = 1; i <= 10; ++i) {
     const std::string path = "Materials/AroundWorld/Grass" + std::to_string(i);
-    engine::Resources::RegisterAsset<engine::Material>(path, [i] {
-      return engine::Material::Create(GrassShade(i - 1), "Grass" + std::to_string(i));
-    });
+    engine::Resources::RegisterAsset<engine::Material>(
+        path, [i] { return engine::Material::Create(GrassShade(i - 1), "Grass" + std::to_string(i)); });
   }
   GrassMaterialLoader::MaterialsInited = false;  // the assets may be new
 }

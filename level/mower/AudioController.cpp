@@ -16,8 +16,11 @@ void AudioController::Awake() {
 
 void AudioController::LoadClips(const char* grass, const char* driftwood, const char* stone, const char* fullTank,
                                 const char* low) {
-  const std::pair<const char*, std::shared_ptr<engine::AudioClip>*> wanted[] = {
-      {grass, &grassSound}, {driftwood, &driftwoodSound}, {stone, &stoneSound}, {fullTank, &fullTankSound}, {low, &fuelLow}};
+  const std::pair<const char*, std::shared_ptr<engine::AudioClip>*> wanted[] = {{grass, &grassSound},
+                                                                                {driftwood, &driftwoodSound},
+                                                                                {stone, &stoneSound},
+                                                                                {fullTank, &fullTankSound},
+                                                                                {low, &fuelLow}};
   for (const auto& [name, slot] : wanted)
     if (name && engine::SoundBank::Has(name)) pending_.push_back({engine::SoundBank::GetAsync(name), slot});
 }

@@ -3,11 +3,11 @@
 #include "engine/core/Time.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
-#include "level/input/ControlManager.h"
 #include "level/flow/Game.h"
-#include "level/mower/MoveControllerEvents.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
+#include "level/input/ControlManager.h"
+#include "level/mower/MoveControllerEvents.h"
 
 using Controls::ControlManager;
 using Cmd = ControlManager::CommandType;

@@ -9,9 +9,9 @@
 #include "foundation/GameEvents.h"
 #include "foundation/StateItemForPlatform.h"
 #include "level/flow/Game.h"
+#include "level/flow/PauseGame.h"
 #include "level/mower/MoveController.h"
 #include "level/mower/MoveControllerEvents.h"
-#include "level/flow/PauseGame.h"
 
 namespace Turfers::Controllers {
 
@@ -97,7 +97,8 @@ float MoveControllerTurf::ScaledVelocity(float base) {
 // scale 0 (paused) there is nothing to divide by: the last speed stays until the resume
 // recomputes it.
 void MoveControllerTurf::updateVelocity() {
-  if (engine::Time::timeScale() > 0) velocity = ScaledVelocity((middleMode ? midleVelocity : normalVelocity) * accelerationCoef);
+  if (engine::Time::timeScale() > 0)
+    velocity = ScaledVelocity((middleMode ? midleVelocity : normalVelocity) * accelerationCoef);
   setMovingVector();
 }
 

@@ -113,7 +113,8 @@ void BuildMower(engine::GameObject& model, const Look& look) {
 
   if (look.stripes) {
     auto stripes = std::make_shared<engine::Mesh>();
-    for (float z : {-0.12f, 0.12f}) stripes->Append(*engine::Mesh::Box(vec3(0.74f, 0.01f, 0.07f)), At(vec3(0, 0.305f, z)));
+    for (float z : {-0.12f, 0.12f})
+      stripes->Append(*engine::Mesh::Box(vec3(0.74f, 0.01f, 0.07f)), At(vec3(0, 0.305f, z)));
     stripes->Append(*engine::Mesh::Box(vec3(0.05f, 0.01f, 0.4f)), At(vec3(0.02f, 0.445f, 0)));
     stripes->RecalculateBounds();
     Part(model, "Stripes", stripes, look.stripe);

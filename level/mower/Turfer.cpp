@@ -12,19 +12,19 @@
 #include "engine/resources/Resources.h"
 #include "foundation/CharactersData.h"
 #include "foundation/EventManager.h"
-#include "level/flow/CameraController.h"
 #include "foundation/GameElementsList.h"
 #include "foundation/GameEvents.h"
-#include "level/mower/AudioController.h"
-#include "level/mower/FuelController.h"
-#include "level/grid/IGameElement.h"
-#include "level/mower/MoveControllerEvents.h"
-#include "level/mower/MoveControllerTurf.h"
+#include "level/flow/CameraController.h"
 #include "level/flow/NeighbourState.h"
-#include "services/achievements/AchievementsManager.h"
-#include "level/mower/SpEffectGrassCut.h"
+#include "level/grid/IGameElement.h"
 #include "level/grid/Spray.h"
 #include "level/grid/StartPoint.h"
+#include "level/mower/AudioController.h"
+#include "level/mower/FuelController.h"
+#include "level/mower/MoveControllerEvents.h"
+#include "level/mower/MoveControllerTurf.h"
+#include "level/mower/SpEffectGrassCut.h"
+#include "services/achievements/AchievementsManager.h"
 
 using Turfers::Controllers::AudioController;
 using Turfers::Controllers::FuelController;
@@ -163,9 +163,12 @@ void Turfer::Awake() {
   EventManager::AddEventListener(GameEvents::START_GAME, {this, &Turfer::StartGame});
   for (SpEffectGrassCut* e : gameObject()->GetComponentsInChildren<SpEffectGrassCut>(true)) {
     const std::string& n = e->gameObject()->name();
-    if (n == "SpEffGrassCut") spEffectGrassCut_ = e;
-    else if (n == "SpEffGrassDriftwood") spEffectDriftwoodCut_ = e;
-    else if (n == "SpEffSand") spEffectSand_ = e;
+    if (n == "SpEffGrassCut")
+      spEffectGrassCut_ = e;
+    else if (n == "SpEffGrassDriftwood")
+      spEffectDriftwoodCut_ = e;
+    else if (n == "SpEffSand")
+      spEffectSand_ = e;
   }
   audioController_ = GetComponent<AudioController>();
   moveController_ = gameObject()->AddComponent<MoveControllerTurf>();
@@ -217,8 +220,10 @@ void Turfer::crash(float energyDamage) {
 void Turfer::PayObstacle(ObstacleSound sound, bool slowDown) {
   Cost(kObstacleCost);
   if (audioController_) {
-    if (sound == ObstacleSound::Driftwood) audioController_->playDriftwood();
-    else audioController_->playStone();
+    if (sound == ObstacleSound::Driftwood)
+      audioController_->playDriftwood();
+    else
+      audioController_->playStone();
   }
   if (slowDown) SlowModeOn();
   EventManager::DispatchEvent(GameControllers::CameraController::SHAKE);
@@ -284,7 +289,8 @@ void Turfer::OnTriggerExit(engine::Collider& other) {
 void Turfer::OnCollisionExit(const engine::Collision& c) {
   if (!c.gameObject) return;
   const std::string& tag = c.gameObject->tag();
-  if (tag != GameElementsList::NOT_DESCTRUCTIBLE_DYNAMICAL_OBJECT && tag != GameElementsList::DESCTRUCTIBLE_DYNAMICAL_OBJECT)
+  if (tag != GameElementsList::NOT_DESCTRUCTIBLE_DYNAMICAL_OBJECT &&
+      tag != GameElementsList::DESCTRUCTIBLE_DYNAMICAL_OBJECT)
     return;
   StopRoutine(correctPos_);
   correctPos_ = StartRoutine(CorrectPositionLater());

@@ -16,9 +16,9 @@
 #include "foundation/GameElementsList.h"
 #include "foundation/LevelManager.h"
 #include "foundation/VolumeManager.h"
-#include "level/hud/LabelFlyManager.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
+#include "level/hud/LabelFlyManager.h"
 #include "level/mower/Turfer.h"
 
 // ---- Coin ----

@@ -16,9 +16,9 @@
 #include "foundation/GameElementsList.h"
 #include "foundation/LevelManager.h"
 #include "foundation/VolumeManager.h"
-#include "level/hud/LabelFlyManager.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
+#include "level/hud/LabelFlyManager.h"
 #include "level/mower/Turfer.h"
 
 // ---- CoinsGenerator ----
@@ -55,14 +55,17 @@ void CoinsGenerator::calcWhenGenerateCoins() {
     audioSource->setPlayOnAwake(false);
   }
   VolumeManager::InitLevelVolume(audioSource, VolumeManager::TypeVolume::SOUND);
-  if (!audioGenerate && engine::SoundBank::Has("coinGenerate")) generateRequest_ = engine::SoundBank::GetAsync("coinGenerate");
-  if (!audioCollect && engine::SoundBank::Has("coinCollect")) collectRequest_ = engine::SoundBank::GetAsync("coinCollect");
+  if (!audioGenerate && engine::SoundBank::Has("coinGenerate"))
+    generateRequest_ = engine::SoundBank::GetAsync("coinGenerate");
+  if (!audioCollect && engine::SoundBank::Has("coinCollect"))
+    collectRequest_ = engine::SoundBank::GetAsync("coinCollect");
   instance_ = this;
 }
 
 void CoinsGenerator::Update() {
   // Clips are made in the background; they play once ready.
-  if (generateRequest_ && generateRequest_->isDone()) audioGenerate = generateRequest_->clip(), generateRequest_.reset();
+  if (generateRequest_ && generateRequest_->isDone())
+    audioGenerate = generateRequest_->clip(), generateRequest_.reset();
   if (collectRequest_ && collectRequest_->isDone()) audioCollect = collectRequest_->clip(), collectRequest_.reset();
 }
 
@@ -70,10 +73,12 @@ void CoinsGenerator::CheckToGenerateCoin() {
   CoinsGenerator* g = instance();
   if (!g || !g->gameObject()->activeInHierarchy()) return;
   if (g->percents.empty()) return;
-  GameControllers::GrassController* grass = g->grassController ? g->grassController : GameControllers::GrassController::instance();
+  GameControllers::GrassController* grass =
+      g->grassController ? g->grassController : GameControllers::GrassController::instance();
   if (!grass) return;
   // One coin per cut tile: thresholds passed together are caught up on the next tiles.
-  if (g->percents.front() <= static_cast<float>(grass->percent()) && g->generateCoin()) g->percents.erase(g->percents.begin());
+  if (g->percents.front() <= static_cast<float>(grass->percent()) && g->generateCoin())
+    g->percents.erase(g->percents.begin());
 }
 
 bool CoinsGenerator::generateCoin() {
@@ -96,7 +101,8 @@ void CoinsGenerator::collectCoinsFromScene(int num) {
   numCoinsFromScene = num;
   play(audioCollect);
   Balance::AddCoins(num);
-  LabelFlyManager::ShowLabel(std::string("+").append(std::to_string(num)), Turfer::GetPosition(), LabelFlyManager::COLOR_WHITE, 64, false);
+  LabelFlyManager::ShowLabel(std::string("+").append(std::to_string(num)), Turfer::GetPosition(),
+                             LabelFlyManager::COLOR_WHITE, 64, false);
 }
 
 void CoinsGenerator::play(const std::shared_ptr<engine::AudioClip>& clip) {

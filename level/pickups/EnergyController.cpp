@@ -15,8 +15,8 @@
 #include "foundation/GameElementsList.h"
 #include "foundation/LevelManager.h"
 #include "foundation/VolumeManager.h"
-#include "level/mower/FuelController.h"
 #include "level/grid/LevelDataController.h"
+#include "level/mower/FuelController.h"
 
 // ---- EnergyController ----
 

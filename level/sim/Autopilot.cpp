@@ -12,10 +12,10 @@
 #include "engine/core/Time.h"
 #include "foundation/GameElementsList.h"
 #include "level/flow/Game.h"
+#include "level/flow/PauseGame.h"
 #include "level/grid/Grass.h"
 #include "level/grid/LevelDataController.h"
 #include "level/mower/MoveControllerTurf.h"
-#include "level/flow/PauseGame.h"
 #include "level/mower/Turfer.h"
 
 namespace {
@@ -51,7 +51,8 @@ float Autopilot::CellCost(const std::string* kind) {
   if (!kind) return -1;  // no ground there
   const std::string& k = *kind;
   // Pickups lie on open lawn: the mower drives over them.
-  if (k == GEL::GRASS || k == GEL::GRASS_BLOCK_BOX_MOVING || k == GEL::FREE || k == GEL::COIN || k == GEL::ENERGY) return 1;
+  if (k == GEL::GRASS || k == GEL::GRASS_BLOCK_BOX_MOVING || k == GEL::FREE || k == GEL::COIN || k == GEL::ENERGY)
+    return 1;
   // Ten times slower: a cell of sand takes as long as ten of lawn.
   if (k == GEL::SAND) return 10;
   // A fifth of a tank; on the longest tank of the first levels about thirty cells of driving.
@@ -159,7 +160,8 @@ void Autopilot::FixedUpdate() {
   if (decided_ && *decided_ == cell) return;
   // The middle of the cell is near when it lies within half a step along the heading.
   const float step = std::sqrt(v.x * v.x + v.z * v.z) * engine::Time::fixedDeltaTime();
-  const float along = std::fabs(v.x) > std::fabs(v.z) ? p.x - static_cast<float>(cell.x) : p.z - static_cast<float>(cell.z);
+  const float along =
+      std::fabs(v.x) > std::fabs(v.z) ? p.x - static_cast<float>(cell.x) : p.z - static_cast<float>(cell.z);
   const float ahead = (std::fabs(v.x) > std::fabs(v.z) ? (v.x > 0 ? -along : along) : (v.z > 0 ? -along : along));
   // `ahead` is how far the middle still lies in front; decide on the last step before it or on it.
   if (ahead <= step * 0.5f + 1e-4f) Decide(cell);

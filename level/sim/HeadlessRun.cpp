@@ -27,11 +27,11 @@
 #include "foundation/PreloaderGame.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StartsData.h"
-#include "level/sim/Autopilot.h"
-#include "level/input/ControlManager.h"
 #include "level/flow/Game.h"
 #include "level/flow/LevelScene.h"
+#include "level/input/ControlManager.h"
 #include "level/mower/Turfer.h"
+#include "level/sim/Autopilot.h"
 
 namespace HeadlessRun {
 namespace {
@@ -107,7 +107,8 @@ bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::stri
     }
     out.push_back(in);
   }
-  std::stable_sort(out.begin(), out.end(), [](const TimedInput& a, const TimedInput& b) { return a.seconds < b.seconds; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const TimedInput& a, const TimedInput& b) { return a.seconds < b.seconds; });
   return true;
 }
 

@@ -25,18 +25,18 @@ struct TimedInput {
 bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::string& error);
 
 struct Options {
-  std::string dataDir;          // empty: the user's data folder
+  std::string dataDir;  // empty: the user's data folder
   std::optional<uint64_t> seed;
-  int scene = -1;               // a scene to run, or
-  std::string set;              // a level to play (set and number)
+  int scene = -1;   // a scene to run, or
+  std::string set;  // a level to play (set and number)
   int level = 0;
   std::vector<TimedInput> input;
   bool autopilot = false;
-  double seconds = 300;         // at most, from the moment the level (or scene) is live
-  bool events = false;          // trace every event-bus dispatch
-  std::string screenshot;       // PNG written at `at` seconds
+  double seconds = 300;    // at most, from the moment the level (or scene) is live
+  bool events = false;     // trace every event-bus dispatch
+  std::string screenshot;  // PNG written at `at` seconds
   double at = 0;
-  std::FILE* out = stdout;      // where the trace goes
+  std::FILE* out = stdout;  // where the trace goes
 };
 
 struct Result {
@@ -50,7 +50,7 @@ struct Result {
   int coins = 0;
   bool screenshotSaved = false;
   double simulated = 0;  // real seconds the game lived through, the opening of the level included
-  std::string error;  // set when the run could not start
+  std::string error;     // set when the run could not start
 };
 
 // Problems with the options that make the run impossible (unknown set, level out of range, no

@@ -18,7 +18,9 @@ void AchievementAction::registerAction() {
   if (numRegistration > 0 && typeRegistration == TypeCountRegisterAction::one) return;
   std::string key = realIdAchievement();
   if (key.empty()) {
-    const char* name = achievement == AchievementEnum::none ? "none" : achievement == AchievementEnum::Disaster ? "Disaster" : "?";
+    const char* name = achievement == AchievementEnum::none       ? "none"
+                       : achievement == AchievementEnum::Disaster ? "Disaster"
+                                                                  : "?";
     engine::Log::Warning(std::string("AchievementAction: \"") + name + "\" has no achievement key; nothing registered");
     return;
   }

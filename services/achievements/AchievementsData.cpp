@@ -10,20 +10,34 @@
 namespace AchievementsGame {
 namespace {
 constexpr AchievementsData::Row kRows[] = {
-    {"SCARED_BIRDS", 1001, 50, true, false},     {"SCARED_CATS", 1002, 15, true, false},
-    {"SCARED_DOGS", 1003, 20, true, false},      {"GRASSES_1000", 1004, 1000, false, true},
-    {"RECORD_HOLDER", 1006, 50, false, true},    {"MR_PRESIDENT", 1008, 1, false, false},
-    {"HEROS_MEDAL", 1010, 1, false, false},      {"DESTROYER", 1016, 25, false, true},
-    {"DIVER", 1019, 20, true, false},            {"PIG", 1020, 20, true, false},
-    {"OFF_ROAD_VEHICLE", 1021, 10, true, false}, {"VOLATILE", 1027, 25, true, false},
-    {"KAMIKAZE", 1028, 25, true, false},         {"I_AM_IN_THE_TANK", 1031, 100, true, false},
-    {"LEVEL_GOD", 1032, 1, false, false},        {"DROP", 1033, 1, false, false},
-    {"EASY_MONEY", 1034, 1, false, false},       {"BAD_WEATHER", 1036, 1, false, false},
-    {"DOUBLE_KILL", 1038, 1, false, false},      {"BOSS_1", 1039, 1, false, false},
-    {"BOSS_2", 1040, 1, false, false},           {"BOSS_3", 1041, 1, false, false},
-    {"BOSS_4", 1042, 1, false, false},           {"BOSS_5", 1043, 1, false, false},
-    {"MAX_HP", 1045, 1, false, false},           {"NON_VOLATILE", 1046, 1, false, false},
-    {"PRESENT", 1047, 1, false, false},          {"QUADRACOPTER", 1048, 1, false, false},
+    {"SCARED_BIRDS", 1001, 50, true, false},
+    {"SCARED_CATS", 1002, 15, true, false},
+    {"SCARED_DOGS", 1003, 20, true, false},
+    {"GRASSES_1000", 1004, 1000, false, true},
+    {"RECORD_HOLDER", 1006, 50, false, true},
+    {"MR_PRESIDENT", 1008, 1, false, false},
+    {"HEROS_MEDAL", 1010, 1, false, false},
+    {"DESTROYER", 1016, 25, false, true},
+    {"DIVER", 1019, 20, true, false},
+    {"PIG", 1020, 20, true, false},
+    {"OFF_ROAD_VEHICLE", 1021, 10, true, false},
+    {"VOLATILE", 1027, 25, true, false},
+    {"KAMIKAZE", 1028, 25, true, false},
+    {"I_AM_IN_THE_TANK", 1031, 100, true, false},
+    {"LEVEL_GOD", 1032, 1, false, false},
+    {"DROP", 1033, 1, false, false},
+    {"EASY_MONEY", 1034, 1, false, false},
+    {"BAD_WEATHER", 1036, 1, false, false},
+    {"DOUBLE_KILL", 1038, 1, false, false},
+    {"BOSS_1", 1039, 1, false, false},
+    {"BOSS_2", 1040, 1, false, false},
+    {"BOSS_3", 1041, 1, false, false},
+    {"BOSS_4", 1042, 1, false, false},
+    {"BOSS_5", 1043, 1, false, false},
+    {"MAX_HP", 1045, 1, false, false},
+    {"NON_VOLATILE", 1046, 1, false, false},
+    {"PRESENT", 1047, 1, false, false},
+    {"QUADRACOPTER", 1048, 1, false, false},
     {"ROBOT_SECURITY", 1049, 1, false, false},
 };
 
@@ -108,8 +122,7 @@ void AchievementsData::GetNameAndDescription(std::string_view idAch, std::string
   SplitNameAndDescription(r ? Data::PhraseText(r->phrase) : std::string(), name, description);
 }
 
-void AchievementsData::SplitNameAndDescription(const std::string& phrase, std::string& name,
-                                               std::string& description) {
+void AchievementsData::SplitNameAndDescription(const std::string& phrase, std::string& name, std::string& description) {
   size_t bar = phrase.find('|');
   if (bar == std::string::npos) {
     name = phrase;

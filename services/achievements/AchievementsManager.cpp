@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "foundation/StatDevToDev.h"
-#include "services/achievements/AchievementsData.h"
 #include "services/ServiceGuard.h"
+#include "services/achievements/AchievementsData.h"
 #include "services/achievements/GameService.h"
 
 namespace AchievementsGame {

@@ -68,8 +68,7 @@ void ChartboostManager::ShowAd(const std::string& idAd, Callback succes, Callbac
     Answer(Failed);
     return;
   }
-  if (!ServiceGuard::Run("Second video network: show", [] { Network()->ShowRewardedVideo(LOCATION); }))
-    Answer(Failed);
+  if (!ServiceGuard::Run("Second video network: show", [] { Network()->ShowRewardedVideo(LOCATION); })) Answer(Failed);
 }
 
 void ChartboostManager::CacheAdChartboost() {

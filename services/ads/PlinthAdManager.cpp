@@ -16,7 +16,7 @@ std::shared_ptr<IFirstVideoNetwork>& Network() {
 bool g_hasNetwork = false;
 std::string g_gameId;
 bool g_testMode = false;
-uint64_t g_show = 0;      // the show whose answer is awaited
+uint64_t g_show = 0;  // the show whose answer is awaited
 bool g_answered = true;
 }  // namespace
 

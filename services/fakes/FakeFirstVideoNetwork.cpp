@@ -1,6 +1,5 @@
 #include "services/fakes/FakeFirstVideoNetwork.h"
 
-
 void FakeFirstVideoNetwork::Initialize(const std::string& id, bool test) {
   ++initializeCalls;
   gameId = id;

@@ -47,7 +47,7 @@ TEST(Synth, LengthFollowsTheEnvelopeAndAFallingSlideEndsAtItsFloor) {
   EXPECT_NEAR(Synth::Render(p).size(), 0.5 * Synth::kSampleRate, 1.0);
 
   p.frequency = 800;
-  p.slide = -4;  // two octaves down after 0.5 s: 200 Hz
+  p.slide = -4;          // two octaves down after 0.5 s: 200 Hz
   p.minFrequency = 400;  // reached after 0.25 s
   EXPECT_NEAR(Synth::Render(p).size(), 0.25 * Synth::kSampleRate, 2.0);
 }

@@ -58,11 +58,29 @@ TEST_F(HttpTest, FakeClientAnswersOnPollByTheRealClientsRules) {
   HttpOptions httpsOnly;
   httpsOnly.httpsOnly = true;
   const std::vector<Case> cases = {
-      {"good answer", "https://time.test/now", FakeHttpResponse{200, "2024-01-02 03:04:05", "", 0, false}, {}, true,
-       200, "2024-01-02 03:04:05", ""},
-      {"server error", "https://time.test/now", FakeHttpResponse{503, "busy", "", 0, false}, {}, false, 503, "",
+      {"good answer",
+       "https://time.test/now",
+       FakeHttpResponse{200, "2024-01-02 03:04:05", "", 0, false},
+       {},
+       true,
+       200,
+       "2024-01-02 03:04:05",
+       ""},
+      {"server error",
+       "https://time.test/now",
+       FakeHttpResponse{503, "busy", "", 0, false},
+       {},
+       false,
+       503,
+       "",
        "HTTP status 503"},
-      {"network failure", "https://time.test/now", FakeHttpResponse{200, "", "timed out", 0, false}, {}, false, 0, "",
+      {"network failure",
+       "https://time.test/now",
+       FakeHttpResponse{200, "", "timed out", 0, false},
+       {},
+       false,
+       0,
+       "",
        "timed out"},
       {"huge body", "https://time.test/now", FakeHttpResponse{200, std::string(65, 'x'), "", 0, false}, small, false,
        200, "", "larger than 64"},
@@ -161,9 +179,7 @@ class LoopbackServer {
     thread_.join();
     close(fd_);
   }
-  std::string Url(const std::string& path = "/") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   int Connections() const { return connections_; }
 
  private:

@@ -150,8 +150,8 @@ TEST_F(InputTest, TouchesGoThroughTheirPhases) {
     frames.push_back(s);
   };
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(frames, (std::vector<std::string>{"1:began 2:began ", "1:moved 2:still ", "1:still 2:ended ",
-                                              "1:ended ", ""}));
+  EXPECT_EQ(frames,
+            (std::vector<std::string>{"1:began 2:began ", "1:moved 2:still ", "1:still 2:ended ", "1:ended ", ""}));
 }
 
 TEST_F(InputTest, PointerPositionIsInDrawablePixels) {
@@ -232,7 +232,8 @@ TEST_F(InputTest, InputLinesOfTheHeadlessRunner) {
   probe->fn = [&] {
     if (Input::GetKeyDown(SDLK_w)) keys.push_back("W");
     if (Input::GetKeyDown(SDLK_ESCAPE)) keys.push_back("Esc");
-    if (Input::GetMouseButtonDown(1)) keys.push_back("click " + std::to_string(static_cast<int>(Input::mousePosition().x)));
+    if (Input::GetMouseButtonDown(1))
+      keys.push_back("click " + std::to_string(static_cast<int>(Input::mousePosition().x)));
   };
   for (int i = 0; i < 25; ++i) Frame();
   EXPECT_EQ(keys, (std::vector<std::string>{"W", "Esc", "click 640"}));

@@ -79,8 +79,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndStopsOnDeactivation
   world.Frame(0.1);
   g->SetActive(false);
   g->SetActive(true);
-  EXPECT_EQ(g_trace, (std::vector<std::string>{"g.Awake", "g.OnEnable", "g.Start", "g.Update", "g.OnDisable",
-                                               "g.OnEnable"}));
+  EXPECT_EQ(g_trace,
+            (std::vector<std::string>{"g.Awake", "g.OnEnable", "g.Start", "g.Update", "g.OnDisable", "g.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DuplicateSingletonDestroysItselfInItsCreate) {
@@ -161,9 +161,9 @@ TEST_F(LifecycleTest, TemplatesCopyAsCloneAndComponentsWakeAfterTheWholeCopy) {
     BM_CLONEABLE(Peer)
   };
   Prefab p{"Mower", [](GameObject& g) {
-              g.AddComponent<Peer>();
-              g.AddComponent<Tracer>("m");
-            }};
+             g.AddComponent<Peer>();
+             g.AddComponent<Tracer>("m");
+           }};
   GameObject* a = GameObject::Instantiate(p);
   EXPECT_EQ(a->name(), "Mower(Clone)");
   EXPECT_TRUE(a->GetComponent<Peer>()->sawSibling);

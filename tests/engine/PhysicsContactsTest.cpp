@@ -99,37 +99,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 0.1 a step, swept in halves: the mover (x +- 0.1) overlaps the target (x +- 0.1)
         // at the half steps from -0.17 to 0.18.
-        SequenceCase{"trigger passed through", true, 5, Nothing,
+        SequenceCase{"trigger passed through",
+                     true,
+                     5,
+                     Nothing,
                      {kNone, kNone, kNone, kTEnter, kTStay, kTStay, kTStay, kTStay, kTExit, kNone}},
-        SequenceCase{"solid stops the mover and stays touched", false, 5, Nothing,
+        SequenceCase{"solid stops the mover and stays touched",
+                     false,
+                     5,
+                     Nothing,
                      {kNone, kNone, kNone, kCEnter, kCStay, kCStay}},
-        SequenceCase{"disabled trigger sends no exit, re-enabled enters again", true, 0,
+        SequenceCase{"disabled trigger sends no exit, re-enabled enters again",
+                     true,
+                     0,
                      [](int step, GameObject* m, GameObject* t) {
                        if (step == 1) m->transform().setPosition({0, 0, 0});
                        if (step == 3) t->GetComponent<Collider>()->setEnabled(false);
                        if (step == 5) t->GetComponent<Collider>()->setEnabled(true);
                      },
                      {kTEnter, kTStay, kNone, kNone, kTEnter, kTStay}},
-        SequenceCase{"deactivated mover sends no exit, reactivated enters again", true, 0,
+        SequenceCase{"deactivated mover sends no exit, reactivated enters again",
+                     true,
+                     0,
                      [](int step, GameObject* m, GameObject*) {
                        if (step == 1) m->transform().setPosition({0, 0, 0});
                        if (step == 3) m->SetActive(false);
                        if (step == 5) m->SetActive(true);
                      },
                      {kTEnter, kTStay, kNone, kNone, kTEnter}},
-        SequenceCase{"destroyed target sends no exit", true, 0,
+        SequenceCase{"destroyed target sends no exit",
+                     true,
+                     0,
                      [](int step, GameObject* m, GameObject* t) {
                        if (step == 1) m->transform().setPosition({0, 0, 0});
                        if (step == 3) GameObject::Destroy(t);
                      },
                      {kTEnter, kTStay, kNone, kNone}},
-        SequenceCase{"solid turned trigger ends the collision and enters as trigger", false, 5,
-                     [](int step, GameObject*, GameObject* t) {
-                       if (step == 6) t->GetComponent<Collider>()->isTrigger = true;
-                     },
-                     {kNone, kNone, kNone, kCEnter, kCStay,
-                      Events{"target CExit mover", "mover CExit target", "target TEnter mover", "mover TEnter target"}}},
-        SequenceCase{"time scale 0 moves and reports nothing", true, 5,
+        SequenceCase{
+            "solid turned trigger ends the collision and enters as trigger",
+            false,
+            5,
+            [](int step, GameObject*, GameObject* t) {
+              if (step == 6) t->GetComponent<Collider>()->isTrigger = true;
+            },
+            {kNone, kNone, kNone, kCEnter, kCStay,
+             Events{"target CExit mover", "mover CExit target", "target TEnter mover", "mover TEnter target"}}},
+        SequenceCase{"time scale 0 moves and reports nothing",
+                     true,
+                     5,
                      [](int step, GameObject*, GameObject*) {
                        if (step == 1) Time::setTimeScale(0);
                        if (step == 8) Time::setTimeScale(1);

@@ -155,7 +155,8 @@ TEST(Renderer2DTest, BatchesSortBySortOrderAndKeepSubmissionOrderWithin) {
 }
 
 TEST(ScreenTest, ResolutionAndWindowModeWithoutAWindow) {
-  DisplayInfo one{"One", {2560, 1440, 60}, 0, 0, {{1280, 720, 60}, {1920, 1080, 60}, {1920, 1080, 60}, {2560, 1440, 144}}};
+  DisplayInfo one{
+      "One", {2560, 1440, 60}, 0, 0, {{1280, 720, 60}, {1920, 1080, 60}, {1920, 1080, 60}, {2560, 1440, 144}}};
   DisplayInfo two{"Two", {1920, 1080, 60}, 2560, 0, {{1920, 1080, 60}}};
   Display::SetFakeDisplays({one, two});
   Screen::ResetForTests();

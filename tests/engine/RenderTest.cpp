@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "support/OffscreenRenderTest.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
@@ -23,6 +22,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Window.h"
 #include "engine/render/detail/RenderRegistry.h"
+#include "support/OffscreenRenderTest.h"
 
 using namespace engine;
 

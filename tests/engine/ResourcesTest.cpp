@@ -10,10 +10,17 @@ TEST(Resources, PathsAreChecked) {
     const char* path;
     bool ok;
   };
-  const Row rows[] = {{"Levels/Normal/Level001", true}, {"Characters/LawnMowerWhite", true}, {"a/b-c_d.e", true},
-                      {"../etc/passwd", false},         {"Levels/../../x", false},         {"/abs/path", false},
-                      {"Levels/Nor mal", false},        {"Levels\\x", false},              {"", false},
-                      {"a;rm -rf", false},              {"..", false}};
+  const Row rows[] = {{"Levels/Normal/Level001", true},
+                      {"Characters/LawnMowerWhite", true},
+                      {"a/b-c_d.e", true},
+                      {"../etc/passwd", false},
+                      {"Levels/../../x", false},
+                      {"/abs/path", false},
+                      {"Levels/Nor mal", false},
+                      {"Levels\\x", false},
+                      {"", false},
+                      {"a;rm -rf", false},
+                      {"..", false}};
   for (const Row& r : rows) EXPECT_EQ(Resources::IsValidPath(r.path), r.ok) << r.path;
 }
 

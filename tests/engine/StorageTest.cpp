@@ -215,8 +215,8 @@ TEST_F(StorageTest, DeleteKeyAndDeleteAllReachTheFile) {
 }
 
 TEST_F(StorageTest, KeysWithQuotesOrSqlAreJustKeys) {
-  const std::vector<std::string> keys = {"it's", "\"quoted\"", "'; DROP TABLE prefs; --", "%", "_", "a' OR '1'='1",
-                                         "back\\slash", ""};
+  const std::vector<std::string> keys = {
+      "it's", "\"quoted\"", "'; DROP TABLE prefs; --", "%", "_", "a' OR '1'='1", "back\\slash", ""};
   {
     Storage s;
     ASSERT_TRUE(s.Open(file_));
@@ -265,9 +265,11 @@ TEST_F(StorageTest, DamagedFileIsMovedAsideKeptAndProgressStartsFresh) {
   };
   const std::vector<Case> cases = {
       {"garbage bytes", [](const fs::path& p) { WriteBytes(p, std::string(5000, '\x5a') + "not a database"); }},
-      {"foreign tables", [](const fs::path& p) { RawSql(p, "CREATE TABLE scores (x); INSERT INTO scores VALUES (1)"); }},
+      {"foreign tables",
+       [](const fs::path& p) { RawSql(p, "CREATE TABLE scores (x); INSERT INTO scores VALUES (1)"); }},
       {"prefs of another layout", [](const fs::path& p) { RawSql(p, "CREATE TABLE prefs (key TEXT, value)"); }},
-      {"broken page", [](const fs::path& p) {
+      {"broken page",
+       [](const fs::path& p) {
          {
            Storage s;
            ASSERT_TRUE(s.Open(p));

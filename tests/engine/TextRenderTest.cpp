@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "support/OffscreenRenderTest.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/Font.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIImage.h"
+#include "support/OffscreenRenderTest.h"
 
 using namespace engine;
 
@@ -29,15 +29,9 @@ struct Line {
 };
 
 const Line kLines[] = {
-    {"English", "MOW EVERY TILE!"},
-    {"Russian", "СКОСИ ВСЮ ТРАВУ!"},
-    {"Arabic", "اقطع كل العشب!"},
-    {"Chinese", "把草全部剪掉！"},
-    {"German", "MÄH ALLES AB!"},
-    {"Spanish", "¡CORTA TODO!"},
-    {"French", "TONDS TOUT !"},
-    {"Italian", "TAGLIA TUTTO!"},
-    {"Korean", "잔디를 모두 깎아!"},
+    {"English", "MOW EVERY TILE!"}, {"Russian", "СКОСИ ВСЮ ТРАВУ!"}, {"Arabic", "اقطع كل العشب!"},
+    {"Chinese", "把草全部剪掉！"},  {"German", "MÄH ALLES AB!"},     {"Spanish", "¡CORTA TODO!"},
+    {"French", "TONDS TOUT !"},     {"Italian", "TAGLIA TUTTO!"},    {"Korean", "잔디를 모두 깎아!"},
     {"Turkish", "HEPSİNİ BİÇ!"},
 };
 

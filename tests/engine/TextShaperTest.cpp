@@ -121,7 +121,8 @@ TEST(TextShaperTest, EveryLanguageDrawsRealGlyphsAndTheCardIsSaved) {
   card.height = 8;
   for (const auto& r : rows) card.height += r.height + 4;
   card.rgba.assign(static_cast<size_t>(card.width) * card.height * 4, 0);
-  for (size_t i = 0; i < card.rgba.size(); i += 4) card.rgba[i + 0] = 40, card.rgba[i + 1] = 90, card.rgba[i + 2] = 40, card.rgba[i + 3] = 255;
+  for (size_t i = 0; i < card.rgba.size(); i += 4)
+    card.rgba[i + 0] = 40, card.rgba[i + 1] = 90, card.rgba[i + 2] = 40, card.rgba[i + 3] = 255;
   int y = 6;
   for (const auto& r : rows) {
     const int x0 = r.layout.rightToLeft ? card.width - 8 - r.width : 8;
@@ -239,14 +240,12 @@ TEST(TextShaperTest, CharactersAreCountedAsCodePoints) {
     const char* prefix;
   };
   const Case cases[] = {
-      {"ABC", 2, "AB"},
-      {"ПРИВЕТ", 3, "ПРИ"},
-      {"سلام", 1, "س"},
-      {"草坪", 1, "草"},
-      {"A草", 5, "A草"},
-      {"", 3, ""},
+      {"ABC", 2, "AB"}, {"ПРИВЕТ", 3, "ПРИ"}, {"سلام", 1, "س"}, {"草坪", 1, "草"}, {"A草", 5, "A草"}, {"", 3, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(TextShaper::PrefixCharacters(c.text, c.n), c.prefix) << c.text;
   EXPECT_EQ(TextShaper::CountCharacters("ПРИВЕТ"), 6u);
-  EXPECT_EQ(TextShaper::Decode("A\xFF" "B"), U"A\uFFFDB") << "a broken byte reads as a replacement";
+  EXPECT_EQ(TextShaper::Decode("A\xFF"
+                               "B"),
+            U"A\uFFFDB")
+      << "a broken byte reads as a replacement";
 }

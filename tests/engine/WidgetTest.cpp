@@ -310,7 +310,8 @@ TEST_F(WidgetTest, ImageFillsCoverTheirShareOfTheRectangle) {
     image.fillClockwise = c.clockwise;
     Vertex2D v[18];
     const int n = image.Geometry(r, v);
-    EXPECT_NEAR(Area(v, n), c.area, 0.5f) << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount;
+    EXPECT_NEAR(Area(v, n), c.area, 0.5f)
+        << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount;
     if (c.area > 0) {
       bool hit = false;
       for (int i = 0; i + 2 < n; i += 3) {

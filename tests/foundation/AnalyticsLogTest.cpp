@@ -89,8 +89,8 @@ TEST_F(AnalyticsLogTest, CoinSpendingIsReportedOnlyWhenItHappens) {
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]["event"], "IN_APP_PURCHASE");
-  EXPECT_EQ(Keys(lines[0]["params"]),
-            (std::vector<std::string>{"PurchaseID", "PurchaseType", "Price", "Amount", "BalanceBefore", "BalanceAfter"}));
+  EXPECT_EQ(Keys(lines[0]["params"]), (std::vector<std::string>{"PurchaseID", "PurchaseType", "Price", "Amount",
+                                                                "BalanceBefore", "BalanceAfter"}));
   EXPECT_EQ(lines[0]["params"], (ordered_json{{"PurchaseID", "PACK_DEMOLISHER"},
                                               {"PurchaseType", "PackMowers"},
                                               {"Price", 300},
@@ -106,7 +106,7 @@ TEST_F(AnalyticsLogTest, SwitchedOffOrUnwritableLogsDropEventsQuietly) {
   StatDevToDev::SetEnabled(true);
 
   StatDevToDev::SetLogPath((dir() / "no-such-folder" / "analytics.log").string());
-  StatDevToDev::UsePowerup("Battery");  // nothing thrown, nothing written
+  StatDevToDev::UsePowerup("Battery");       // nothing thrown, nothing written
   StatDevToDev::SetLogPath(dir().string());  // a folder, not a file
   StatDevToDev::UsePowerup("Battery");
   StatDevToDev::SetLogPath("");

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgressFixture.h"
 #include "engine/core/Log.h"
 #include "foundation/Balance.h"
 #include "foundation/BonusRewardData.h"
 #include "foundation/CoinsRewardDataLevels.h"
 #include "foundation/LevelManager.h"
 #include "foundation/MessageLink.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
@@ -112,10 +112,24 @@ TEST_F(BalanceTest, CoinsOnEachLawn) {
     const char* set;
     int coins;
   };
-  for (const Case& c : std::vector<Case>{{1, "Normal", 0},  {2, "Normal", 0},   {3, "Normal", 1},   {8, "Normal", 1},
-                                         {9, "Normal", 2},  {13, "Normal", 2},  {14, "Normal", 3},  {32, "Normal", 3},
-                                         {33, "Normal", 4}, {46, "Normal", 4},  {47, "Normal", 5},  {48, "Normal", 5},
-                                         {49, "Normal", 3}, {50, "Normal", 5},  {57, "Normal", 5},  {58, "Normal", 6},
-                                         {1, "Christmas", 6}, {0, "Dynamical", 6}, {3, "Terminator", 6}})
+  for (const Case& c : std::vector<Case>{{1, "Normal", 0},
+                                         {2, "Normal", 0},
+                                         {3, "Normal", 1},
+                                         {8, "Normal", 1},
+                                         {9, "Normal", 2},
+                                         {13, "Normal", 2},
+                                         {14, "Normal", 3},
+                                         {32, "Normal", 3},
+                                         {33, "Normal", 4},
+                                         {46, "Normal", 4},
+                                         {47, "Normal", 5},
+                                         {48, "Normal", 5},
+                                         {49, "Normal", 3},
+                                         {50, "Normal", 5},
+                                         {57, "Normal", 5},
+                                         {58, "Normal", 6},
+                                         {1, "Christmas", 6},
+                                         {0, "Dynamical", 6},
+                                         {3, "Terminator", 6}})
     EXPECT_EQ(Data::CoinsRewardDataLevels::GetNumCoins(c.level, c.set), c.coins) << c.set << " " << c.level;
 }

@@ -163,7 +163,8 @@ TEST_F(CharactersDataTest, SelectingAndBuying) {
 }
 
 TEST_F(CharactersDataTest, OnlyCatalogueIdsAreEverSelected) {
-  for (const char* stored : {"../../etc/passwd", "Characters/LawnMowerBlack", "", "LawnMowerSmile2", "lawnmowerwhite"}) {
+  for (const char* stored :
+       {"../../etc/passwd", "Characters/LawnMowerBlack", "", "LawnMowerSmile2", "lawnmowerwhite"}) {
     SCOPED_TRACE(stored);
     store().SetString("statusSelect", stored);
     EXPECT_EQ(CharactersData::GetNameCurrentCharacter(), "LawnMowerWhite");
@@ -184,11 +185,11 @@ TEST_F(CharactersDataTest, FirstStarterPackPrizeSkipsThePlainMowers) {
                        {"LawnMowerBlack", "DefaultLawnMower", "LawnMowerGreen", "LawnMowerBlue", "LawnMowerOrange"}),
             (std::set<std::string>{"LawnMowerEcoBlue", "LawnMowerEcoGreen", "LawnMowerEcoPink", "LawnMowerEcoBlackBlue",
                                    "LawnMowerEcoBlackGreen", "LawnMowerEcoDarkOrange"}));
-  EXPECT_EQ(FirstDraws("PACK_ACCELERATE_AND_MUD", {"LawnMowerEcoGreen", "LawnMowerEcoPink", "LawnMowerEcoBlackBlue",
-                                                   "LawnMowerEcoBlackGreen", "LawnMowerEcoDarkOrange", "LawnMowerBlack",
-                                                   "DefaultLawnMower", "LawnMowerGreen", "LawnMowerBlue",
-                                                   "LawnMowerOrange"}),
-            (std::set<std::string>{"LawnMowerEcoBlue"}));
+  EXPECT_EQ(
+      FirstDraws("PACK_ACCELERATE_AND_MUD", {"LawnMowerEcoGreen", "LawnMowerEcoPink", "LawnMowerEcoBlackBlue",
+                                             "LawnMowerEcoBlackGreen", "LawnMowerEcoDarkOrange", "LawnMowerBlack",
+                                             "DefaultLawnMower", "LawnMowerGreen", "LawnMowerBlue", "LawnMowerOrange"}),
+      (std::set<std::string>{"LawnMowerEcoBlue"}));
 }
 
 TEST_F(CharactersDataTest, OtherDrawsAreUniformOverTheUnownedCharacters) {

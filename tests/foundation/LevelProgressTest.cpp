@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgressFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "foundation/CommicsToLevelState.h"
+#include "foundation/GameScenes.h"
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
-#include "foundation/RecordManager.h"
-#include "foundation/GameScenes.h"
 #include "foundation/PreloaderGame.h"
+#include "foundation/RecordManager.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StartsData.h"
 #include "foundation/SuperPackData.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
@@ -58,22 +58,22 @@ TEST_F(LevelProgressTest, OpeningRulesOfEverySet) {
        "COUNT_GMAING_LEVEL2Normal", 2},
       {"Normal 5 cleared before (status of 6 open)", [](engine::Storage& s) { s.SetInt("status6", 1); }, 5, "Normal",
        false, true, 3, "COUNT_GMAING_LEVEL5Normal", 5},
-      {"Normal 5 with only its own status open", [](engine::Storage& s) { s.SetInt("status5", 1); }, 5, "Normal",
-       false, false, 1, "COUNT_GMAING_LEVEL5Normal", 1},
+      {"Normal 5 with only its own status open", [](engine::Storage& s) { s.SetInt("status5", 1); }, 5, "Normal", false,
+       false, 1, "COUNT_GMAING_LEVEL5Normal", 1},
       {"Normal 18 shows its comic", [](engine::Storage& s) { s.SetInt("time17", 30); }, 18, "Normal", false, false, 7,
        "COUNT_GMAING_LEVEL18Normal", 1},
       {"Normal 18 skipping the comic", [](engine::Storage& s) { s.SetInt("time17", 30); }, 18, "Normal", true, true, 3,
        "COUNT_GMAING_LEVEL18Normal", 18},
       {"Normal 83 shows comic 11", [](engine::Storage& s) { s.SetInt("time82", 30); }, 83, "Normal", false, false, 11,
        "COUNT_GMAING_LEVEL83Normal", 1},
-      {"Normal 108 after its own time", [](engine::Storage& s) { s.SetInt("time108", 99); }, 108, "Normal", false,
-       true, 3, "COUNT_GMAING_LEVEL108Normal", 108},
+      {"Normal 108 after its own time", [](engine::Storage& s) { s.SetInt("time108", 99); }, 108, "Normal", false, true,
+       3, "COUNT_GMAING_LEVEL108Normal", 108},
       {"Normal 108 after 107", [](engine::Storage& s) { s.SetInt("time107", 99); }, 108, "Normal", false, true, 3,
        "COUNT_GMAING_LEVEL108Normal", 108},
       {"Normal 108 ignores status 109", [](engine::Storage& s) { s.SetInt("status109", 1); }, 108, "Normal", false,
        false, 1, "COUNT_GMAING_LEVEL108Normal", 1},
-      {"Normal 109 is outside the set", [](engine::Storage& s) { s.SetInt("time108", 9); }, 109, "Normal", false,
-       false, 1, "COUNT_GMAING_LEVEL109Normal", 1},
+      {"Normal 109 is outside the set", [](engine::Storage& s) { s.SetInt("time108", 9); }, 109, "Normal", false, false,
+       1, "COUNT_GMAING_LEVEL109Normal", 1},
       {"Normal 0 is outside the set", none, 0, "Normal", false, false, 1, "COUNT_GMAING_LEVEL0Normal", 1},
       {"Christmas 1 on fresh progress", none, 1, "Christmas", false, true, 3, "COUNT_GMAING_LEVEL1Christmas", 1},
       {"Christmas 8 after Christmas 7", [](engine::Storage& s) { s.SetInt("Christmas_time7", 50); }, 8, "Christmas",
@@ -82,11 +82,10 @@ TEST_F(LevelProgressTest, OpeningRulesOfEverySet) {
        "Christmas", false, true, 3, "COUNT_GMAING_LEVEL8Christmas", 8},
       {"Christmas 9 is outside the set", [](engine::Storage& s) { s.SetInt("Christmas_time8", 50); }, 9, "Christmas",
        false, false, 1, "COUNT_GMAING_LEVEL9Christmas", 1},
-      {"Christmas levels have no comics", [](engine::Storage& s) { s.SetInt("Christmas_time1", 50); }, 2,
-       "Christmas", false, true, 3, "COUNT_GMAING_LEVEL2Christmas", 2},
+      {"Christmas levels have no comics", [](engine::Storage& s) { s.SetInt("Christmas_time1", 50); }, 2, "Christmas",
+       false, true, 3, "COUNT_GMAING_LEVEL2Christmas", 2},
       {"Dynamical is always level 0", none, 7, "Dynamical", false, true, 3, "COUNT_GMAING_LEVEL0Dynamical", 0},
-      {"Terminator 1 by the bonus-set rule", none, 1, "Terminator", false, true, 3, "COUNT_GMAING_LEVEL1Terminator",
-       1},
+      {"Terminator 1 by the bonus-set rule", none, 1, "Terminator", false, true, 3, "COUNT_GMAING_LEVEL1Terminator", 1},
       {"Terminator 2 locked", [](engine::Storage& s) { s.SetInt("Terminator_time1", 20); }, 2, "Terminator", false,
        false, 1, "COUNT_GMAING_LEVEL2Terminator", 1},
       {"Terminator 2 unlocked", [](engine::Storage& s) { s.SetInt("SUPER_PACK_LEVEL_OPEN_Terminator_2", 1); }, 2,
@@ -168,9 +167,12 @@ TEST_F(LevelProgressTest, StoredKeysAndDefaults) {
 }
 
 TEST_F(LevelProgressTest, BossLevelsAndCompletionChecks) {
-  for (auto [level, set, boss] : std::vector<std::tuple<int, std::string, bool>>{
-           {25, "Normal", true}, {108, "Normal", true}, {8, "Normal", false}, {8, "Christmas", true},
-           {25, "Terminator", false}, {12, "Sweet", false}})
+  for (auto [level, set, boss] : std::vector<std::tuple<int, std::string, bool>>{{25, "Normal", true},
+                                                                                 {108, "Normal", true},
+                                                                                 {8, "Normal", false},
+                                                                                 {8, "Christmas", true},
+                                                                                 {25, "Terminator", false},
+                                                                                 {12, "Sweet", false}})
     EXPECT_EQ(LevelData::IsBossLevel(level, set), boss) << set << " " << level;
 
   for (int n = 1; n <= 107; ++n) LevelData::SetTimeLevelComplete(n, 10, "Normal");
@@ -194,8 +196,13 @@ TEST_F(LevelProgressTest, RecordsOnlyImproveAndAZeroSecondClearStillCounts) {
     bool record;
     int after;
   };
-  for (const Case& c : std::vector<Case>{{50, 60, false, 50}, {50, 50, true, 50}, {50, 45, true, 45},
-                                          {0, 70, true, 70}, {0, 0, true, 1}, {20, 0, true, 1}, {0, -5, true, 1}}) {
+  for (const Case& c : std::vector<Case>{{50, 60, false, 50},
+                                         {50, 50, true, 50},
+                                         {50, 45, true, 45},
+                                         {0, 70, true, 70},
+                                         {0, 0, true, 1},
+                                         {20, 0, true, 1},
+                                         {0, -5, true, 1}}) {
     SCOPED_TRACE(std::to_string(c.stored) + " then " + std::to_string(c.seconds));
     store().SetInt("time3", c.stored);
     EXPECT_EQ(RecordManager::SetRecord(3, c.seconds, "Normal"), c.record);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "MusicFixture.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
 #include "foundation/LevelManager.h"
 #include "foundation/MusicSelectorInGameScene.h"
-#include "MusicFixture.h"
 
 using music_test::MusicTest;
 

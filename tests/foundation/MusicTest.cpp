@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "MusicFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
@@ -16,7 +17,6 @@
 #include "foundation/MusicStopper.h"
 #include "foundation/MusicTrackReminder.h"
 #include "foundation/SceneSetup.h"
-#include "MusicFixture.h"
 
 using music_test::MusicTest;
 
@@ -139,7 +139,7 @@ TEST_F(MusicTest, TemporaryMusicPlaysAndTheInterruptedTrackResumesWhereItWas) {
   Run(5.0);
   EXPECT_EQ(Playing(), "T120");
   EXPECT_NEAR(source->time(), 40.1f, 0.02f);  // resumed at 40 s, 0.1 s ago
-  EXPECT_LT(source->volume(), 0.8f);  // a fresh fade-in
+  EXPECT_LT(source->volume(), 0.8f);          // a fresh fade-in
   Run(0.6);
   EXPECT_FLOAT_EQ(source->volume(), 0.8f);
 }

@@ -14,9 +14,9 @@
 #include "foundation/CanvasForever.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
+#include "foundation/GameScenes.h"
 #include "foundation/GameSounds.h"
 #include "foundation/GuiAudio.h"
-#include "foundation/GameScenes.h"
 #include "foundation/GuiCamera.h"
 #include "foundation/MusicPlayer.h"
 #include "foundation/MusicSelectorInGameScene.h"
@@ -162,8 +162,8 @@ TEST(PreloaderGUI, ProgressShowsAsARoundedPercentage) {
     float progress;
     const char* text;
   };
-  const Case cases[] = {{0.5f, "50%"}, {0.45f / 0.9f, "50%"}, {0.98f, "98%"}, {0.99f, "99%"},
-                        {1.0f, "100%"}, {0.125f, "12%"}, {0.0f, "0%"}};
+  const Case cases[] = {{0.5f, "50%"},  {0.45f / 0.9f, "50%"}, {0.98f, "98%"}, {0.99f, "99%"},
+                        {1.0f, "100%"}, {0.125f, "12%"},       {0.0f, "0%"}};
   for (const Case& c : cases) {
     PreloaderGUI::SetProgress(c.progress);
     EXPECT_EQ(label->text(), c.text) << c.progress;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgressFixture.h"
 #include "foundation/BonusRewardData.h"
 #include "foundation/FuelData.h"
 #include "foundation/PowerupsData.h"
 #include "foundation/SkillsData.h"
+#include "support/ProgressFixture.h"
 
 using Data::BonusRewardData;
 using Data::FuelData;
@@ -45,11 +45,11 @@ TEST_F(SkillsTest, ClearsRaiseSkillsOneStepAtATime) {
     std::vector<int> after;
   };
   const std::vector<Step> steps = {
-      {5, {false, false, false}, {0, 0, -1}},  {6, {false, false, true}, {0, 0, 0}},
-      {13, {false, false, false}, {0, 0, 0}},  {14, {false, true, false}, {0, 1, 0}},
-      {24, {false, false, true}, {0, 1, 1}},   {100, {true, true, true}, {1, 2, 2}},
-      {100, {true, true, false}, {2, 3, 2}},   {100, {true, true, false}, {3, 4, 2}},
-      {100, {true, false, false}, {4, 4, 2}},  {100, {false, false, false}, {4, 4, 2}},
+      {5, {false, false, false}, {0, 0, -1}}, {6, {false, false, true}, {0, 0, 0}},
+      {13, {false, false, false}, {0, 0, 0}}, {14, {false, true, false}, {0, 1, 0}},
+      {24, {false, false, true}, {0, 1, 1}},  {100, {true, true, true}, {1, 2, 2}},
+      {100, {true, true, false}, {2, 3, 2}},  {100, {true, true, false}, {3, 4, 2}},
+      {100, {true, false, false}, {4, 4, 2}}, {100, {false, false, false}, {4, 4, 2}},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE("cleared " + std::to_string(s.cleared));

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgressFixture.h"
 #include "engine/resources/Resources.h"
 #include "foundation/RankData.h"
 #include "foundation/StartsData.h"
 #include "foundation/SuperPackData.h"
+#include "support/ProgressFixture.h"
 
 using Data::RankData;
 using Data::StartsData;
@@ -55,9 +55,10 @@ TEST_F(StarsRanksTest, SixteenRanksByTotalStars) {
     int stars;
     int rank;
   };
-  for (const Case& c : std::vector<Case>{{-5, 0}, {0, 0}, {2, 0}, {3, 1}, {8, 1}, {9, 2}, {17, 2}, {18, 3},
-                                         {30, 4}, {42, 5}, {57, 6}, {75, 7}, {96, 8}, {120, 9}, {147, 10},
-                                         {177, 11}, {210, 12}, {246, 13}, {285, 14}, {323, 14}, {324, 15}, {400, 15}})
+  for (const Case& c :
+       std::vector<Case>{{-5, 0},   {0, 0},    {2, 0},    {3, 1},    {8, 1},    {9, 2},   {17, 2},   {18, 3},
+                         {30, 4},   {42, 5},   {57, 6},   {75, 7},   {96, 8},   {120, 9}, {147, 10}, {177, 11},
+                         {210, 12}, {246, 13}, {285, 14}, {323, 14}, {324, 15}, {400, 15}})
     EXPECT_EQ(RankData::GetIndexRankAtStars(c.stars), c.rank) << c.stars;
 
   for (int n = 1; n <= 10; ++n) store().SetInt("NUM_STARS_Normal_" + std::to_string(n), 3);
@@ -81,7 +82,7 @@ TEST_F(StarsRanksTest, OutOfRangeRankIndexesGiveNeutralValues) {
   engine::Resources::RegisterAsset<Picture>("Icons/Ranks/GOD", [] { return std::make_shared<Picture>(); });
   EXPECT_NE(RankData::GetSpriteRank<Picture>(15, true), nullptr);
   EXPECT_EQ(RankData::GetSpriteRank<Picture>(15, false), RankData::GetSpriteRank<Picture>(15, true));
-  EXPECT_EQ(RankData::GetSpriteRank<int>(15, true), nullptr);  // not a picture
+  EXPECT_EQ(RankData::GetSpriteRank<int>(15, true), nullptr);     // not a picture
   EXPECT_EQ(RankData::GetSpriteRank<Picture>(3, true), nullptr);  // no such resource
   for (int bad : {-1, 16, 1000}) {
     EXPECT_EQ(RankData::GetSpriteRank<Picture>(bad, false), nullptr);

@@ -13,8 +13,8 @@
 #include "foundation/LevelData.h"
 #include "foundation/PowerupsData.h"
 #include "foundation/PrizeData.h"
-#include "foundation/ResorcesData.h"
 #include "foundation/RecordManager.h"
+#include "foundation/ResorcesData.h"
 #include "foundation/StartsData.h"
 #include "foundation/SuperPackData.h"
 #include "services/achievements/AchievementsManager.h"
@@ -69,13 +69,13 @@ TEST_F(StoredProgressFileTest, EveryValueIsReadableWithTheSqliteCommandUnderItsK
   const std::string install = StatDevToDev::InstallId();
 
   auto rows = RowsBySqliteCommand();
-  for (const char* row : {"status2|int|1", "Christmas_status3|int|1", "time12|int|40",
-                          "COUNT_GMAING_LEVEL12Normal|int|1", "NUM_STARS_Normal_12|int|3",
-                          "SUPER_PACK_LEVEL_OPEN_Paradise_2|int|1", "NUM_COINS_TO_GIFT|int|70",
-                          "FirstReward_Normal12|int|1", "LEVEL_FUEL|int|1", "statusBuyed_LawnMowerBlack|string|true",
-                          "LastCharacter|string|LawnMowerBlack",
-                          "prize_master_pack_opened|int|1", "Terminator_time2|int|33", "LEVEL_BONUS_REWARD|int|2",
-                          "LEVEL_POWERUPS|int|0", "IsFirstRandomCharacterPrize|int|1", "iron|int|3", "DIVER|int|1"})
+  for (const char* row :
+       {"status2|int|1", "Christmas_status3|int|1", "time12|int|40", "COUNT_GMAING_LEVEL12Normal|int|1",
+        "NUM_STARS_Normal_12|int|3", "SUPER_PACK_LEVEL_OPEN_Paradise_2|int|1", "NUM_COINS_TO_GIFT|int|70",
+        "FirstReward_Normal12|int|1", "LEVEL_FUEL|int|1", "statusBuyed_LawnMowerBlack|string|true",
+        "LastCharacter|string|LawnMowerBlack", "prize_master_pack_opened|int|1", "Terminator_time2|int|33",
+        "LEVEL_BONUS_REWARD|int|2", "LEVEL_POWERUPS|int|0", "IsFirstRandomCharacterPrize|int|1", "iron|int|3",
+        "DIVER|int|1"})
     EXPECT_TRUE(rows.count(row)) << row;
   // The prize draw owned and selected a character after the black mower.
   EXPECT_TRUE(rows.count("statusBuyed_" + drawn + "|string|true")) << drawn;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgressFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/FakeHttpClient.h"
 #include "foundation/PrizeData.h"
 #include "foundation/TimeManager.h"
+#include "support/ProgressFixture.h"
 
 using Bonus::TimeManager;
 using namespace std::chrono_literals;

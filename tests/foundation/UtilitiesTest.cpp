@@ -25,7 +25,7 @@ TEST(Point, RoundsHalvesToEvenAndDropsTheHeight) {
     int px, pz;
   };
   const Case cases[] = {
-      {2.5f, 7, -3.5f, 2, -4}, {0.49f, 0, 0.51f, 0, 1}, {0.5f, 0, 1.5f, 0, 2},
+      {2.5f, 7, -3.5f, 2, -4},  {0.49f, 0, 0.51f, 0, 1},    {0.5f, 0, 1.5f, 0, 2},
       {-0.5f, 0, -1.5f, 0, -2}, {3.0f, 99, -12.0f, 3, -12}, {-2.51f, 0, 4.4999f, -3, 4},
   };
   for (const Case& c : cases) {
@@ -156,8 +156,11 @@ TEST(StateItemForPlatform, DesktopIsPcTheEditorSwitchIsMobileAndTheAnswerIsCache
     bool editor;
     bool mobile;
   };
-  const Case cases[] = {{"Linux", false, false}, {"Windows", false, false}, {"Linux", true, true},
-                        {"Android", false, true}, {"iOS", false, true}};
+  const Case cases[] = {{"Linux", false, false},
+                        {"Windows", false, false},
+                        {"Linux", true, true},
+                        {"Android", false, true},
+                        {"iOS", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.platform) + (c.editor ? " editor" : ""));
     StateItemForPlatform::PlatformInited = false;

@@ -146,10 +146,10 @@ TEST_F(VolumeTest, GameSoundsAreRegisteredByNameAndAllRenderUnclipped) {
     EXPECT_GT(clip->Peak(), 0.05f) << name;
     EXPECT_TRUE(clip->length() > 0.02f && clip->length() < 5.0f) << name << " " << clip->length();
   }
-  for (const char* n : {"button", "locked", "cash", "noMoney", "Audio/Commics/SPIT", "Audio/Commics/PHONE_VIBRATE",
-                        "Audio/AroundWorld/Weather/RAIN", "Audio/AroundWorld/SpecialEffects/TELEPORT",
-                        "Audio/AroundWorld/SpecialEffects/STONE_SLIDE",
-                        "Audio/AroundWorld/SpecialEffects/STONE_SLIDE_REVERSE"})
+  for (const char* n :
+       {"button", "locked", "cash", "noMoney", "Audio/Commics/SPIT", "Audio/Commics/PHONE_VIBRATE",
+        "Audio/AroundWorld/Weather/RAIN", "Audio/AroundWorld/SpecialEffects/TELEPORT",
+        "Audio/AroundWorld/SpecialEffects/STONE_SLIDE", "Audio/AroundWorld/SpecialEffects/STONE_SLIDE_REVERSE"})
     EXPECT_NE(engine::Resources::Load<AudioClip>(n), nullptr) << n;
   for (const std::string& t : GameSounds::MenuTracks()) EXPECT_TRUE(engine::SoundBank::Has("Music/" + t)) << t;
   for (const std::string& t : GameSounds::LevelTracks()) EXPECT_TRUE(engine::SoundBank::Has("Music/" + t)) << t;

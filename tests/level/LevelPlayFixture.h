@@ -15,12 +15,12 @@
 #include "foundation/EventManager.h"
 #include "foundation/GameScenes.h"
 #include "foundation/LevelManager.h"
-#include "level/input/ControlManager.h"
-#include "level/mower/FuelController.h"
 #include "level/flow/Game.h"
+#include "level/flow/LevelScene.h"
+#include "level/input/ControlManager.h"
 #include "level/layout/LevelFile.h"
 #include "level/layout/LevelLoader.h"
-#include "level/flow/LevelScene.h"
+#include "level/mower/FuelController.h"
 #include "level/mower/MoveControllerTurf.h"
 #include "level/mower/Turfer.h"
 
@@ -41,7 +41,8 @@ class LevelPlayFixture : public ::testing::Test {
       engine::Resources::RegisterPrefab(path, [json, path](engine::GameObject& root) {
         LevelFile file;
         std::vector<LevelProblem> problems;
-        ASSERT_TRUE(LevelFile::Read(json, path + ".json", file, problems)) << (problems.empty() ? "" : problems[0].ToString());
+        ASSERT_TRUE(LevelFile::Read(json, path + ".json", file, problems))
+            << (problems.empty() ? "" : problems[0].ToString());
         LevelLoader::Build(root, file);
       });
     });
@@ -136,7 +137,8 @@ inline std::string Lawn(const std::vector<std::string>& ground, const std::vecto
     return s + "]";
   };
   return std::string("{\"version\": 1, \"settings\": {") +
-         (settings.empty() ? "\"minXBorder\": -4, \"maxXBorder\": -3, \"minZBorder\": -2, \"maxZBorder\": -1" : settings) +
+         (settings.empty() ? "\"minXBorder\": -4, \"maxXBorder\": -3, \"minZBorder\": -2, \"maxZBorder\": -1"
+                           : settings) +
          "}, \"start\": [" + std::to_string(kLeft + startCol) + ", " + std::to_string(kTop - startRow) +
          "], \"origin\": [-6, 5], \"ground\": " + rows(ground) + ", \"blocks\": " + rows(blocks) + ", \"objects\": []}";
 }

@@ -42,7 +42,8 @@ TEST(BmSim, AutopilotRunEndsWithTheResultLine) {
   const Ran r = Sim("--data-dir " + dir + " --level Normal:1 --autopilot --seconds 300 --seed 7");
   ASSERT_EQ(r.code, 0) << r.out;
   const std::string last = r.out.substr(r.out.rfind('{'));
-  EXPECT_EQ(last.rfind("{\"scene\":3,\"set\":\"Normal\",\"level\":1,\"result\":\"levelClear\",\"stars\":", 0), 0u) << last;
+  EXPECT_EQ(last.rfind("{\"scene\":3,\"set\":\"Normal\",\"level\":1,\"result\":\"levelClear\",\"stars\":", 0), 0u)
+      << last;
   EXPECT_NE(last.find("\"seconds\":"), std::string::npos);
   EXPECT_NE(last.find("\"fuel\":"), std::string::npos);
   EXPECT_NE(last.find("\"coins\":0}"), std::string::npos);

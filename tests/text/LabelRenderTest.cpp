@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/OffscreenRenderTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -19,6 +18,7 @@
 #include "engine/widgets/Font.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextShaper.h"
+#include "support/OffscreenRenderTest.h"
 #include "text/LabelFontIniter.h"
 #include "text/LabelTranslator.h"
 #include "text/Phrase.h"
@@ -35,11 +35,11 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {SystemLanguage::English, Localistaion::En},       {SystemLanguage::Russian, Localistaion::Ru},
-    {SystemLanguage::Arabic, Localistaion::Arabic},    {SystemLanguage::Chinese, Localistaion::Chines},
-    {SystemLanguage::German, Localistaion::Deutsch},   {SystemLanguage::Spanish, Localistaion::Spanish},
-    {SystemLanguage::French, Localistaion::French},    {SystemLanguage::Italian, Localistaion::Italian},
-    {SystemLanguage::Korean, Localistaion::Korean},    {SystemLanguage::Turkish, Localistaion::Turkish},
+    {SystemLanguage::English, Localistaion::En},     {SystemLanguage::Russian, Localistaion::Ru},
+    {SystemLanguage::Arabic, Localistaion::Arabic},  {SystemLanguage::Chinese, Localistaion::Chines},
+    {SystemLanguage::German, Localistaion::Deutsch}, {SystemLanguage::Spanish, Localistaion::Spanish},
+    {SystemLanguage::French, Localistaion::French},  {SystemLanguage::Italian, Localistaion::Italian},
+    {SystemLanguage::Korean, Localistaion::Korean},  {SystemLanguage::Turkish, Localistaion::Turkish},
 };
 
 class LabelRenderTest : public OffscreenRenderTest {
@@ -101,7 +101,7 @@ TEST_F(LabelRenderTest, TranslatedLabelsAreDrawnInEveryLanguage) {
   StartDrawing(true);
   AddMainCamera(glm::vec4(0.1f, 0.3f, 0.1f, 1));
 
-  constexpr int kShadowsOn = 1;      // a short title in every table
+  constexpr int kShadowsOn = 1;       // a short title in every table
   constexpr int kLeaveTheSwamp = 42;  // one unbroken run of Chinese characters
   std::vector<Text*> labels;
   for (size_t i = 0; i < std::size(kLanguages); ++i)

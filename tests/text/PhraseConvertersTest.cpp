@@ -12,7 +12,8 @@ namespace {
 class PhraseConverters : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(BM_TEST_OUTPUT_DIR) / ("phrases-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::path(BM_TEST_OUTPUT_DIR) /
+          ("phrases-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -52,7 +53,8 @@ class PhraseConverters : public ::testing::Test {
 
 TEST_F(PhraseConverters, TextExportThenImportGivesTheSameTable) {
   ASSERT_TRUE(XMLGeneratorFromPhrase::GenerateTxt(dir.string()).ok);
-  const ConvertResult r = Utils::DictonaryFromTxt::Generate((dir / "strings.txt").string(), (dir / "out.txt").string(), 0);
+  const ConvertResult r =
+      Utils::DictonaryFromTxt::Generate((dir / "strings.txt").string(), (dir / "out.txt").string(), 0);
   ASSERT_TRUE(r.ok);
   EXPECT_TRUE(r.warnings.empty());
   EXPECT_EQ(Entries(Read("out.txt")), TableEntries(Localistaion::En()));
@@ -93,7 +95,8 @@ TEST_F(PhraseConverters, XmlImportTakesTheNameOnlyAndAllCharacterData) {
   ASSERT_TRUE(r.ok);
   ASSERT_EQ(r.warnings.size(), 1u);
   EXPECT_NE(r.warnings[0].find("14"), std::string::npos);
-  EXPECT_EQ(Entries(Read("out.txt")), (std::vector<std::pair<int, std::string>>{{12, "A & B"}, {13, "C <D>"}, {14, ""}}));
+  EXPECT_EQ(Entries(Read("out.txt")),
+            (std::vector<std::pair<int, std::string>>{{12, "A & B"}, {13, "C <D>"}, {14, ""}}));
 }
 
 TEST_F(PhraseConverters, BadInputIsRefusedAndTheOutputLeftAsItWas) {
@@ -105,8 +108,12 @@ TEST_F(PhraseConverters, BadInputIsRefusedAndTheOutputLeftAsItWas) {
   const Row rows[] = {
       {"name not ph+digits", "<resources>\n<string name=\"x12\">A</string></resources>", "in.xml:2"},
       {"no name", "<resources><string id=\"ph1\">A</string></resources>", "name=\"ph\""},
-      {"doctype", "<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><resources><string name=\"ph1\">&e;</string></resources>", "DOCTYPE"},
-      {"quote breaks an entry line", "<resources><string name=\"ph7\">SAY &quot;HI&quot;</string></resources>", "phrase 7"},
+      {"doctype",
+       "<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><resources><string "
+       "name=\"ph1\">&e;</string></resources>",
+       "DOCTYPE"},
+      {"quote breaks an entry line", "<resources><string name=\"ph7\">SAY &quot;HI&quot;</string></resources>",
+       "phrase 7"},
       {"not xml", "<resources><string name=\"ph1\">A</resources>", "in.xml:1"},
   };
   for (const Row& row : rows) {

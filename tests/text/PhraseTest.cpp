@@ -34,9 +34,7 @@ class PhraseTest : public ::testing::Test {
   void Device(SystemLanguage l) {
     Phrase::SetDeviceLanguageSource([l] { return static_cast<int>(l); });
   }
-  static std::string Text(const Localistaion::PhraseTable& t, int id) {
-    return Localistaion::GetPhrases(t).at(id);
-  }
+  static std::string Text(const Localistaion::PhraseTable& t, int id) { return Localistaion::GetPhrases(t).at(id); }
   engine::World world;
   engine::Storage store;
   engine::Storage* previous = nullptr;
@@ -52,13 +50,20 @@ TEST_F(PhraseTest, DeviceLanguageChoosesTheTable) {
     int language;
   };
   const Row rows[] = {
-      {L::Japanese, Localistaion::En(), 10},       {L::Ukrainian, Localistaion::Ru(), 38},
-      {L::Belarusian, Localistaion::Ru(), 3},      {L::Russian, Localistaion::Ru(), 30},
-      {L::Arabic, Localistaion::Arabic(), 1},      {L::Chinese, Localistaion::Chines(), 6},
-      {L::ChineseSimplified, Localistaion::Chines(), 40}, {L::ChineseTraditional, Localistaion::Chines(), 41},
-      {L::German, Localistaion::Deutsch(), 15},    {L::Spanish, Localistaion::Spanish(), 34},
-      {L::French, Localistaion::French(), 14},     {L::Italian, Localistaion::Italian(), 21},
-      {L::Korean, Localistaion::Korean(), 23},     {L::Turkish, Localistaion::Turkish(), 37},
+      {L::Japanese, Localistaion::En(), 10},
+      {L::Ukrainian, Localistaion::Ru(), 38},
+      {L::Belarusian, Localistaion::Ru(), 3},
+      {L::Russian, Localistaion::Ru(), 30},
+      {L::Arabic, Localistaion::Arabic(), 1},
+      {L::Chinese, Localistaion::Chines(), 6},
+      {L::ChineseSimplified, Localistaion::Chines(), 40},
+      {L::ChineseTraditional, Localistaion::Chines(), 41},
+      {L::German, Localistaion::Deutsch(), 15},
+      {L::Spanish, Localistaion::Spanish(), 34},
+      {L::French, Localistaion::French(), 14},
+      {L::Italian, Localistaion::Italian(), 21},
+      {L::Korean, Localistaion::Korean(), 23},
+      {L::Turkish, Localistaion::Turkish(), 37},
       {L::Unknown, Localistaion::En(), 10},
   };
   for (const Row& r : rows) {
@@ -106,9 +111,13 @@ TEST(SystemLanguage, LocaleNames) {
     const char* locale;
     SystemLanguage value;
   };
-  const Row rows[] = {{"de_DE.UTF-8", SystemLanguage::German}, {"zh_CN", SystemLanguage::ChineseSimplified},
-                      {"zh-Hant", SystemLanguage::ChineseTraditional}, {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-                      {"pt", SystemLanguage::Portuguese}, {"uk_UA", SystemLanguage::Ukrainian},
-                      {"xx", SystemLanguage::Unknown}, {"", SystemLanguage::Unknown}};
+  const Row rows[] = {{"de_DE.UTF-8", SystemLanguage::German},
+                      {"zh_CN", SystemLanguage::ChineseSimplified},
+                      {"zh-Hant", SystemLanguage::ChineseTraditional},
+                      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+                      {"pt", SystemLanguage::Portuguese},
+                      {"uk_UA", SystemLanguage::Ukrainian},
+                      {"xx", SystemLanguage::Unknown},
+                      {"", SystemLanguage::Unknown}};
   for (const Row& r : rows) EXPECT_EQ(SystemLanguageFromLocale(r.locale), r.value) << r.locale;
 }

@@ -21,7 +21,9 @@ void Help(std::ostream& out) {
          "printed as FILE:LINE: message; the exit status is 1 when any file is bad, 2 on bad\n"
          "arguments, else 0.\n"
          "\n"
-         "A level file (version " << LevelFile::kVersion << ") holds \"version\", \"settings\" (minXBorder, maxXBorder,\n"
+         "A level file (version "
+      << LevelFile::kVersion
+      << ") holds \"version\", \"settings\" (minXBorder, maxXBorder,\n"
          "minZBorder, maxZBorder, isNight, numFailsBoxes), \"start\" [x, z], an optional \"origin\"\n"
          "[x, z] (the cell of the first row's first character, default [-6, 5]), \"ground\" and\n"
          "\"blocks\" rows (rows go down in z), an optional \"legend\" and a list of \"objects\".\n"
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (fs::is_directory(p, ec)) {
       std::vector<fs::path> found;
-      for (auto it = fs::recursive_directory_iterator(p, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      for (auto it = fs::recursive_directory_iterator(p, ec); !ec && it != fs::recursive_directory_iterator();
+           it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".json") found.push_back(it->path());
       std::sort(found.begin(), found.end());
       files.insert(files.end(), found.begin(), found.end());

@@ -15,15 +15,15 @@ BM_GL_FUNCTIONS(BM_GL_DEFINE)
 namespace {
 bool loaded = false;
 unsigned generation = 0;
-}
+}  // namespace
 
 bool Load() {
   loaded = false;
-#define BM_GL_FETCH(type, name)                                                     \
-  name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                 \
-  if (!name) {                                                                      \
-    Log::Error(std::string("OpenGL function missing: gl") + #name);                 \
-    return false;                                                                   \
+#define BM_GL_FETCH(type, name)                                     \
+  name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+  if (!name) {                                                      \
+    Log::Error(std::string("OpenGL function missing: gl") + #name); \
+    return false;                                                   \
   }
   BM_GL_FUNCTIONS(BM_GL_FETCH)
 #undef BM_GL_FETCH

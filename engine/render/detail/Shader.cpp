@@ -15,8 +15,10 @@ Shader::~Shader() { Destroy(); }
 std::string Shader::Header(bool es, bool fragment) {
   std::string h = es ? "#version 300 es\n" : "#version 330 core\n";
   // Desktop GLSL accepts (and ignores) precision statements, so both get them.
-  if (fragment) h += "precision highp float;\nprecision highp sampler2DShadow;\n";
-  else h += "precision highp float;\n";
+  if (fragment)
+    h += "precision highp float;\nprecision highp sampler2DShadow;\n";
+  else
+    h += "precision highp float;\n";
   return h;
 }
 
@@ -90,6 +92,8 @@ void Shader::Set(const char* u, float v) { gl::Uniform1f(Location(u), v); }
 void Shader::Set(const char* u, const glm::vec2& v) { gl::Uniform2f(Location(u), v.x, v.y); }
 void Shader::Set(const char* u, const glm::vec3& v) { gl::Uniform3f(Location(u), v.x, v.y, v.z); }
 void Shader::Set(const char* u, const glm::vec4& v) { gl::Uniform4f(Location(u), v.x, v.y, v.z, v.w); }
-void Shader::Set(const char* u, const glm::mat4& v) { gl::UniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(v)); }
+void Shader::Set(const char* u, const glm::mat4& v) {
+  gl::UniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(v));
+}
 
 }  // namespace engine

@@ -32,8 +32,10 @@ void Textures::Update(TextureId id, int width, int height, const uint8_t* rgba) 
   e.width = width;
   e.height = height;
   e.pixels.resize(bytes);
-  if (rgba && bytes) std::memcpy(e.pixels.data(), rgba, bytes);
-  else std::fill(e.pixels.begin(), e.pixels.end(), 0);
+  if (rgba && bytes)
+    std::memcpy(e.pixels.data(), rgba, bytes);
+  else
+    std::fill(e.pixels.begin(), e.pixels.end(), 0);
   e.dirtyAll = true;
 }
 

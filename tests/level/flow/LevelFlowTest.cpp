@@ -7,9 +7,9 @@
 #include "foundation/StartsData.h"
 #include "level/flow/CounterToGamePlay.h"
 #include "level/flow/GameOverDispatcher.h"
-#include "level/grid/GrassController.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
+#include "level/grid/GrassController.h"
 #include "tests/level/LevelPlayFixture.h"
 
 namespace {
@@ -134,7 +134,9 @@ TEST_F(LevelFlow, AfterTheEndAnyKeyGoesOnOrPlaysAgain) {
     engine::Input::Inject(e);
     Frame();
   };
-  auto waitForNewGame = [this](Game* old) { return RunUntil([old] { return Game::Instance() && Game::Instance() != old; }, 10); };
+  auto waitForNewGame = [this](Game* old) {
+    return RunUntil([old] { return Game::Instance() && Game::Instance() != old; }, 10);
+  };
   Open(kRow);
   Command(Cmd::right);
   ASSERT_TRUE(RunUntil([] { return !Game::PlayState(); }, 10));

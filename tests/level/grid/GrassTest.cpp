@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "foundation/Point.h"
+#include "level/flow/PauseGame.h"
 #include "level/grid/Grass.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
-#include "level/flow/PauseGame.h"
 #include "tests/level/LevelPlayFixture.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "level/grid/FreeCell.h"
 #include "level/grid/BorderElement.h"
-#include "level/grid/Tree.h"
-#include "level/grid/Stone.h"
-#include "level/grid/Sand.h"
 #include "level/grid/Driftwood.h"
-#include "level/grid/Resource.h"
+#include "level/grid/FreeCell.h"
 #include "level/grid/LevelDataController.h"
+#include "level/grid/Resource.h"
+#include "level/grid/Sand.h"
 #include "level/grid/StartPoint.h"
+#include "level/grid/Stone.h"
+#include "level/grid/Tree.h"
 
 using Modules::Point;
 using LDC = LevelDataController;
@@ -170,7 +170,8 @@ TEST_F(Grid, CellElementsRegisterTheirKindWhenTheyStart) {
          auto* r = g->AddComponent<Resource>();
          r->type = "Resource";
          return r;
-       }, "Resource"},
+       },
+       "Resource"},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     auto* g = engine::GameObject::Create(rows[i].kind);

@@ -54,12 +54,10 @@ TEST_F(FuelGauge, FollowsTheTankDown) {
     int percent;
   };
   const Step steps[] = {
-      {0.6f, "NormalSubstrate", "GGG", 0, 60},
-      {0.35f, "YellowSubstrate", "-YY", 1, 35},  // crossing the middle mark
-      {0.2f, "YellowSubstrate", "-YY", 1, 20},
-      {0.15f, "RedSubstrate", "--R", 2, 15},     // crossing the low mark
-      {0.004f, "RedSubstrate", "---", 3, 0},     // shows 0 %: bar 2 goes dark, the sound plays
-      {-0.2f, "RedSubstrate", "---", 4, 0},      // again on every 0 % shown
+      {0.6f, "NormalSubstrate", "GGG", 0, 60}, {0.35f, "YellowSubstrate", "-YY", 1, 35},  // crossing the middle mark
+      {0.2f, "YellowSubstrate", "-YY", 1, 20}, {0.15f, "RedSubstrate", "--R", 2, 15},     // crossing the low mark
+      {0.004f, "RedSubstrate", "---", 3, 0},  // shows 0 %: bar 2 goes dark, the sound plays
+      {-0.2f, "RedSubstrate", "---", 4, 0},   // again on every 0 % shown
   };
   for (const Step& s : steps) {
     f.setNumFuel(s.fuel);

@@ -13,15 +13,15 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Storage.h"
+#include "engine/widgets/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/SceneSetup.h"
-#include "engine/widgets/Text.h"
+#include "level/flow/Game.h"
+#include "level/flow/PauseGame.h"
 #include "level/input/ControlInfoLabel.h"
 #include "level/input/ControlJoystick.h"
 #include "level/input/ControlManager.h"
 #include "level/input/ControlPlayer.h"
-#include "level/flow/Game.h"
-#include "level/flow/PauseGame.h"
 #include "tests/level/LevelTestAccess.h"
 
 using Controls::ControlManager;

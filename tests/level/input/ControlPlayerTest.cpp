@@ -46,7 +46,8 @@ TEST_F(ControlManagerTest, KeyboardBindingsGiveTheirCommands) {
   }
   LevelTestAccess::SetPlaying(false);
   EXPECT_EQ(bus_->cntrPlayer()->keyBoardCommands().size(), 24u);
-  for (int i = 0; i < ControlManager::kCommandCount; ++i) ControlManager::RemoveListener(static_cast<Cmd>(i), ls[i].Call());
+  for (int i = 0; i < ControlManager::kCommandCount; ++i)
+    ControlManager::RemoveListener(static_cast<Cmd>(i), ls[i].Call());
 }
 
 TEST_F(ControlManagerTest, KeySetFollowsTheLastKeyUsedAndIsStored) {
@@ -59,15 +60,12 @@ TEST_F(ControlManagerTest, KeySetFollowsTheLastKeyUsedAndIsStored) {
     int events;
   };
   const Step steps[] = {
-      {SDLK_ESCAPE, "W", -1, 0},           // never changes the set
-      {SDLK_z, "\u25B2", 0, 1},            // alternative key
-      {SDLK_RETURN, "\u25B2", 0, 1},
-      {SDLK_SPACE, "\u25B2", 0, 1},
-      {SDLK_LSHIFT, "\u25B2", 0, 1},
-      {SDLK_LCTRL, "\u25B2", 0, 1},        // overwritten main key: no change
-      {SDLK_RCTRL, "W", 1, 2},             // the main key of its command
-      {SDLK_DOWN, "\u25B2", 0, 3},
-      {SDLK_w, "W", 1, 4},
+      {SDLK_ESCAPE, "W", -1, 0},  // never changes the set
+      {SDLK_z, "\u25B2", 0, 1},   // alternative key
+      {SDLK_RETURN, "\u25B2", 0, 1}, {SDLK_SPACE, "\u25B2", 0, 1},
+      {SDLK_LSHIFT, "\u25B2", 0, 1}, {SDLK_LCTRL, "\u25B2", 0, 1},  // overwritten main key: no change
+      {SDLK_RCTRL, "W", 1, 2},                                      // the main key of its command
+      {SDLK_DOWN, "\u25B2", 0, 3},   {SDLK_w, "W", 1, 4},
   };
   for (const Step& s : steps) {
     Key(s.key);
@@ -84,12 +82,18 @@ TEST_F(ControlManagerTest, LabelsOfBothSets) {
     const char* alternative;
   };
   const Case cases[] = {
-      {Cmd::up, "W", "\u25B2"},          {Cmd::bottom, "S", "\u25BC"},
-      {Cmd::left, "A", "\u25C0"},        {Cmd::right, "D", "\u25B6"},
-      {Cmd::close, "ESC", "ESC"},        {Cmd::use, "Enter", "NumPad Enter"},
-      {Cmd::useDroneGun, ",", "Z"},      {Cmd::useFreezeTime, ".", "X"},
-      {Cmd::useBomb, "/", "C"},          {Cmd::useBombWithDetonate, "SHIFT", "SHIFT"},
-      {Cmd::useForceFieldBlue, "ALT", "ALT"}, {Cmd::useExplosionWave, "__", "__"},
+      {Cmd::up, "W", "\u25B2"},
+      {Cmd::bottom, "S", "\u25BC"},
+      {Cmd::left, "A", "\u25C0"},
+      {Cmd::right, "D", "\u25B6"},
+      {Cmd::close, "ESC", "ESC"},
+      {Cmd::use, "Enter", "NumPad Enter"},
+      {Cmd::useDroneGun, ",", "Z"},
+      {Cmd::useFreezeTime, ".", "X"},
+      {Cmd::useBomb, "/", "C"},
+      {Cmd::useBombWithDetonate, "SHIFT", "SHIFT"},
+      {Cmd::useForceFieldBlue, "ALT", "ALT"},
+      {Cmd::useExplosionWave, "__", "__"},
       {Cmd::useAdditionalOpportunityTurfer, "CTRL", "CTRL"},
   };
   for (const Case& c : cases) EXPECT_EQ(ControlManager::GetKeyName(c.cmd), c.main);

@@ -16,22 +16,22 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
 #include "engine/widgets/UIProbe.h"
 #include "foundation/EventManager.h"
 #include "foundation/SceneSetup.h"
 #include "foundation/StateItemForPlatform.h"
-#include "level/input/GamepadController.h"
-#include "level/input/WindowSelectController.h"
-#include "level/input/ButtonSelectController.h"
-#include "engine/widgets/UIBuild.h"
-#include "level/mower/MoveController.h"
-#include "level/input/VirtualJoystik.h"
 #include "level/input/ButtonOnlySelectState.h"
+#include "level/input/ButtonSelectController.h"
+#include "level/input/GamepadController.h"
+#include "level/input/VirtualJoystickLeftRight.h"
+#include "level/input/VirtualJoystik.h"
+#include "level/input/VirtualJoystikBrisk.h"
 #include "level/input/VirtualJoystikVector.h"
 #include "level/input/VirtualJoystikWithButtons.h"
-#include "level/input/VirtualJoystikBrisk.h"
-#include "level/input/VirtualJoystickLeftRight.h"
+#include "level/input/WindowSelectController.h"
+#include "level/mower/MoveController.h"
 #include "tests/level/LevelPlayFixture.h"
 #include "tests/level/LevelTestAccess.h"
 
@@ -238,7 +238,8 @@ class TouchControl1 : public ::testing::Test {
     g->GetComponent<engine::UIImage>()->raycastTarget = true;
     T* c = g->AddComponent<T>();
     c->moveController = moves_;
-    c->point = engine::ui::Image("Knob", g, glm::vec2(40), glm::vec2(0), glm::vec4(1))->template GetComponent<engine::RectTransform>();
+    c->point = engine::ui::Image("Knob", g, glm::vec2(40), glm::vec2(0), glm::vec4(1))
+                   ->template GetComponent<engine::RectTransform>();
     world_.Frame(1.0 / 60);
     return c;
   }

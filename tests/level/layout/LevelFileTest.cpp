@@ -10,12 +10,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
-#include "level/grid/LevelDataController.h"
-#include "level/layout/LevelFile.h"
 #include "level/flow/LevelScene.h"
-#include "level/layout/LevelLoader.h"
+#include "level/grid/LevelDataController.h"
 #include "level/grid/LevelSetting.h"
 #include "level/grid/StartPoint.h"
+#include "level/layout/LevelFile.h"
+#include "level/layout/LevelLoader.h"
 
 namespace fs = std::filesystem;
 using Modules::Point;
@@ -109,7 +109,8 @@ TEST(LevelFileCheck, PortalsReachGrassAndDefaultsFillUnsetFields) {
   LevelFile level;
   auto problems = Check(text, &level);
   ASSERT_EQ(problems.size(), 1u);  // the top-right grass has no way in
-  EXPECT_EQ(problems[0].ToString(), "test.json:7: 2 grass cells cannot be reached from the start, the first at (-3, 5)");
+  EXPECT_EQ(problems[0].ToString(),
+            "test.json:7: 2 grass cells cannot be reached from the start, the first at (-3, 5)");
   ASSERT_EQ(level.objects.size(), 2u);
   EXPECT_FALSE(level.objects[1].Bool("withTimer"));
   EXPECT_EQ(level.objects[1].Int("timeToEnable"), 5);
@@ -124,14 +125,15 @@ TEST(LevelFileCheck, BordersCountOnlyCellsThatRegister) {
     bool differs;
   };
   const Case cases[] = {
-      {"w", "", false},                                                            // water registers
-      {"o", "", true},                                                             // a pit never does
-      {"w", R"({ "kind": "Water", "at": [-6, 4], "initAsCell": false })", true},   // nor water told not to
-      {"m", R"({ "kind": "Mud", "at": [-6, 4], "noRegister": true })", true},      // nor such mud
+      {"w", "", false},                                                           // water registers
+      {"o", "", true},                                                            // a pit never does
+      {"w", R"({ "kind": "Water", "at": [-6, 4], "initAsCell": false })", true},  // nor water told not to
+      {"m", R"({ "kind": "Mud", "at": [-6, 4], "noRegister": true })", true},     // nor such mud
   };
   for (const Case& c : cases) {
     const std::string text = std::string(R"({ "version": 1, "settings": {}, "start": [-6, 5],
-  "ground": [".", ")") + c.lower + R"("], "objects": [)" + c.objects + "] }";
+  "ground": [".", ")") + c.lower +
+                             R"("], "objects": [)" + c.objects + "] }";
     const auto problems = Check(text);
     ASSERT_EQ(problems.size(), c.differs ? 1u : 0u) << c.lower << c.objects;
     if (c.differs) {
@@ -181,8 +183,8 @@ TEST(LevelLoad, BuildsCellsThatRegisterInLayoutOrder) {
   LevelDataController* grid = LevelDataController::root();
   ASSERT_NE(grid, nullptr);
   const std::vector<std::pair<Point, const char*>> expected = {
-      {{-6, 5}, "Border"},    {{-3, 5}, "Border"}, {{-4, 4}, "Driftwood"},
-      {{-3, 4}, "Tree"},      {{-5, 3}, "Stone"},  {{-4, 3}, "Resource"},
+      {{-6, 5}, "Border"}, {{-3, 5}, "Border"}, {{-4, 4}, "Driftwood"},
+      {{-3, 4}, "Tree"},   {{-5, 3}, "Stone"},  {{-4, 3}, "Resource"},
   };
   for (auto& [p, kind] : expected) {
     const std::string* k = grid->CellKind(p);
@@ -249,7 +251,8 @@ TEST(LevelLoad, ShippedLevelsLoadByTheirResourcePath) {
 TEST(LevelLoad, BadFileBuildsNothingAndNamesFileAndLine) {
   const fs::path dir = fs::path(BM_TEST_OUTPUT_DIR) / "levels-bad";
   fs::create_directories(dir / "Levels/Broken");
-  std::ofstream(dir / "Levels/Broken/Level001.json") << "{\n  \"version\": 1,\n  \"settings\": {},\n  \"start\": [0, 0]\n}\n";
+  std::ofstream(dir / "Levels/Broken/Level001.json")
+      << "{\n  \"version\": 1,\n  \"settings\": {},\n  \"start\": [0, 0]\n}\n";
   const std::string saved = engine::Resources::Root();
   engine::Resources::SetRoot(dir.string());
   {

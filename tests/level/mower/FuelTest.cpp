@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "foundation/LevelManager.h"
+#include "level/flow/PauseGame.h"
 #include "level/hud/FuelGUI.h"
 #include "level/mower/MinusEnergyEffectController.h"
 #include "level/mower/MoveControllerEvents.h"
-#include "level/flow/PauseGame.h"
 #include "tests/level/LevelPlayFixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST_F(Tank, AFullTankLastsItsLevelsTimeInRealSeconds) {
     double seconds;
   };
   const Case cases[] = {
-      {1, "Normal", false, 30}, {2, "Normal", false, 30}, {3, "Normal", false, 45}, {8, "Normal", false, 45},
+      {1, "Normal", false, 30}, {2, "Normal", false, 30},    {3, "Normal", false, 45}, {8, "Normal", false, 45},
       {9, "Normal", false, 75}, {1, "Christmas", false, 75}, {1, "Normal", true, 75},
   };
   for (const Case& c : cases) {
@@ -83,8 +83,8 @@ TEST_F(Tank, CostsSendTheirColourEventsAndMarkTheLoss) {
   FuelController& f = Fuel();
   struct Case {
     float from, cost;
-    V now;        // colour events at once
-    V later;      // 0.25 s later
+    V now;    // colour events at once
+    V later;  // 0.25 s later
   };
   const Case cases[] = {
       {0.4f, 0.2f, {"Fuel_MIDDLE_COLOR", "Fuel_MULCT_COLOR"}, {"Fuel_MIDDLE_COLOR"}},
@@ -117,10 +117,10 @@ TEST_F(Tank, TheReservePaysBelowTheMiddleMark) {
     float fuelAfter, reserveAfter;
   };
   const Case cases[] = {
-      {0.3f, 0.5f, 0.25f, 0.3f, 0.25f},   // the reserve pays
-      {0.5f, 0.5f, 0.25f, 0.25f, 0.5f},   // above 0.35 the tank pays
-      {0.3f, 0.1f, 0.25f, 0.3f, -0.15f},  // the whole cost, past the reserve's end
-      {0.3f, -0.15f, 0.1f, 0.2f, -0.15f}, // then the tank pays
+      {0.3f, 0.5f, 0.25f, 0.3f, 0.25f},    // the reserve pays
+      {0.5f, 0.5f, 0.25f, 0.25f, 0.5f},    // above 0.35 the tank pays
+      {0.3f, 0.1f, 0.25f, 0.3f, -0.15f},   // the whole cost, past the reserve's end
+      {0.3f, -0.15f, 0.1f, 0.2f, -0.15f},  // then the tank pays
   };
   for (const Case& c : cases) {
     f.setNumFuel(c.fuel);

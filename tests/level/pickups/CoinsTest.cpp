@@ -5,13 +5,13 @@
 #include "engine/widgets/Text.h"
 #include "foundation/Balance.h"
 #include "foundation/NumbersToString.h"
-#include "level/hud/LabelFlyManager.h"
+#include "level/grid/GrassController.h"
+#include "level/grid/LevelDataController.h"
 #include "level/hud/CointInfoOnLevel.h"
+#include "level/hud/LabelFlyManager.h"
 #include "level/pickups/Coin.h"
 #include "level/pickups/CoinsGenerator.h"
 #include "level/pickups/EnergyController.h"
-#include "level/grid/GrassController.h"
-#include "level/grid/LevelDataController.h"
 #include "tests/level/LevelPlayFixture.h"
 
 namespace {
@@ -20,7 +20,10 @@ using GameControllers::EnergyController;
 using GameControllers::GrassController;
 
 // The start on a cut cell, then a row of grass to the right.
-std::string Row(int grass) { return Lawn({std::string("_").append(static_cast<size_t>(grass), '.')}, {std::string(static_cast<size_t>(grass) + 1, '.')}, 0, 0); }
+std::string Row(int grass) {
+  return Lawn({std::string("_").append(static_cast<size_t>(grass), '.')},
+              {std::string(static_cast<size_t>(grass) + 1, '.')}, 0, 0);
+}
 
 std::vector<Coin*> CoinsOut() {
   std::vector<Coin*> out;
@@ -34,7 +37,8 @@ class Coins : public LevelPlayFixture {};
 TEST_F(Coins, ThresholdsSpreadTheCoinsUpToNinetyPercent) {
   const std::vector<std::vector<float>> expected = {
       {}, {45}, {45, 90}, {30, 60, 90}, {22, 44, 66, 88}, {18, 36, 54, 72, 90}, {15, 30, 45, 60, 75, 90}};
-  for (int n = 0; n < static_cast<int>(expected.size()); ++n) EXPECT_EQ(CoinsGenerator::Thresholds(n), expected[static_cast<size_t>(n)]) << n;
+  for (int n = 0; n < static_cast<int>(expected.size()); ++n)
+    EXPECT_EQ(CoinsGenerator::Thresholds(n), expected[static_cast<size_t>(n)]) << n;
 }
 
 TEST_F(Coins, FourCoinsOnTenTilesArePlacedOneCutAfterEachThreshold) {
@@ -45,10 +49,13 @@ TEST_F(Coins, FourCoinsOnTenTilesArePlacedOneCutAfterEachThreshold) {
   ASSERT_EQ(g->numCoins, 4);
   std::vector<int> placedAt;
   Command(Cmd::right);
-  RunUntil([&] {
-    while (static_cast<int>(placedAt.size()) < g->placedCount) placedAt.push_back(GrassController::instance()->percent());
-    return GrassController::instance()->count == 0;
-  }, 30);
+  RunUntil(
+      [&] {
+        while (static_cast<int>(placedAt.size()) < g->placedCount)
+          placedAt.push_back(GrassController::instance()->percent());
+        return GrassController::instance()->count == 0;
+      },
+      30);
   EXPECT_EQ(placedAt, (std::vector<int>{30, 50, 70, 90}));
   EXPECT_TRUE(g->percents.empty());
 }
@@ -70,17 +77,19 @@ TEST_F(Coins, TakenCoinsPayTheBalanceAtOnceAndShowTheirLabels) {
   Command(Cmd::right);
   // Every coin that appears is moved onto the grass two cells ahead of the mower.
   std::vector<Coin*> moved;
-  RunUntil([&] {
-    for (Coin* c : CoinsOut()) {
-      if (std::find(moved.begin(), moved.end(), c) != moved.end()) continue;
-      moved.push_back(c);
-      LevelDataController::SetFreeCell(c->point, c->type);
-      const glm::vec3 p = c->transform().position();
-      c->transform().setPosition(glm::vec3(std::floor(Position().x + 0.5f) + 2, p.y, p.z));
-      c->busyCell();
-    }
-    return Balance::NumCoins() >= before + 2;
-  }, 20);
+  RunUntil(
+      [&] {
+        for (Coin* c : CoinsOut()) {
+          if (std::find(moved.begin(), moved.end(), c) != moved.end()) continue;
+          moved.push_back(c);
+          LevelDataController::SetFreeCell(c->point, c->type);
+          const glm::vec3 p = c->transform().position();
+          c->transform().setPosition(glm::vec3(std::floor(Position().x + 0.5f) + 2, p.y, p.z));
+          c->busyCell();
+        }
+        return Balance::NumCoins() >= before + 2;
+      },
+      20);
   EXPECT_EQ(Balance::NumCoins(), before + 2);
   EXPECT_EQ(g->reward(), 1);
   EXPECT_EQ(Count(Balance::UPDATE_NUM_COINS), 2);

@@ -128,8 +128,8 @@ TEST_F(AchievementsTest, ProgressIsReportedAsTheAbsoluteCount) {
   for (int n = 1; n <= 25; ++n) destroyer.push_back(n);
   std::vector<int> grass;
   for (int n = 50; n <= 1000; n += 50) grass.push_back(n);
-  for (const Case& c : std::vector<Case>{{"DESTROYER", 25, destroyer}, {"GRASSES_1000", 1000, grass},
-                                         {"SCARED_BIRDS", 50, {}}}) {
+  for (const Case& c :
+       std::vector<Case>{{"DESTROYER", 25, destroyer}, {"GRASSES_1000", 1000, grass}, {"SCARED_BIRDS", 50, {}}}) {
     SCOPED_TRACE(c.key);
     service->progress.clear();
     service->unlocks.clear();

@@ -40,9 +40,8 @@ class AdManagerTest : public ProgressFixture {
 
   // Asks for a video; the callbacks note which ran and check the stored volume meanwhile.
   void Show() {
-    AdManager::ShowAd(
-        AdManager::REWARDED_COINS_VIDEO, AdManager::Callback([this] { Heard("succes"); }),
-        AdManager::Callback([this] { Heard("skip"); }), AdManager::Callback([this] { Heard("failed"); }));
+    AdManager::ShowAd(AdManager::REWARDED_COINS_VIDEO, AdManager::Callback([this] { Heard("succes"); }),
+                      AdManager::Callback([this] { Heard("skip"); }), AdManager::Callback([this] { Heard("failed"); }));
   }
   void Heard(const char* what) {
     heard.push_back(what);
@@ -82,8 +81,8 @@ const DispatchCase kDispatch[] = {
     {"AnEarlyCloseOnTheFirstNetworkIsASkip", 0, true, true, FakeOutcome::closed, FakeOutcome::finished, "skip", 1, 0},
     // The player declined: no other video is started.
     {"AnEarlyCloseOnTheSecondNetworkFails", 1, true, true, FakeOutcome::finished, FakeOutcome::closed, "failed", 1, 1},
-    {"ALoadFailureOnTheSecondFallsBackToTheFirst", 1, true, true, FakeOutcome::finished, FakeOutcome::failed,
-     "succes", 2, 1},
+    {"ALoadFailureOnTheSecondFallsBackToTheFirst", 1, true, true, FakeOutcome::finished, FakeOutcome::failed, "succes",
+     2, 1},
 };
 
 class AdDispatchTest : public AdManagerTest, public ::testing::WithParamInterface<DispatchCase> {};
