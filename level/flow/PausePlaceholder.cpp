@@ -17,7 +17,7 @@
 #include "level/input/ControlManager.h"
 #include "level/mower/FuelController.h"
 #include "level/mower/Turfer.h"
-#include "services/AchievementsManager.h"
+#include "services/achievements/AchievementsManager.h"
 
 using Controls::ControlManager;
 

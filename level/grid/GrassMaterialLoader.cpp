@@ -10,7 +10,7 @@
 #include "level/grid/Grass.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
-#include "services/AchievementsManager.h"
+#include "services/achievements/AchievementsManager.h"
 
 using GameControllers::GrassController;
 
