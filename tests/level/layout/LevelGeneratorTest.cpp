@@ -10,10 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "foundation/GameElementsList.h"
-#include "level/grid/CellElements.h"
+#include "level/grid/BorderElement.h"
 #include "level/grid/Grass.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/LevelDataController.h"
+#include "level/grid/Tree.h"
 #include "level/layout/LevelGenerator.h"
 
 using Modules::Point;
