@@ -1,0 +1,75 @@
+#include "ui/framework/MenuLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/UIBuild.h"
+#include "engine/widgets/UIImage.h"
+#include "foundation/ButtonAudio.h"
+#include "text/LabelFontIniter.h"
+#include "text/LabelTranslator.h"
+#include "ui/framework/ItemGUI.h"
+#include "ui/framework/MenuButtonLook.h"
+
+namespace MenuLook {
+
+using MyGUI::Controllers::ItemGUI;
+
+engine::GameObject* Picture(engine::GameObject* parent, const std::string& name, MenuIcons::Icon icon, glm::vec2 size,
+                            glm::vec2 pos, glm::vec4 colour, glm::vec2 anchor) {
+  engine::GameObject* g = engine::ui::Image(name, parent, size, pos, colour, anchor);
+  g->GetComponent<engine::UIImage>()->sprite = MenuIcons::Get(icon);
+  return g;
+}
+
+ItemGUI* IconButton(engine::GameObject* parent, const std::string& name, MenuIcons::Icon icon, glm::vec2 pos,
+                    glm::vec4 colour, float size, glm::vec2 anchor) {
+  engine::GameObject* g = engine::ui::Node(name, parent, glm::vec2(size), pos, anchor);
+  auto* base = g->AddComponent<engine::UIImage>();
+  base->sprite = MenuIcons::Get(MenuIcons::Icon::RoundBase);
+  base->color = colour;
+  auto* button = g->AddComponent<engine::Button>();
+  button->disabledColor = glm::vec4(0.45f, 0.45f, 0.48f, 0.8f);
+  g->AddComponent<ButtonAudio>();
+  engine::GameObject* ring = Picture(g, "Selected", MenuIcons::Icon::RoundRing, glm::vec2(size * 1.12f), glm::vec2(0));
+  ring->SetActive(false);
+  engine::GameObject* pic = Picture(g, "Icon", icon, glm::vec2(size * 0.7f), glm::vec2(0, size * 0.02f));
+  auto* item = g->AddComponent<ItemGUI>();
+  item->SelectedSkin = ring;
+  auto* look = g->AddComponent<MenuButtonLook>();
+  look->icon = pic->GetComponent<engine::UIImage>();
+  look->button = button;
+  return item;
+}
+
+engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, glm::vec2 size, glm::vec2 pos,
+                          unsigned rgba, unsigned border, glm::vec2 anchor) {
+  engine::GameObject* g = engine::ui::Image(name, parent, size, pos, glm::vec4(1), anchor);
+  g->GetComponent<engine::UIImage>()->sprite =
+      MenuIcons::Panel(static_cast<int>(size.x), static_cast<int>(size.y), 28, rgba, border);
+  return g;
+}
+
+engine::Text* Caption(engine::GameObject* parent, const std::string& name, glm::vec2 size, glm::vec2 pos, int fontSize,
+                      int phrase, glm::vec2 anchor) {
+  engine::Text* t = engine::ui::Label(name, parent, size, pos, fontSize, anchor);
+  t->color = kPaleText;
+  t->gameObject()->AddComponent<LabelFontIniter>();
+  if (phrase > 0) {
+    auto* tr = t->gameObject()->AddComponent<LabelTranslator>();
+    tr->idPhrase = phrase;
+    tr->initFont = false;
+  }
+  return t;
+}
+
+engine::GameObject* Veil(engine::GameObject* parent, float alpha) {
+  engine::GameObject* g =
+      engine::ui::Image("Veil", parent, glm::vec2(0), glm::vec2(0), glm::vec4(0.02f, 0.04f, 0.08f, alpha));
+  g->GetComponent<engine::RectTransform>()->Stretch();
+  g->GetComponent<engine::UIImage>()->raycastTarget = true;
+  return g;
+}
+
+}  // namespace MenuLook

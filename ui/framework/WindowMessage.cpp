@@ -1,0 +1,123 @@
+#include "ui/framework/WindowMessage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/UIBuild.h"
+#include "engine/widgets/UIImage.h"
+#include "foundation/MessageLink.h"
+#include "level/flow/NeighbourState.h"
+#include "level/input/ControlManager.h"
+#include "ui/framework/DoctorPortraits.h"
+#include "ui/framework/ItemGUI.h"
+#include "ui/framework/MenuGUI.h"
+#include "ui/framework/MenuLook.h"
+
+using Controls::ControlManager;
+
+void WindowMessage::ShowMessage(const std::string& message, Utils::Delegates::Callback cb) {
+  WindowMessage* w = instance.get();
+  if (!w) return;
+  w->callback = std::move(cb);
+  w->showMessage(message);
+}
+
+void WindowMessage::ShowMessages(const std::vector<std::string>& messages) {
+  if (WindowMessage* w = instance.get(); w && !messages.empty()) w->showMessages(messages);
+}
+
+bool WindowMessage::Opened() {
+  WindowMessage* w = instance.get();
+  return w && w->gameObject()->activeInHierarchy();
+}
+
+void WindowMessage::Awake() {
+  if (instance && instance.get() != this) {
+    engine::GameObject::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  engine::GameObject::DontDestroyOnLoad(gameObject());
+  MessageLink::SetWindow([](const std::string& text) { WindowMessage::ShowMessage(text, {}); });
+  NeighbourState::windowMessageOpened = [] { return WindowMessage::Opened(); };
+}
+
+void WindowMessage::OnDestroy() {
+  if (instance.get() != this) return;
+  MessageLink::SetWindow(nullptr);
+  NeighbourState::windowMessageOpened = nullptr;
+}
+
+void WindowMessage::OnEnable() {
+  ControlManager::AddListener(ControlManager::CommandType::close, {this, &WindowMessage::close});
+}
+void WindowMessage::OnDisable() {
+  ControlManager::RemoveListener(ControlManager::CommandType::close, {this, &WindowMessage::close});
+}
+
+// Half of the texts are Dr. Varnotek's, a quarter each the other two's.
+int WindowMessage::chooseDoctor() const { return engine::Random::Value() <= 0.5f ? 0 : engine::Random::Range(1, 3); }
+
+void WindowMessage::showMessage(const std::string& message) {
+  doctorIndex_ = chooseDoctor();
+  if (doctor && doctorIndex_ < static_cast<int>(spritesDoctors.size())) doctor->sprite = spritesDoctors[doctorIndex_];
+  if (doctorLabel) doctorLabel->setText(nameDoctors[doctorIndex_]);
+  if (label) label->setText(message);
+  gameObject()->SetActive(true);
+}
+
+void WindowMessage::showMessages(const std::vector<std::string>& messages) {
+  if (messages.empty()) return;
+  messagesQueue.assign(messages.begin(), messages.end());
+  const std::string first = std::move(messagesQueue.front());
+  messagesQueue.pop_front();
+  showMessage(first);
+}
+
+void WindowMessage::close() {
+  if (!messagesQueue.empty()) {
+    const std::string next = std::move(messagesQueue.front());
+    messagesQueue.pop_front();
+    showMessage(next);
+    return;
+  }
+  if (callback) {
+    Utils::Delegates::Callback once = std::move(callback);
+    callback = {};
+    once();
+  }
+  if (alive()) gameObject()->SetActive(false);
+}
+
+WindowMessage* WindowMessage::Build(engine::GameObject* parent) {
+  using glm::vec2;
+  engine::GameObject* root = engine::ui::Node("WindowMessage", parent, vec2(0), vec2(0), vec2(0.5f));
+  root->GetComponent<engine::RectTransform>()->Stretch();
+  engine::GameObject* panel =
+      MenuLook::Panel(root, "Panel", vec2(1120, 230), vec2(0, 140), 0x16324ff2, 0xf1faeeff, vec2(0.5f, 0));
+  // The portrait in a round light frame.
+  engine::ui::Image("PortraitFrame", panel, vec2(186, 186), vec2(-448, 0), glm::vec4(0.66f, 0.85f, 0.86f, 1))
+      ->GetComponent<engine::UIImage>()
+      ->sprite = MenuIcons::Get(MenuIcons::Icon::RoundBase);
+  engine::GameObject* portrait = engine::ui::Image("Doctor", panel, vec2(150, 150), vec2(-448, 4), glm::vec4(1));
+  engine::Text* name = MenuLook::Caption(panel, "DoctorName", vec2(700, 40), vec2(-20, 78), 26);
+  name->color = MenuLook::kGold;
+  name->alignment = engine::TextAnchor::MiddleLeft;
+  engine::Text* text = MenuLook::Caption(panel, "Message", vec2(700, 140), vec2(-20, -22), 24);
+  text->alignment = engine::TextAnchor::UpperLeft;
+  MyGUI::Controllers::ItemGUI* ok =
+      MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(462, 0), MenuLook::kGreen, 104);
+
+  auto* window = root->AddComponent<WindowMessage>();
+  window->label = text;
+  window->doctorLabel = name;
+  window->doctor = portrait->GetComponent<engine::UIImage>();
+  for (int i = 0; i < DoctorPortraits::kCount; ++i) window->spritesDoctors.push_back(DoctorPortraits::Get(i));
+  ok->GetComponent<engine::Button>()->onClick.AddListener({window, &WindowMessage::close});
+  auto* menu = root->AddComponent<MyGUI::Controllers::MenuGUI>();
+  menu->addItem(ok, 0, false);
+  menu->startItem = ok;
+  return window;
+}
