@@ -462,10 +462,12 @@ void LevelFile::LawnCheck::Rows(const std::vector<std::string>& rs, const std::v
                 std::string("unknown ") + layer + " character '" + rs[r][c] + "' at column " + std::to_string(c + 1));
         break;
       }
-    if (rs[r].size() != rs.front().size() ||
-        (&rs == &l_.blocks && r < l_.ground.size() && rs[r].size() != l_.ground[r].size()))
+    // A block row must match the ground row beside it; a ground row, the first ground row.
+    const bool besideGround = &rs == &l_.blocks && r < l_.ground.size();
+    const size_t want = besideGround ? l_.ground[r].size() : rs.front().size();
+    if (rs[r].size() != want || rs[r].size() != rs.front().size())
       Problem(lines[r], std::string(layer) + " row " + std::to_string(r + 1) + " is " + std::to_string(rs[r].size()) +
-                            " long, not " + std::to_string(l_.ground.front().size()));
+                            " long, not " + std::to_string(rs[r].size() != want ? want : rs.front().size()));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,8 @@
 #include "level/flow/Game.h"
 #include "level/flow/LevelScene.h"
 #include "level/input/ControlManager.h"
+#include "level/layout/LevelFile.h"
+#include "level/layout/LevelLoader.h"
 #include "level/mower/Turfer.h"
 #include "level/sim/Autopilot.h"
 
@@ -123,6 +126,11 @@ std::string Check(const Options& o) {
   if (count == 0) return "unknown level set \"" + o.set + "\"";
   if (o.level < 1 || o.level > count)
     return "level " + std::to_string(o.level) + " is not in \"" + o.set + "\" (1 to " + std::to_string(count) + ")";
+  if (!o.layout.empty()) {
+    std::string lines;
+    for (const std::string& p : LayoutProblems(o.layout)) lines += (lines.empty() ? "" : "\n") + p;
+    return lines;
+  }
   const std::string path = Game::LayoutPath(o.set, o.level) + ".json";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(std::filesystem::path(engine::Resources::Root()) / path, ec))
@@ -130,14 +138,38 @@ std::string Check(const Options& o) {
   return "";
 }
 
+namespace {
+
+bool ReadLayout(const std::string& file, LevelFile& level, std::vector<LevelProblem>& problems) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  LevelFile::Read(text.str(), file, level, problems);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutProblems(const std::string& file) {
+  LevelFile level;
+  std::vector<LevelProblem> problems;
+  if (!ReadLayout(file, level, problems)) return {"cannot read the layout file " + file};
+  std::vector<std::string> lines;
+  for (const LevelProblem& p : problems) lines.push_back(p.ToString());
+  return lines;
+}
+
 std::string Json(const Result& r) {
   char buf[512];
   std::snprintf(buf, sizeof buf,
                 "{\"scene\":%d,\"set\":\"%s\",\"level\":%d,\"result\":\"%s\",\"stars\":%d,\"seconds\":%.3f,"
-                "\"fuel\":%.3f,\"coins\":%d}",
+                "\"fuel\":%.3f,\"coins\":%d",
                 r.scene, r.set.c_str(), r.level, r.result.c_str(), r.stars, r.seconds, static_cast<double>(r.fuel),
                 r.coins);
-  return buf;
+  std::string out = buf;
+  if (r.cell) out += ",\"cell\":[" + std::to_string(r.cell->x) + "," + std::to_string(r.cell->z) + "]";
+  return out + "}";
 }
 
 namespace {
@@ -185,15 +217,25 @@ class Session {
         engine::Log::Warning("No GL for the screenshot: nothing is drawn");
       }
     }
-    engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
+    if (o_.layout.empty()) {
+      engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
+    } else {
+      // The file stands in for the level's own layout; tank, coins and set stay the level's.
+      std::vector<LevelProblem> problems;
+      ReadLayout(o_.layout, layout_, problems);
+      engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", [this](engine::Scene& s) {
+        BuildLevelScene(s);
+        engine::Resources::RegisterPrefab(Game::LayoutPath(o_.set, o_.level),
+                                          [this](engine::GameObject& root) { LevelLoader::Build(root, layout_); });
+      });
+    }
     RegisterGameScenes();
   }
 
-  // The trace, and the first end of the level as the run's result.
+  // The trace, and the latest end of the level as the run's result.
   void ObserveEvents() {
     EventManager::SetDispatchObserver([this](const std::string& name) {
       if (o_.events) std::fprintf(o_.out, "%.3f %s\n", live_ ? Now() : 0.0, name.c_str());
-      if (!result_.empty()) return;
       if (name == GameEvents::LEVEL_CLEAR) {
         result_ = name;
         stars_ = Turfer::GetNumStars();
@@ -225,9 +267,14 @@ class Session {
       const double t = Now();
       InjectInput(t);
       Screenshot(t);
-      if ((!result_.empty() && shotDone_) || t >= o_.seconds) break;
+      if ((Ended() && shotDone_) || t >= o_.seconds) break;
       world_.Frame(kFrame);
     }
+  }
+
+  // Out of fuel with timeline lines still to come is not the end: they may take a continue.
+  bool Ended() const {
+    return !result_.empty() && !(result_ == GameEvents::OUT_OF_FUEL && next_ < o_.input.size());
   }
 
   // The timeline's lines that are due; key and button ups follow one frame after their downs.
@@ -274,6 +321,7 @@ class Session {
     r_.seconds = result_.empty() ? Now() : resultAt_;
     r_.fuel = Turfer::root() ? Turfer::GetNumFuel() : 0.0f;
     r_.coins = Balance::NumCoins();
+    if (Turfer::root()) r_.cell = Turfer::GetPointTQ();
     r_.simulated = engine::Time::realtimeSinceStartup();
     if (!live_ && r_.error.empty()) r_.error = "the level did not open";
   }
@@ -296,6 +344,7 @@ class Session {
   engine::InputSystem input_;
   engine::Window window_;
   engine::RenderSystem render_;
+  LevelFile layout_;
 
   double origin_ = 0;
   bool live_ = false;

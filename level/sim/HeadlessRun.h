@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Point.h"
+
 // One run of the real game without a window, as fast as the machine allows: a level (or a
 // scene) played by an input timeline or by the autopilot, with the event trace, a screenshot
 // and the result. The headless runner's command line, the scenario tests and the benchmarks
@@ -30,6 +32,7 @@ struct Options {
   int scene = -1;   // a scene to run, or
   std::string set;  // a level to play (set and number)
   int level = 0;
+  std::string layout;  // a level file played in place of the level's own layout
   std::vector<TimedInput> input;
   bool autopilot = false;
   double seconds = 300;    // at most, from the moment the level (or scene) is live
@@ -48,19 +51,24 @@ struct Result {
   double seconds = 0;
   float fuel = 0;
   int coins = 0;
+  std::optional<Modules::Point> cell;  // the mower's cell at the end
   bool screenshotSaved = false;
   double simulated = 0;  // real seconds the game lived through, the opening of the level included
   std::string error;     // set when the run could not start
 };
 
 // Problems with the options that make the run impossible (unknown set, level out of range, no
-// layout file, a scene not in the table); empty when fine.
+// layout file, a scene not in the table, a bad --layout file); empty when fine.
 std::string Check(const Options& options);
+
+// What the level checker finds in a layout file, as "FILE:LINE: message" lines; one line without
+// a place when the file cannot be read. Empty when the file is good.
+std::vector<std::string> LayoutProblems(const std::string& file);
 
 Result Run(const Options& options);
 
 // The final line: {"scene":N,"set":"Normal","level":1,"result":"levelClear","stars":N,
-// "seconds":S,"fuel":F,"coins":N}
+// "seconds":S,"fuel":F,"coins":N,"cell":[X,Z]} ("cell" only when there is a mower)
 std::string Json(const Result& r);
 
 }  // namespace HeadlessRun

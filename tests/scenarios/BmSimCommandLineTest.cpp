@@ -46,7 +46,7 @@ TEST(BmSim, AutopilotRunEndsWithTheResultLine) {
       << last;
   EXPECT_NE(last.find("\"seconds\":"), std::string::npos);
   EXPECT_NE(last.find("\"fuel\":"), std::string::npos);
-  EXPECT_NE(last.find("\"coins\":0}"), std::string::npos);
+  EXPECT_NE(last.find("\"coins\":0,\"cell\":["), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "progress.db"));
 }
 
@@ -80,6 +80,37 @@ TEST(BmSim, BadArgumentsAndFilesExitTwo) {
   const Ran help = Sim("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("usage: bm-sim"), std::string::npos);
+}
+
+// A yard of three rows; the start is its second cell of the middle row.
+const char* kYard = R"({ "version": 1, "settings": {}, "start": [-5, 4],
+  "ground": [".......", ".......", "......."], "objects": [] })";
+
+TEST(BmSim, LayoutPlaysAFileInPlaceOfTheLevelsOwn) {
+  const std::string dir = Dir("layout");
+  std::ofstream(dir + "/yard.json") << kYard;
+  std::ofstream(dir + "/drive.txt") << "0.5 right\n";
+  // Level 50 has no file of its own: the yard is played under its number.
+  const Ran still = Sim("--data-dir " + dir + " --level Normal:50 --layout " + dir + "/yard.json --seconds 1");
+  ASSERT_EQ(still.code, 0) << still.out;
+  EXPECT_NE(still.out.find("\"level\":50,\"result\":\"running\""), std::string::npos) << still.out;
+  EXPECT_NE(still.out.find("\"cell\":[-5,4]}"), std::string::npos) << still.out;
+  const Ran moved = Sim("--data-dir " + dir + " --level Normal:1 --layout " + dir + "/yard.json --input " + dir +
+                        "/drive.txt --seconds 1.2");
+  ASSERT_EQ(moved.code, 0) << moved.out;
+  EXPECT_NE(moved.out.find(",4]}"), std::string::npos) << moved.out;
+  EXPECT_EQ(moved.out.find("\"cell\":[-5,4]}"), std::string::npos) << moved.out;
+}
+
+TEST(BmSim, ABadLayoutExitsTwoWithItsProblems) {
+  const std::string dir = Dir("bad-layout");
+  std::ofstream(dir + "/short.json") << R"({ "version": 1, "settings": {}, "start": [-5, 4],
+  "ground": ["....", "..."], "objects": [] })";
+  const Ran bad = Sim("--level Normal:1 --layout " + dir + "/short.json");
+  EXPECT_EQ(bad.code, 2) << bad.out;
+  EXPECT_NE(bad.out.find(dir + "/short.json:2: ground row 2 is 3 long, not 4"), std::string::npos) << bad.out;
+  EXPECT_NE(Sim("--level Normal:1 --layout " + dir + "/missing.json").out.find("cannot read"), std::string::npos);
+  EXPECT_EQ(Sim("--scene 1 --layout " + dir + "/short.json").code, 2);
 }
 
 }  // namespace

@@ -12,17 +12,19 @@
 namespace {
 
 const char* kUsage =
-    "usage: bm-sim [--data-dir DIR] [--seed N] [--scene N | --level SET:NUM] [--input FILE | --autopilot]\n"
-    "              [--seconds S] [--events] [--screenshot FILE --at SECONDS]\n"
+    "usage: bm-sim [--data-dir DIR] [--seed N] [--scene N | --level SET:NUM [--layout FILE]]\n"
+    "              [--input FILE | --autopilot] [--seconds S] [--events] [--screenshot FILE --at SECONDS]\n"
     "\n"
     "Plays the game without a window as fast as the machine allows and prints one JSON line:\n"
     "  {\"scene\":N,\"set\":\"Normal\",\"level\":1,\"result\":\"levelClear\"|\"outOfFuel\"|\"running\",\n"
-    "   \"stars\":N,\"seconds\":S,\"fuel\":F,\"coins\":N}\n"
+    "   \"stars\":N,\"seconds\":S,\"fuel\":F,\"coins\":N,\"cell\":[X,Z]}\n"
     "\n"
     "  --data-dir DIR        stored progress in DIR (default: the user's data folder)\n"
     "  --seed N              seed of the game's random numbers\n"
     "  --scene N             run scene N (0 to 15)\n"
     "  --level SET:NUM       play level NUM of SET, for example Normal:1\n"
+    "  --layout FILE         play the level file FILE in place of the level's layout (its tank,\n"
+    "                        coins and set stay); the file is checked as bm-levels check does\n"
     "  --input FILE          timeline, one line each: \"SECONDS COMMAND\" (up, bottom, left, right,\n"
     "                        close, use, ...), \"SECONDS key NAME\" or \"SECONDS click X Y\"\n"
     "  --autopilot           steer the mower to cut all the grass\n"
@@ -31,8 +33,9 @@ const char* kUsage =
     "  --screenshot FILE     write a PNG of the screen (1280 x 720) at --at SECONDS\n"
     "  --help                this text\n"
     "\n"
-    "Times are real seconds from the moment the level (or scene) is live. Exit 0 after a run,\n"
-    "2 on a bad argument or file.\n";
+    "Times are real seconds from the moment the level (or scene) is live. With --input the run\n"
+    "goes on past running out of fuel while timeline lines remain (a scripted continue); the\n"
+    "result and seconds are those of the last end. Exit 0 after a run, 2 on a bad argument or file.\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "bm-sim: %s\n(bm-sim --help for usage)\n", message.c_str());
@@ -90,6 +93,8 @@ int main(int argc, char** argv) {
       o.set = v.substr(0, colon);
       o.level = static_cast<int>(n);
       sawLevel = true;
+    } else if (a == "--layout") {
+      if (!value(o.layout) || o.layout.empty()) return Fail("--layout needs a file");
     } else if (a == "--input") {
       if (!value(inputFile) || inputFile.empty()) return Fail("--input needs a file");
     } else if (a == "--autopilot") {
@@ -112,6 +117,15 @@ int main(int argc, char** argv) {
   if (o.autopilot && !inputFile.empty()) return Fail("--input and --autopilot exclude each other");
   if (o.autopilot && sawScene) return Fail("--autopilot plays a level: give --level");
   if (!o.screenshot.empty() != sawAt) return Fail("--screenshot and --at go together");
+  if (!o.layout.empty() && !sawLevel) return Fail("--layout plays in place of a level: give --level");
+  if (!o.layout.empty()) {
+    const std::vector<std::string> problems = HeadlessRun::LayoutProblems(o.layout);
+    if (problems.size() == 1 && problems[0].rfind(o.layout + ":", 0) != 0) return Fail(problems[0]);
+    for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (!problems.empty())
+      return Fail("the layout file " + o.layout + " has " + std::to_string(problems.size()) + " problem" +
+                  (problems.size() == 1 ? "" : "s"));
+  }
   if (!inputFile.empty()) {
     std::ifstream in(inputFile, std::ios::binary);
     if (!in) return Fail("cannot read the input file " + inputFile);

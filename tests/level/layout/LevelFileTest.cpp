@@ -77,6 +77,27 @@ TEST(LevelFileCheck, EachBrokenFixtureGivesExactlyItsOneProblem) {
   }
 }
 
+TEST(LevelFileCheck, RowLengthProblemsNameTheLengthTheRowNeeds) {
+  // A block row is measured against the ground row beside it.
+  struct Case {
+    const char* ground;
+    const char* blocks;
+    std::vector<std::string> problems;
+  };
+  const Case cases[] = {
+      {R"("....", "...", "....")", R"("....", "....", "....")",
+       {"test.json:2: ground row 2 is 3 long, not 4", "test.json:3: block row 2 is 4 long, not 3"}},
+      {R"("....", "....", "....")", R"("....", "...", "....")", {"test.json:3: block row 2 is 3 long, not 4"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(R"({ "version": 1, "settings": {}, "start": [-6, 5],
+  "ground": [)") + c.ground + "],\n  \"blocks\": [" + c.blocks + R"(], "objects": [] })";
+    std::vector<std::string> got;
+    for (const auto& p : Check(text)) got.push_back(p.ToString());
+    EXPECT_EQ(got, c.problems) << c.ground << " / " << c.blocks;
+  }
+}
+
 TEST(LevelFileCheck, EveryShippedLevelPasses) {
   int count = 0;
   for (auto& e : fs::recursive_directory_iterator(fs::path(BM_SOURCE_DIR) / "resources/Levels")) {
