@@ -15,24 +15,43 @@ function(bm_game_library name)
   target_link_libraries(${name} PUBLIC engine ${ARG_DEPS})
 endfunction()
 
-# bm_test_folder(LABEL [DEPS ...]): one test binary for the .cpp files of this folder, labelled.
+# bm_test_folder(LABEL [DEPS ...] [GROUP NAME GLOB...]): one test binary for the .cpp files of this
+# folder, labelled LABEL. GROUP moves the files matching the globs (relative to this folder) into a
+# binary of their own whose tests carry both LABEL and NAME.
 function(bm_test_folder label)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;GROUP" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT srcs)
-    return()
+  if(ARG_GROUP)
+    list(POP_FRONT ARG_GROUP group)
+    set(grouped)
+    foreach(pattern ${ARG_GROUP})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+      list(APPEND grouped ${found})
+    endforeach()
+    if(grouped)
+      list(REMOVE_ITEM srcs ${grouped})
+      bm_test_binary(tests_${label}_${group} "${label};${group}" "${grouped}" "${ARG_DEPS}")
+    endif()
   endif()
-  set(target tests_${label})
+  if(srcs)
+    bm_test_binary(tests_${label} ${label} "${srcs}" "${ARG_DEPS}")
+  endif()
+endfunction()
+
+function(bm_test_binary target labels srcs deps)
   add_executable(${target} ${srcs})
   target_compile_options(${target} PRIVATE ${BM_WARNINGS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} bm_testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${deps} bm_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     BM_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
     BM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BM_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
+  # A list separator is unescaped at each step on its way to the discovered tests: it needs 16
+  # backslashes here to arrive as one.
+  string(REPLACE ";" "\\\\\\\\\\\\\\\\;" labels "${labels}")
   gtest_discover_tests(${target}
-    PROPERTIES LABELS ${label} ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\\\\\\\\\\\\\\\;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)
 endfunction()

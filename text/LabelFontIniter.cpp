@@ -11,17 +11,17 @@ namespace {
 constexpr const char* kCyrillicPath = "Fonts/PixelCyr";
 constexpr const char* kNormalPath = "Fonts/PixelMillennium";
 
-// The two font resources: GNU Unifont covers every script the tables use; Terminus is the
-// Cyrillic pixel face, with Unifont standing in where Terminus is not installed.
-void RegisterFonts() {
+}  // namespace
+
+// GNU Unifont covers every script the tables use; Terminus is the Cyrillic pixel face, with
+// Unifont standing in where Terminus is not installed.
+void LabelFontIniter::RegisterFonts() {
   engine::Resources::RegisterAsset<engine::Font>(kCyrillicPath, [] {
     if (auto f = engine::Font::FromFamilies({"Terminus (TTF)", "Terminus"})) return f;
     return engine::Font::Default();
   });
   engine::Resources::RegisterAsset<engine::Font>(kNormalPath, [] { return engine::Font::Default(); });
 }
-
-}  // namespace
 
 void LabelFontIniter::Awake() {
   label = GetComponent<engine::Text>();

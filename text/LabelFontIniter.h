@@ -28,6 +28,9 @@ class LabelFontIniter : public engine::Component {
   void FontInit();
   void UpdateFont();
 
+  // Registers the two font resources ("Fonts/PixelCyr", "Fonts/PixelMillennium").
+  static void RegisterFonts();
+
   // Unloads the fonts (tests).
   static void ResetForTests();
 };

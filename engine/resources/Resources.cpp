@@ -101,6 +101,10 @@ void Resources::RegisterAny(const std::string& path, std::function<std::any()> m
   S().assets.erase(path);
 }
 
+bool Resources::HasAsset(const std::string& path) {
+  return S().assetMakers.count(path) > 0 || S().assets.count(path) > 0;
+}
+
 const std::any* Resources::LoadAny(const std::string& path) {
   if (!ValidOrLog(path)) return nullptr;
   auto& st = S();

@@ -44,6 +44,8 @@ class Resources {
   static void RegisterAsset(const std::string& path, std::function<std::shared_ptr<T>()> make) {
     RegisterAny(path, [make] { return std::any(std::shared_ptr<T>(make())); });
   }
+  // A loader or a made asset is registered under the path.
+  static bool HasAsset(const std::string& path);
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
     const std::any* a = LoadAny(path);
