@@ -6,6 +6,12 @@
 struct LevelTestAccess {
   static void SetPlaying(bool on) { Game::playState_ = on; }
   static void SetPaused(bool on) { PauseGame::paused_ = on; }
+  // The snapshot a level scene's Game takes when it wakes.
+  static void SetOldProgress(int numStars, int totalStars, int indexRank) {
+    Game::oldNumStars_ = numStars;
+    Game::oldTotalStars_ = totalStars;
+    Game::oldIndexRank_ = indexRank;
+  }
   // Game.Inited without a level: a stand-in instance.
   static void SetInited(bool on) {
     if (!on) {

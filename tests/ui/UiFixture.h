@@ -14,6 +14,8 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
+#include "foundation/LevelManager.h"
+#include "foundation/PreloaderGame.h"
 #include "foundation/StateItemForPlatform.h"
 #include "level/input/ControlManager.h"
 #include "level/input/CursorController.h"
@@ -43,6 +45,7 @@ class UiFixture : public ProgressFixture {
   }
 
   void TearDown() override {
+    LevelManager::ResetState();
     engine::Time::setTimeScale(1);
     StateItemForPlatform::PlatformInited = false;
     engine::Input::Reset();
@@ -53,6 +56,13 @@ class UiFixture : public ProgressFixture {
   void Frame(double seconds = 1.0 / 60.0) { world().Frame(seconds); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
+  }
+  // Makes a level current as opening it would, without loading its scene.
+  static void AtLevel(int number, const std::string& type = "Normal") {
+    const bool loaded = PreloaderGame::LoadComplete;
+    PreloaderGame::LoadComplete = false;  // the loader takes no request now
+    LevelManager::OpenLevelNum(number, type);
+    PreloaderGame::LoadComplete = loaded;
   }
   // The pointer hides while unused; hover selects only while it shows.
   void ShowPointer() {

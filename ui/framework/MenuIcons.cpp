@@ -153,6 +153,17 @@ PixelCanvas DrawBattery() {
   return c;
 }
 
+PixelCanvas DrawLock() {
+  PixelCanvas c(kSize, kSize);
+  c.Arc({48, 40}, 17, 9, 180, 360, kWhite);
+  c.Line({31, 40}, {31, 48}, 9, kWhite);
+  c.Line({65, 40}, {65, 48}, 9, kWhite);
+  c.RoundRect(20, 46, 76, 84, 8, kWhite);
+  c.Cut(44, 56, 52, 72, 3);
+  Finish(c);
+  return c;
+}
+
 PixelCanvas Draw(Icon icon) {
   switch (icon) {
     case Icon::Next: return DrawNext();
@@ -170,6 +181,7 @@ PixelCanvas Draw(Icon icon) {
     case Icon::Coin: return DrawCoin();
     case Icon::Sparkle: return DrawSparkle();
     case Icon::Battery: return DrawBattery();
+    case Icon::Lock: return DrawLock();
     case Icon::Count: break;
   }
   return PixelCanvas(1, 1);

@@ -26,6 +26,7 @@ enum class Icon {
   Coin,
   Sparkle,
   Battery,  // the new battery of the battery window
+  Lock,
   Count,
 };
 

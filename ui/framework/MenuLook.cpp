@@ -1,5 +1,7 @@
 #include "ui/framework/MenuLook.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
@@ -11,6 +13,8 @@
 #include "text/LabelTranslator.h"
 #include "ui/framework/ItemGUI.h"
 #include "ui/framework/MenuButtonLook.h"
+#include "ui/framework/MenuGUI.h"
+#include "ui/framework/ProgressbarStrip.h"
 
 namespace MenuLook {
 
@@ -62,6 +66,30 @@ engine::Text* Caption(engine::GameObject* parent, const std::string& name, glm::
     tr->initFont = false;
   }
   return t;
+}
+
+MyGUI::Controllers::MenuGUI* Menu(engine::GameObject* root, std::initializer_list<ItemGUI*> row) {
+  auto* menu = root->AddComponent<MyGUI::Controllers::MenuGUI>();
+  for (ItemGUI* item : row) menu->addItem(item, 0, false);
+  if (row.size() > 0) menu->startItem = *row.begin();
+  return menu;
+}
+
+ProgressbarStrip* Bar(engine::GameObject* parent, glm::vec2 size, glm::vec2 pos, glm::vec4 fill, float start) {
+  engine::GameObject* bar = engine::ui::Node("Progressbar", parent, size, pos, glm::vec2(0.5f));
+  bar->SetActive(false);  // its parts first, then it wakes
+  auto* substrate = engine::ui::Image("Substrate", bar, size, glm::vec2(0), glm::vec4(0.05f, 0.08f, 0.15f, 1))
+                        ->GetComponent<engine::UIImage>();
+  const float inset = std::min(8.0f, size.y / 3);
+  auto* image =
+      engine::ui::Image("Fill", bar, size - glm::vec2(inset), glm::vec2(0), fill)->GetComponent<engine::UIImage>();
+  image->type = engine::ImageType::Filled;
+  auto* strip = bar->AddComponent<ProgressbarStrip>();
+  strip->progressStrip = image;
+  strip->substrateStrip = substrate;
+  strip->lastProgress = start;
+  bar->SetActive(true);
+  return strip;
 }
 
 engine::GameObject* Veil(engine::GameObject* parent, float alpha) {

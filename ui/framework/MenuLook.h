@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -11,7 +12,9 @@ class Text;
 }  // namespace engine
 namespace MyGUI::Controllers {
 class ItemGUI;
-}
+class MenuGUI;
+}  // namespace MyGUI::Controllers
+class ProgressbarStrip;
 
 // The common look of the game's menus, built in code: panels, captions, and buttons that are
 // menu items (a base, a bright ring while selected, the button's click sound).
@@ -41,6 +44,10 @@ engine::Text* Caption(engine::GameObject* parent, const std::string& name, glm::
 // A picture of a drawn icon.
 engine::GameObject* Picture(engine::GameObject* parent, const std::string& name, MenuIcons::Icon icon, glm::vec2 size,
                             glm::vec2 pos, glm::vec4 colour = glm::vec4(1), glm::vec2 anchor = glm::vec2(0.5f));
+// A menu on `root` whose one row holds the items; the first is selected when it shows.
+MyGUI::Controllers::MenuGUI* Menu(engine::GameObject* root, std::initializer_list<MyGUI::Controllers::ItemGUI*> row);
+// A bar on a dark ground, filled from the left, starting at `start`.
+ProgressbarStrip* Bar(engine::GameObject* parent, glm::vec2 size, glm::vec2 pos, glm::vec4 fill, float start = 0);
 // A full-screen dark veil behind a window; it takes the pointer, so nothing below is pressed.
 engine::GameObject* Veil(engine::GameObject* parent, float alpha = 0.55f);
 

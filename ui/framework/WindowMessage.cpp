@@ -12,6 +12,7 @@
 #include "level/input/ControlManager.h"
 #include "ui/framework/DoctorPortraits.h"
 #include "ui/framework/ItemGUI.h"
+#include "ui/framework/KeptWindow.h"
 #include "ui/framework/MenuGUI.h"
 #include "ui/framework/MenuLook.h"
 
@@ -34,12 +35,7 @@ bool WindowMessage::Opened() {
 }
 
 void WindowMessage::Awake() {
-  if (instance && instance.get() != this) {
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  if (!KeepFirstWindow(this, instance)) return;
   MessageLink::SetWindow([](const std::string& text) { WindowMessage::ShowMessage(text, {}); });
   NeighbourState::windowMessageOpened = [] { return WindowMessage::Opened(); };
 }
@@ -116,8 +112,6 @@ WindowMessage* WindowMessage::Build(engine::GameObject* parent) {
   window->doctor = portrait->GetComponent<engine::UIImage>();
   for (int i = 0; i < DoctorPortraits::kCount; ++i) window->spritesDoctors.push_back(DoctorPortraits::Get(i));
   ok->GetComponent<engine::Button>()->onClick.AddListener({window, &WindowMessage::close});
-  auto* menu = root->AddComponent<MyGUI::Controllers::MenuGUI>();
-  menu->addItem(ok, 0, false);
-  menu->startItem = ok;
+  MenuLook::Menu(root, {ok});
   return window;
 }

@@ -1,0 +1,119 @@
+// The kept windows as a player sees them, drawn offscreen at 1280 x 720 and read back: pictures
+// land in the test output folder, and a few pixels are checked where the parts must show.
+#include <gtest/gtest.h>
+
+#include "engine/storage/Storage.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UIProbe.h"
+#include "foundation/LevelManager.h"
+#include "foundation/SceneSetup.h"
+#include "foundation/StartsData.h"
+#include "level/LevelTestAccess.h"
+#include "level/input/ControlManager.h"
+#include "support/OffscreenRenderTest.h"
+#include "text/LabelFontIniter.h"
+#include "text/Phrase.h"
+#include "text/SystemLanguage.h"
+#include "ui/KeptWindows.h"
+#include "ui/framework/WindowMessage.h"
+#include "ui/ranks/ItemUserLevel.h"
+#include "ui/ranks/WindowBuyGun.h"
+#include "ui/ranks/WindowCurrentRank.h"
+#include "ui/ranks/WindowNewRank.h"
+#include "ui/ranks/WindowNewSkill.h"
+#include "ui/ranks/WindowSkills.h"
+
+namespace {
+
+class WindowsLookTest : public OffscreenRenderTest {
+ protected:
+  static void SetUpTestSuite() { OpenWindow(1280, 720); }
+  void SetUp() override {
+    if (!window || !window->isOpen()) GTEST_SKIP() << "no GL";
+    previous = engine::Storage::SetCurrent(&store);
+    Phrase::ResetForTests();
+    LabelFontIniter::ResetForTests();
+    Phrase::SetLanguage(static_cast<int>(SystemLanguage::English));
+    CreateSceneEventManager();
+    Controls::ControlManager::Ensure();
+    AddMainCamera(glm::vec4(0.3f, 0.55f, 0.3f, 1));
+    KeptWindows::MakeNow();
+    StartDrawing(true);
+  }
+  void TearDown() override {
+    OffscreenRenderTest::TearDown();
+    engine::Storage::SetCurrent(previous);
+    Phrase::ResetForTests();
+    LabelFontIniter::ResetForTests();
+  }
+  engine::Image Shot(const std::string& name, double seconds = 0) {
+    world.RunFor(seconds, 1.0 / 60);
+    engine::Image img = Frame();
+    img.SavePNG(OutputPath(name));
+    return img;
+  }
+  // The pixel at the centre of a shown node.
+  glm::u8vec4 At(const engine::Image& img, const char* node) {
+    engine::GameObject* g = engine::UIProbe::Find(node);
+    EXPECT_NE(g, nullptr) << node;
+    if (!g) return {};
+    const glm::vec2 c = engine::UIProbe::Center(g);
+    return img.At(static_cast<int>(c.x), static_cast<int>(c.y));
+  }
+  engine::Storage store;  // memory only
+  engine::Storage* previous = nullptr;
+};
+
+bool Goldish(glm::u8vec4 p) { return p.r > 200 && p.g > 150 && p.b < 120; }
+
+}  // namespace
+
+TEST_F(WindowsLookTest, TheRankWindowAfterANewRank) {
+  // Level 1 (the current one) earns 3 stars over a total of 7: rank 1 to rank 2.
+  LevelManager::ResetState();
+  for (int level = 2; level <= 4; ++level) Data::StartsData::SaveNumStarsToLevel("Normal", level, level == 4 ? 1 : 3);
+  Data::StartsData::CalcTotalStars();
+  LevelTestAccess::SetOldProgress(0, 7, 1);
+  Data::StartsData::SaveNumStarsToLevel("Normal", 1, 3);
+  Data::StartsData::CalcTotalStars();
+  WindowNewRank::Open({});
+  const engine::Image img = Shot("rank_window.png", 2.0);
+  const engine::Rect2D bar = engine::UIProbe::Find("WindowNewRank/Panel/Progressbar/Fill")
+                                 ->GetComponent<engine::RectTransform>()
+                                 ->ScreenRect();
+  const int y = static_cast<int>(bar.y + bar.h / 2);
+  EXPECT_TRUE(Goldish(img.At(static_cast<int>(bar.x + 20), y))) << "the new span has begun: 1 of 9";
+  EXPECT_FALSE(Goldish(img.At(static_cast<int>(bar.x + bar.w / 2), y)));
+  EXPECT_NE(At(img, "WindowNewRank/Panel/IconNewRank"), At(img, "WindowNewRank/Panel")) << "the new badge is drawn";
+  EXPECT_TRUE(engine::UIProbe::Find("WindowNewRank/Panel/NewRankCaption"));
+}
+
+TEST_F(WindowsLookTest, TheMessageWindowTheRankListAndTheSkills) {
+  WindowMessage::ShowMessage(Phrase::GetPhrase(202), {});
+  Shot("message_window.png", 0.2);
+  Controls::ControlManager::DispatchCommand(Controls::ControlManager::CommandType::close);
+  Data::StartsData::SaveNumStarsToLevel("Normal", 1, 3);
+  Data::StartsData::CalcTotalStars();
+  WindowCurrentRank::Open();
+  const engine::Image ranks = Shot("rank_list.png", 0.2);
+  const glm::u8vec4 mark = At(ranks, "WindowCurrentRank/Panel/Rank1/Name");
+  const glm::u8vec4 plain = At(ranks, "WindowCurrentRank/Panel/Rank2/Name");
+  EXPECT_NE(mark, plain) << "the player's rank is marked";
+  WindowCurrentRank::instance->close();
+  WindowSkills::Open();
+  Shot("skills_window.png", 0.2);
+  WindowSkills::instance->close();
+  store.SetInt("LEVEL_FUEL", 3);
+  store.SetInt("LEVEL_BONUS_REWARD", 4);
+  store.SetInt("LEVEL_POWERUPS", 2);
+  WindowSkills::Open();
+  Shot("skills_window_open.png", 0.2);
+  WindowSkills::instance->close();
+  WindowNewSkill::Open(Data::SkillsData::TypeSkill::energy, 3, {});
+  const engine::Image sticker = Shot("new_skill_window.png", 0.6);
+  EXPECT_NE(At(sticker, "WindowNewSkill/Panel/Icon"), At(sticker, "WindowNewSkill/Panel")) << "the sticker is drawn";
+  WindowNewSkill::instance->close();
+  WindowBuyGun::Open();
+  Shot("drone_gun_window.png", 0.2);
+}

@@ -1,0 +1,109 @@
+#include "ui/ranks/WindowNewSkill.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/UIBuild.h"
+#include "engine/widgets/UIImage.h"
+#include "foundation/GameSounds.h"
+#include "foundation/VolumeManager.h"
+#include "ui/framework/ItemGUI.h"
+#include "ui/framework/KeptWindow.h"
+#include "ui/framework/MenuGUI.h"
+#include "ui/framework/MenuLook.h"
+#include "ui/ranks/SkillStickers.h"
+
+void WindowNewSkill::Awake() {
+  if (!KeepFirstWindow(this, instance)) return;
+  if (animator) animator->SetEventHandler("PlayAudioBoom", std::function<void()>([this] { PlayAudioBoom(); }));
+}
+
+void WindowNewSkill::OnDestroy() { closeCommand_.Listen(false); }
+
+void WindowNewSkill::Open(Data::SkillsData::TypeSkill typeSkill, int level,
+                          Utils::Delegates::Callback closingDispatcher) {
+  if (WindowNewSkill* w = instance.get()) {
+    w->open(typeSkill, level, std::move(closingDispatcher));
+    return;
+  }
+  if (closingDispatcher) closingDispatcher();
+}
+
+bool WindowNewSkill::Opened() {
+  WindowNewSkill* w = instance.get();
+  return w && w->gameObject()->activeInHierarchy();
+}
+
+void WindowNewSkill::open(Data::SkillsData::TypeSkill typeSkill, int level,
+                          Utils::Delegates::Callback closingDispatcher) {
+  SkillStickers::Register();
+  typeSkill_ = typeSkill;
+  level_ = level;
+  closingDispatcher_ = std::move(closingDispatcher);
+  if (label) label->setText(Data::SkillsData::GetLabel(typeSkill, level));
+  if (Icon) Icon->sprite = Data::SkillsData::GetSprite<engine::Sprite>(typeSkill, level);
+  gameObject()->SetActive(true);
+  closeCommand_.Listen(true);
+}
+
+void WindowNewSkill::PlayAudioBoom() {
+  if (!audioIcon) return;
+  VolumeManager::InitLevelVolume(audioIcon, VolumeManager::TypeVolume::SOUND);
+  audioIcon->Play();
+}
+
+void WindowNewSkill::close() {
+  if (closingDispatcher_) closingDispatcher_();
+  if (!alive()) return;
+  gameObject()->SetActive(false);
+  closeCommand_.Listen(false);
+}
+
+WindowNewSkill* WindowNewSkill::Build(engine::GameObject* parent) {
+  using glm::vec2;
+  using glm::vec3;
+  SkillStickers::Register();
+  GameSounds::Register();
+  engine::GameObject* root = engine::ui::Node("WindowNewSkill", parent, vec2(0), vec2(0), vec2(0.5f));
+  root->GetComponent<engine::RectTransform>()->Stretch();
+  MenuLook::Veil(root);
+  engine::GameObject* panel = MenuLook::Panel(root, "Panel", vec2(620, 480), vec2(0, 0), 0x1d3557f0, 0xffd166ff);
+  engine::Text* title = MenuLook::Caption(panel, "Title", vec2(560, 50), vec2(0, 190), 34, 9);
+  title->color = MenuLook::kGold;
+  engine::GameObject* icon = engine::ui::Image("Icon", panel, vec2(210, 210), vec2(0, 40), glm::vec4(1));
+  engine::Text* value = MenuLook::Caption(panel, "Label", vec2(400, 56), vec2(0, -100), 40);
+  engine::GameObject* sound = engine::GameObject::Create("AudioIcon", &panel->transform());
+  auto* boom = sound->AddComponent<engine::AudioSource>();
+  boom->setPlayOnAwake(false);
+  boom->setClip(engine::SoundBank::Get("rankBoom"));
+  MyGUI::Controllers::ItemGUI* ok =
+      MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(0, -190), MenuLook::kGreen, 100);
+
+  // The sticker slaps on: it lands big, settles, and the boom plays as it lands.
+  auto* animator = root->AddComponent<engine::Animator>();
+  engine::AnimationClip show;
+  show.name = "Show";
+  show.length = 0.5f;
+  engine::TransformTrack track;
+  track.path = "Panel/Icon";
+  track.scale = {
+      {0, vec3(2.2f, 2.2f, 1)}, {0.18f, vec3(0.9f, 0.9f, 1)}, {0.3f, vec3(1.05f, 1.05f, 1)}, {0.4f, vec3(1)}};
+  track.rotation = {{0, vec3(0, 0, 25)}, {0.18f, vec3(0, 0, -6)}, {0.4f, vec3(0)}};
+  show.tracks.push_back(track);
+  show.events.push_back({0.18f, "PlayAudioBoom", "", 0, 0});
+  animator->AddClip(show);
+  animator->AddState({"Show", "Show", "", 1, ""});
+
+  auto* window = root->AddComponent<WindowNewSkill>();
+  window->label = value;
+  window->Icon = icon->GetComponent<engine::UIImage>();
+  window->audioIcon = boom;
+  window->animator = animator;
+  ok->GetComponent<engine::Button>()->onClick.AddListener({window, &WindowNewSkill::close});
+  MenuLook::Menu(root, {ok});
+  return window;
+}
