@@ -213,8 +213,14 @@ void Mesh::Append(const Mesh& other, const glm::mat4& t) {
   uint32_t base = static_cast<uint32_t>(vertices.size());
   glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(t)));
   bool mirrored = glm::determinant(glm::mat3(t)) < 0;
-  for (const Vertex& v : other.vertices)
-    vertices.push_back({glm::vec3(t * glm::vec4(v.position, 1)), glm::normalize(nm * v.normal), v.uv});
+  for (const Vertex& v : other.vertices) {
+    const glm::vec3 p(t * glm::vec4(v.position, 1));
+    // The bounds grow by the new vertices only: a lawn appends thousands of tiles.
+    if (vertices.empty()) boundsMin = boundsMax = p;
+    boundsMin = glm::min(boundsMin, p);
+    boundsMax = glm::max(boundsMax, p);
+    vertices.push_back({p, glm::normalize(nm * v.normal), v.uv});
+  }
   for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
     uint32_t a = other.indices[i], b = other.indices[i + 1], c = other.indices[i + 2];
     if (mirrored) std::swap(b, c);
@@ -222,7 +228,6 @@ void Mesh::Append(const Mesh& other, const glm::mat4& t) {
     indices.push_back(base + b);
     indices.push_back(base + c);
   }
-  RecalculateBounds();
   MarkChanged();
 }
 

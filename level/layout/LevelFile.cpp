@@ -1,6 +1,7 @@
 #include "level/layout/LevelFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <set>
 
@@ -38,6 +39,15 @@ const char* TypeWords(LevelFieldType t) {
     case LevelFieldType::Strings: return "a list of texts";
   }
   return "?";
+}
+
+// Numbers a float field may hold: far past any lawn, still exact and finite as a float.
+constexpr double kFloatLimit = 1e6;
+const char* kFloatRange = "from -1000000 to 1000000";
+
+bool InFloatRange(const LevelJson& j) {
+  if (j.IsNumber()) return std::fabs(j.number) <= kFloatLimit;
+  return std::all_of(j.items.begin(), j.items.end(), InFloatRange);
 }
 
 bool TypeOk(const LevelJson& j, LevelFieldType t) {
@@ -227,8 +237,8 @@ void LevelFile::Reader::Settings() {
                : k == "maxZBorder" ? &out_.maxZBorder
                                    : nullptr;
     if (f) {
-      if (!v.IsNumber())
-        Problem(v.line, "setting \"" + k + "\" must be a number");
+      if (!v.IsNumber() || !InFloatRange(v))
+        Problem(v.line, "setting \"" + k + "\" must be a number " + kFloatRange);
       else
         *f = static_cast<float>(v.number);
     } else if (k == "isNight") {
@@ -278,9 +288,10 @@ void LevelFile::Reader::Legend(const std::string& layer, const LevelJson& map) {
     return;
   }
   for (auto& [ch, kind] : map.fields) {
+    const std::string& name = kind.text;
     bool kindOk = kind.IsString();
-    if (kindOk && !kind.text.empty())
-      kindOk = std::any_of(standard.begin(), standard.end(), [&](auto& e) { return e.second == kind.text; });
+    if (kindOk && !name.empty())
+      kindOk = std::any_of(standard.begin(), standard.end(), [&](auto& e) { return e.second == name; });
     if (ch.size() != 1)
       Problem(kind.line, "a legend key is one character, not \"" + ch + "\"");
     else if (!kindOk)
@@ -322,12 +333,16 @@ bool LevelFile::Reader::ReadObject(const LevelJson& o, const LevelKindSpec& spec
   bool ok = true;
   for (auto& [k, v] : o.fields) {
     if (k == "kind") continue;
-    auto f = std::find_if(spec.fields.begin(), spec.fields.end(), [&](auto& fs) { return k == fs.name; });
+    const std::string& name = k;
+    auto f = std::find_if(spec.fields.begin(), spec.fields.end(), [&](auto& fs) { return name == fs.name; });
     if (f == spec.fields.end()) {
       Problem(v.line, obj.kind + " has no field \"" + k + "\"");
       ok = false;
     } else if (!TypeOk(v, f->type)) {
       Problem(v.line, obj.kind + " \"" + k + "\" must be " + TypeWords(f->type));
+      ok = false;
+    } else if (!InFloatRange(v) && f->type != LevelFieldType::Int && f->type != LevelFieldType::Ints) {
+      Problem(v.line, obj.kind + " \"" + k + "\" must hold numbers " + kFloatRange);
       ok = false;
     } else {
       obj.values[k] = v;
@@ -416,6 +431,7 @@ class LevelFile::LawnCheck {
   LawnCheck(const LevelFile& level, std::vector<LevelProblem>& problems) : l_(level), problems_(problems) {}
 
   bool Rows();
+  bool Size();
   void Objects();
   void Hedges();
   bool Start();
@@ -434,13 +450,14 @@ class LevelFile::LawnCheck {
   std::set<std::pair<int, int>> buttonHedges_;
 };
 
-// Characters and row lengths first: without them no cell can be read.
+// Size, characters and row lengths first: without them no cell can be read.
 bool LevelFile::LawnCheck::Rows() {
   const size_t before = problems_.size();
   if (l_.ground.empty()) {
     Problem(1, "\"ground\" has no rows");
     return false;
   }
+  if (!Size()) return false;
   Rows(l_.ground, l_.groundLines, l_.groundLegend, "ground");
   if (!l_.blocks.empty()) {
     Rows(l_.blocks, l_.blockLines, l_.blockLegend, "block");
@@ -450,7 +467,25 @@ bool LevelFile::LawnCheck::Rows() {
   }
   if (problems_.size() != before) return false;
   cells_ = l_.Cells();
+  // Every later check starts from a cell.
+  if (cells_.empty()) {
+    Problem(l_.groundLines.front(), "the lawn has no cells: every row is empty");
+    return false;
+  }
   return true;
+}
+
+// A lawn the camera and the grid can hold; a larger one would only take long to refuse.
+bool LevelFile::LawnCheck::Size() {
+  size_t width = 0;
+  for (const auto* rows : {&l_.ground, &l_.blocks})
+    for (const std::string& r : *rows) width = std::max(width, r.size());
+  const size_t height = std::max(l_.ground.size(), l_.blocks.size());
+  if (width <= kMaxLawnSide && height <= kMaxLawnSide) return true;
+  Problem(l_.groundLines.front(), "the lawn is " + std::to_string(width) + " x " + std::to_string(height) +
+                                      " cells; the game shows at most " + std::to_string(kMaxLawnSide) + " x " +
+                                      std::to_string(kMaxLawnSide));
+  return false;
 }
 
 void LevelFile::LawnCheck::Rows(const std::vector<std::string>& rs, const std::vector<int>& lines,

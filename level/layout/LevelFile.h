@@ -72,6 +72,8 @@ struct LevelObject {
 class LevelFile {
  public:
   static constexpr int kVersion = 1;
+  // The largest lawn, in cells a side.
+  static constexpr size_t kMaxLawnSide = 200;
 
   // Reads the text; every problem found (syntax, structure, lawn checks) goes to problems.
   // Gives false when the file is bad.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -98,6 +99,7 @@ struct Reader {
     bool ok = true;
     if (c == '{') {
       v.type = LevelJson::Type::Object;
+      std::set<std::string> keys;
       ++i;
       Skip();
       if (i < s.size() && s[i] == '}') {
@@ -119,12 +121,11 @@ struct Reader {
           ++i;
           LevelJson item;
           if (!Value(item)) return false;
-          for (auto& f : v.fields)
-            if (f.first == key) {
-              line = item.line;
-              return Fail("field \"" + key + "\" is given twice");
-            }
-          v.fields.emplace_back(std::move(key), std::move(item));
+          if (!keys.insert(key).second) {
+            line = item.line;
+            return Fail("field \"" + key + "\" is given twice");
+          }
+          v.fields.push_back({std::move(key), std::move(item)});
           Skip();
           if (i < s.size() && s[i] == ',') {
             ++i;

@@ -1,8 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+struct LevelJsonField;
 
 // A small JSON reader for level files that remembers the line of every value, so that every
 // problem in a level can be reported as FILE:LINE.
@@ -14,7 +15,7 @@ struct LevelJson {
   double number = 0;
   std::string text;
   std::vector<LevelJson> items;                           // Array
-  std::vector<std::pair<std::string, LevelJson>> fields;  // Object, in file order
+  std::vector<LevelJsonField> fields;  // Object, in file order
 
   const LevelJson* Get(const std::string& key) const;
   bool IsNumber() const { return type == Type::Number; }
@@ -26,4 +27,10 @@ struct LevelJson {
 
   // Parses the whole text; on a syntax error gives false with the line and a message.
   static bool Parse(const std::string& text, LevelJson& out, int& errorLine, std::string& error);
+};
+
+// One field of an object: its name and its value.
+struct LevelJsonField {
+  std::string first;
+  LevelJson second;
 };

@@ -2,6 +2,8 @@
 // instancing, the quality options and screen capture.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -447,4 +449,13 @@ TEST_F(RenderTest, NamedFloatPropertiesDriveRimAndAlpha) {
   ball->color = {0, 0, 0, 1};
   AddMesh(Mesh::Quad({4, 4}), veil, {0, 0, -2});
   EXPECT_TRUE(Near(Frame().At(kW / 2, kH / 2), {128, 0, 0})) << "half-faded red over the black ball";
+}
+
+TEST(MeshAppend, BoundsCoverEveryAppendedPartAndNothingElse) {
+  Mesh m;
+  const auto box = Mesh::Box(glm::vec3(1));
+  m.Append(*box, glm::translate(glm::mat4(1), glm::vec3(10, 0, 0)));  // the first part sets them
+  m.Append(*box, glm::translate(glm::mat4(1), glm::vec3(-3, 2, 0)));
+  EXPECT_EQ(m.boundsMin, glm::vec3(-3.5f, -0.5f, -0.5f));
+  EXPECT_EQ(m.boundsMax, glm::vec3(10.5f, 2.5f, 0.5f));
 }
