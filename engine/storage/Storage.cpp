@@ -84,19 +84,32 @@ std::string Storage::FileIn(const std::string& dir) { return (std::filesystem::p
 
 bool Storage::OpenDataDir(const std::string& dir) {
   std::error_code ec;
+  if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+    Close();
+    OpenFailed("the data folder " + dir + " is a file, not a folder");
+    return false;
+  }
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    Log::Error("Storage: cannot create data folder " + dir + ": " + ec.message() + "; progress is kept in memory only");
     Close();
+    OpenFailed("cannot create the data folder " + dir + ": " + ec.message());
     return false;
   }
   return Open(FileIn(dir));
+}
+
+void Storage::OpenFailed(const std::string& message) {
+  openProblem_ = message;
+  Log::Error("Storage: " + message + "; progress is kept in memory for this run only");
 }
 
 void Storage::Close() {
   CloseHandles();
   cache_.clear();
   path_.clear();
+  movedAsideTo_.clear();
+  openProblem_.clear();
+  failedWrites_ = 0;
 }
 
 void Storage::CloseHandles() {
@@ -120,18 +133,18 @@ bool Storage::Open(const std::string& path) {
     cache_.clear();
     std::string movedTo;
     if (!MoveAside(path, movedTo)) {
-      Log::Error("Storage: progress file " + path + " is damaged (" + reason +
-                 ") and could not be moved aside; progress is kept in memory only");
+      OpenFailed("the progress file " + path + " is damaged (" + reason + ") and could not be moved aside");
       return false;
     }
-    Log::Warning("Storage: progress file " + path + " is damaged (" + reason + "); moved it to " + movedTo +
-                 " and started fresh progress");
+    movedAsideTo_ = movedTo;
+    Log::Warning("Storage: the progress file " + path + " was damaged (" + reason + "); it is kept as " + movedTo +
+                 " and fresh progress started");
     result = TryOpen(path, reason);
   }
   if (result != OpenResult::Ok) {
     CloseHandles();
     cache_.clear();
-    Log::Error("Storage: cannot open progress file " + path + " (" + reason + "); progress is kept in memory only");
+    OpenFailed("cannot open the progress file " + path + " (" + reason + ")");
     return false;
   }
   path_ = path;
@@ -311,6 +324,7 @@ bool Storage::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view k
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   if (rc == SQLITE_DONE) return true;
+  ++failedWrites_;
   std::string where = key.empty() ? std::string() : std::string(" ").append(Quoted(key));
   Log::Error("Storage: could not " + std::string(what) + where + " in " + path_ + ": " + sqlite3_errmsg(db_));
   return false;

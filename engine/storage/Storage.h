@@ -32,6 +32,12 @@ class Storage {
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
+  // What the last open met, for the player's notice: the file a damaged store was moved to,
+  // and why a store could not be opened (both empty when all went well).
+  const std::string& movedAsideTo() const { return movedAsideTo_; }
+  const std::string& openProblem() const { return openProblem_; }
+  // Writes the file refused since the store opened (a full disk, a size limit).
+  int failedWrites() const { return failedWrites_; }
 
   // The user's data folder for the game (trailing separator removed); empty if the
   // platform gives none.
@@ -69,7 +75,11 @@ class Storage {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  void OpenFailed(const std::string& message);
+
   std::string path_;
+  std::string movedAsideTo_, openProblem_;
+  int failedWrites_ = 0;
   std::map<std::string, Value, std::less<>> cache_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/TextMesh.h"
@@ -101,6 +102,9 @@ void CanvasSystem::Reset() {
 }
 
 void CanvasSystem::BeginFrame() {
+  // What the last frame batched and nothing drew (a run with no renderer) is dropped here, so
+  // the batch never outgrows one frame.
+  Renderer2D::Instance().Discard();
   const World* w = World::Exists() ? &World::Current() : nullptr;
   if (w != world_) {
     Reset();

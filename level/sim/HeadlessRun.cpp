@@ -115,27 +115,78 @@ bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::stri
   return true;
 }
 
+namespace {
+
+// Why the level cannot be played, from its set and number alone; empty when its file is there.
+std::string LevelMissing(const std::string& set, int level, bool fileNeeded = true) {
+  if (set == LevelManager::DYNAMICAL) return "the endless set \"Dynamical\" has no level files to play yet";
+  const int count = LevelManager::NumLevelsOfType(set);
+  if (count == 0) return "unknown level set \"" + set + "\"";
+  if (level < 1 || level > count) return "level " + std::to_string(level) + " is not in \"" + set + "\"";
+  if (!fileNeeded) return "";
+  const std::string path = Game::LayoutPath(set, level) + ".json";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(engine::Resources::Root()) / path, ec))
+    return "no level file " + path;
+  return "";
+}
+
+int FirstLevel(const std::string& set) { return set == LevelManager::DYNAMICAL ? 0 : 1; }
+
+// "1 to 7", "1 to 3, 5", "none yet".
+std::string LevelsWithFiles(const std::string& set) {
+  std::string out;
+  const int last = std::max(FirstLevel(set), LevelManager::NumLevelsOfType(set));
+  for (int n = FirstLevel(set); n <= last; ++n) {
+    if (!LevelMissing(set, n).empty()) continue;
+    int end = n;
+    while (end < last && LevelMissing(set, end + 1).empty()) ++end;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(n);
+    if (end > n) out += " to " + std::to_string(end);
+    n = end;
+  }
+  return out.empty() ? "none yet" : out;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) {
+    if (!out.empty()) out += '\n';
+    out += l;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string Check(const Options& o) {
   if (o.scene >= 0) {
     if (o.scene > ScenesList::SUPER_LEVELS) return "scene " + std::to_string(o.scene) + " is not in the scene table";
     return "";
   }
   if (o.set.empty()) return "";
-  if (o.set == LevelManager::DYNAMICAL) return "the endless set \"Dynamical\" has no level files to play yet";
-  const int count = LevelManager::NumLevelsOfType(o.set);
-  if (count == 0) return "unknown level set \"" + o.set + "\"";
-  if (o.level < 1 || o.level > count)
-    return "level " + std::to_string(o.level) + " is not in \"" + o.set + "\" (1 to " + std::to_string(count) + ")";
-  if (!o.layout.empty()) {
-    std::string lines;
-    for (const std::string& p : LayoutProblems(o.layout)) lines += (lines.empty() ? "" : "\n") + p;
-    return lines;
+  const std::string missing = LevelMissing(o.set, o.level, o.layout.empty());
+  if (!missing.empty()) {
+    if (LevelManager::NumLevelsOfType(o.set) == 0) return missing;
+    return missing + " (levels with a file: " + LevelsWithFiles(o.set) + ")";
   }
-  const std::string path = Game::LayoutPath(o.set, o.level) + ".json";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(engine::Resources::Root()) / path, ec))
-    return "no level file " + path;
-  return "";
+  if (!o.layout.empty()) return Lines(LayoutProblems(o.layout));
+  const std::filesystem::path file =
+      std::filesystem::path(engine::Resources::Root()) / (Game::LayoutPath(o.set, o.level) + ".json");
+  return Lines(LayoutProblems(file.string()));
+}
+
+std::string LevelSets() {
+  std::string out;
+  for (const char* set : {LevelManager::NORMAL_TYPE, LevelManager::CHRISMTAS, LevelManager::TERMINATOR_TYPE,
+                          LevelManager::PARADISE_TYPE, LevelManager::SWEET_TYPE, LevelManager::DYNAMICAL}) {
+    out += std::string(set) + ": " + LevelsWithFiles(set);
+    if (std::string(set) != LevelManager::DYNAMICAL)
+      out += " (of " + std::to_string(LevelManager::NumLevelsOfType(set)) + ")";
+    out += "\n";
+  }
+  return out;
 }
 
 namespace {
@@ -194,8 +245,10 @@ class Session {
 
   void OpenStore() {
     const std::string dataDir = o_.dataDir.empty() ? engine::Storage::DefaultDataDir() : o_.dataDir;
-    if (dataDir.empty() || !store_.OpenDataDir(dataDir))
+    if (dataDir.empty())
       engine::Log::Warning("No data folder: progress is kept in memory for this run only");
+    else
+      store_.OpenDataDir(dataDir);  // says itself what went wrong
     previousStore_ = engine::Storage::SetCurrent(&store_);
     LevelManager::ResetState();
     Data::StartsData::CalcTotalStars();
@@ -252,7 +305,7 @@ class Session {
       live_ = world_.LoadSceneNow(o_.scene);
     } else if (!o_.set.empty()) {
       LevelManager::OpenLevelNum(o_.level, o_.set);
-      while (engine::Time::realtimeSinceStartup() < kLoadLimit &&
+      while (engine::Time::realtimeSinceStartup() < kLoadLimit && !Stopped() &&
              !(engine::SceneManager::ActiveSceneIndex() == ScenesList::GAME_SCENE && Game::Instance()))
         world_.Frame(kFrame);
       live_ = Game::Instance() != nullptr;
@@ -262,12 +315,16 @@ class Session {
     shotDone_ = !drawing_;
   }
 
+  bool Stopped() const { return o_.stop && o_.stop->load() != 0; }
+
   void Loop() {
-    while (live_ && !world_.QuitRequested()) {
+    while (live_ && !world_.QuitRequested() && !Stopped()) {
       const double t = Now();
       InjectInput(t);
       Screenshot(t);
-      if ((Ended() && shotDone_) || t >= o_.seconds) break;
+      // A screenshot due at the very end still gets its frame; one that never comes does not hold the run.
+      if ((Ended() || t >= o_.seconds) && shotDone_) break;
+      if (t >= o_.seconds + 1) break;
       world_.Frame(kFrame);
     }
   }
@@ -323,7 +380,9 @@ class Session {
     r_.coins = Balance::NumCoins();
     if (Turfer::root()) r_.cell = Turfer::GetPointTQ();
     r_.simulated = engine::Time::realtimeSinceStartup();
-    if (!live_ && r_.error.empty()) r_.error = "the level did not open";
+    r_.stoppedBy = o_.stop ? o_.stop->load() : 0;
+    r_.progressStored = store_.IsOpen() && store_.failedWrites() == 0;
+    if (!live_ && r_.error.empty() && !r_.stoppedBy) r_.error = "the level did not open";
   }
 
   void Teardown() {
@@ -370,6 +429,8 @@ Result Run(const Options& o) {
   const bool drawing = !o.screenshot.empty();
   SDL_setenv("SDL_VIDEODRIVER", drawing ? "offscreen" : "dummy", drawing ? 1 : 0);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // No event queue is read here: the caller ends the run on a signal through Options::stop.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     r.error = std::string("SDL could not start: ") + SDL_GetError();
     return r;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -40,7 +41,12 @@ struct Options {
   std::string screenshot;  // PNG written at `at` seconds
   double at = 0;
   std::FILE* out = stdout;  // where the trace goes
+  // Set (to the signal's number) from outside to end the run at the next frame.
+  const std::atomic<int>* stop = nullptr;
 };
+
+// The longest run, in seconds: a day.
+inline constexpr double kMaxSeconds = 24 * 60 * 60;
 
 struct Result {
   int scene = -1;
@@ -55,15 +61,21 @@ struct Result {
   bool screenshotSaved = false;
   double simulated = 0;  // real seconds the game lived through, the opening of the level included
   std::string error;     // set when the run could not start
+  int stoppedBy = 0;     // the stop signal that ended the run, if one did
+  bool progressStored = true;  // false when the progress could not be kept in its file
 };
 
 // Problems with the options that make the run impossible (unknown set, level out of range, no
-// layout file, a scene not in the table, a bad --layout file); empty when fine.
+// layout file, a layout file with problems, a scene not in the table, a bad --layout file); empty
+// when fine.
 std::string Check(const Options& options);
 
 // What the level checker finds in a layout file, as "FILE:LINE: message" lines; one line without
 // a place when the file cannot be read. Empty when the file is good.
 std::vector<std::string> LayoutProblems(const std::string& file);
+
+// The level sets, one a line, each with the levels that have a file ("Normal: 1 to 7 (of 108)").
+std::string LevelSets();
 
 Result Run(const Options& options);
 

@@ -294,6 +294,7 @@ TEST_F(StorageTest, DamagedFileIsMovedAsideKeptAndProgressStartsFresh) {
     auto copies = DamagedCopies(dir_);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_TRUE(ReadBytes(copies[0]) == before);  // kept as found
+    EXPECT_EQ(s.movedAsideTo(), copies[0].string());  // for the player's notice
     bool warned = false;
     for (const auto& line : log.Lines())
       warned |= line.level == LogLevel::Warning && line.text.find(file_.string()) != std::string::npos &&
@@ -319,13 +320,25 @@ TEST_F(StorageTest, EmptyFileIsANewStoreNotDamage) {
 }
 
 TEST_F(StorageTest, UnopenablePathKeepsValuesInMemoryAndMovesNothing) {
-  for (const fs::path& bad : {dir_ / "no-such-folder" / "progress.db", dir_}) {
+  WriteBytes(dir_ / "a-file", "x");
+  const struct {
+    fs::path bad;
+    bool asDataDir;
+    const char* says;
+  } cases[] = {
+      {dir_ / "no-such-folder" / "progress.db", false, "cannot open the progress file"},
+      {dir_, false, "cannot open the progress file"},
+      {dir_ / "a-file", true, "is a file, not a folder"},
+  };
+  for (const auto& [bad, asDataDir, says] : cases) {
     SCOPED_TRACE(bad.string());
     LogCapture log;
     Storage s;
-    EXPECT_FALSE(s.Open(bad));
+    EXPECT_FALSE(asDataDir ? s.OpenDataDir(bad.string()) : s.Open(bad.string()));
     EXPECT_FALSE(s.IsOpen());
     EXPECT_TRUE(log.Contains(bad.string()));
+    EXPECT_NE(s.openProblem().find(says), std::string::npos) << s.openProblem();
+    EXPECT_TRUE(log.Contains(says));
     s.SetInt("kept", 4);
     EXPECT_EQ(s.GetInt("kept"), 4);
   }

@@ -429,3 +429,12 @@ TEST_F(WidgetTest, WorldTextIsDrawnWhereTheCameraSeesIt) {
   CanvasSystem::Instance().Draw();
   EXPECT_TRUE(r2.SortedBatches().empty()) << "behind the camera";
 }
+
+TEST_F(WidgetTest, WithNothingToDrawItTheBatchHoldsOneFrameOnly) {
+  Node("Panel", nullptr, {200, 100})->AddComponent<UIImage>();
+  world.Frame(1.0 / 60);
+  const size_t oneFrame = Renderer2D::Instance().Vertices().size();
+  ASSERT_GT(oneFrame, 0u);
+  for (int i = 0; i < 50; ++i) world.Frame(1.0 / 60);
+  EXPECT_EQ(Renderer2D::Instance().Vertices().size(), oneFrame);
+}

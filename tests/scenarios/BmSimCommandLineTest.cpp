@@ -2,33 +2,19 @@
 // it cannot run.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/resources/Resources.h"
+#include "level/sim/HeadlessRun.h"
+#include "support/ChildProcess.h"
+
 namespace {
 
-struct Ran {
-  int code = -1;
-  std::string out;
-};
-
 // Runs bm-sim with the arguments; stdout is kept, stderr folded into it.
-Ran Sim(const std::string& args) {
-  Ran r;
-  const std::string cmd = std::string(BM_SIM_PATH) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+Ran Sim(const std::string& args) { return RunCommand(std::string(BM_SIM_PATH) + " " + args); }
 
 std::string Dir(const std::string& name) {
   const auto d = std::filesystem::path(BM_TEST_OUTPUT_DIR) / "bm-sim" / name;
@@ -65,6 +51,12 @@ TEST(BmSim, BadArgumentsAndFilesExitTwo) {
       {"--level Nowhere:1", "unknown level set"},
       {"--level Normal:50", "no level file"},
       {"--level Normal:1 --seconds -3", "--seconds"},
+      {"--level Normal:1 --seconds inf", "not \"inf\""},
+      {"--level Normal:1 --seconds 86401", "at most 86400"},
+      {"--level Normal:99999999999999999999", "not \"Normal:99999999999999999999\""},
+      {"--level Normal:1 --seed 18446744073709551616", "not \"18446744073709551616\""},
+      {"--level Normal:1 --screenshot x.png --at nan", "not \"nan\""},
+      {"--level Normal:1 --seconds 5 --screenshot x.png --at 6", "after the end of the run"},
       {"--level Normal:1 --input " + dir + "/missing.txt", "cannot read"},
       {"--level Normal:1 --input " + dir + "/bad-input.txt", "bad-input.txt:2:"},
       {"--level Normal:1 --input " + dir + "/bad-input.txt --autopilot", "exclude"},
@@ -80,6 +72,46 @@ TEST(BmSim, BadArgumentsAndFilesExitTwo) {
   const Ran help = Sim("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("usage: bm-sim"), std::string::npos);
+  EXPECT_NE(help.out.find("\nNormal: 1 to "), std::string::npos) << "the levels that exist";
+}
+
+TEST(BmSim, ALevelFileWithProblemsIsRefusedWithThem) {
+  const std::string dir = Dir("bad-level");
+  std::filesystem::create_directories(dir + "/Levels/Normal");
+  std::ofstream(dir + "/Levels/Normal/Level001.json") << R"({"version":1,"settings":{},"start":[0,0],"ground":[" "]})";
+  const std::string root = engine::Resources::Root();
+  engine::Resources::SetRoot(dir);
+  HeadlessRun::Options o;
+  o.set = "Normal";
+  o.level = 1;
+  const std::string problem = HeadlessRun::Check(o);
+  const HeadlessRun::Result r = HeadlessRun::Run(o);  // bm-sim exits 2 with this error
+  engine::Resources::SetRoot(root);
+  EXPECT_EQ(problem, dir + "/Levels/Normal/Level001.json:1: the lawn has no cells: every row is empty");
+  EXPECT_EQ(r.error, problem);
+}
+
+TEST(BmSim, SignalsEndTheRunAtTheNextFrameWithItsFinalLine) {
+  for (const auto& [signal, code] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+    SCOPED_TRACE(signal);
+    const std::string dir = Dir("signal");
+    ChildProcess sim(BM_SIM_PATH, {"--data-dir", dir, "--scene", "3", "--seconds", "86400"}, dir + "/out.txt");
+    ASSERT_TRUE(sim.started());
+    ASSERT_FALSE(sim.Wait(0.5)) << "a day of play ended early";
+    sim.Signal(signal);
+    ASSERT_TRUE(sim.Wait(10));
+    EXPECT_EQ(sim.result().code, code) << sim.result().out;
+    EXPECT_NE(sim.result().out.find("{\"scene\":3,"), std::string::npos) << sim.result().out;
+  }
+}
+
+TEST(BmSim, ProgressThatCannotBeStoredInTheDataDirExitsOne) {
+  const std::string dir = Dir("data-dir-file");
+  std::ofstream(dir + "/a-file") << "x";
+  const Ran r = Sim("--data-dir " + dir + "/a-file --level Normal:1 --seconds 1");
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("is a file, not a folder"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("{\"scene\":3,"), std::string::npos) << r.out;
 }
 
 // A yard of three rows; the start is its second cell of the middle row.

@@ -1,4 +1,10 @@
 // bm-sim: plays the real game without a window, faster than real time, and prints the result.
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,32 +34,77 @@ const char* kUsage =
     "  --input FILE          timeline, one line each: \"SECONDS COMMAND\" (up, bottom, left, right,\n"
     "                        close, use, ...), \"SECONDS key NAME\" or \"SECONDS click X Y\"\n"
     "  --autopilot           steer the mower to cut all the grass\n"
-    "  --seconds S           stop after S seconds (default 300), counted from the level's start\n"
+    "  --seconds S           stop after S seconds (default 300, at most 86400), counted from the\n"
+    "                        level's start\n"
     "  --events              print every event as \"SECONDS EVENT\"\n"
-    "  --screenshot FILE     write a PNG of the screen (1280 x 720) at --at SECONDS\n"
+    "  --screenshot FILE     write a PNG of the screen (1280 x 720) at --at SECONDS (within the run)\n"
     "  --help                this text\n"
     "\n"
     "Times are real seconds from the moment the level (or scene) is live. With --input the run\n"
     "goes on past running out of fuel while timeline lines remain (a scripted continue); the\n"
-    "result and seconds are those of the last end. Exit 0 after a run, 2 on a bad argument or file.\n";
+    "result and seconds are those of the last end. Exit 0 after a run; 1 when the progress could\n"
+    "not be stored in --data-dir or the screenshot not written; 2 on a bad argument or file; 130\n"
+    "or 143 after SIGINT or SIGTERM, which end the run at the next frame with its final line.\n"
+    "\n"
+    "Level sets and the levels that have a file:\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "bm-sim: %s\n(bm-sim --help for usage)\n", message.c_str());
   return 2;
 }
 
-bool Number(const std::string& s, double& out) {
-  if (s.empty()) return false;
+// The whole text as a finite number from lo to hi.
+bool Number(const std::string& s, double lo, double hi, double& out) {
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
   char* end = nullptr;
+  errno = 0;
   out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  return *end == '\0' && errno == 0 && std::isfinite(out) && out >= lo && out <= hi;
 }
 
-bool Whole(const std::string& s, long long& out) {
-  if (s.empty()) return false;
+// The whole text as a whole number from lo to hi (digits only, no sign).
+bool Whole(const std::string& s, unsigned long long lo, unsigned long long hi, unsigned long long& out) {
+  if (s.empty() || !std::isdigit(static_cast<unsigned char>(s[0]))) return false;
   char* end = nullptr;
-  out = std::strtoll(s.c_str(), &end, 10);
-  return end && *end == '\0';
+  errno = 0;
+  out = std::strtoull(s.c_str(), &end, 10);
+  return *end == '\0' && errno == 0 && out >= lo && out <= hi;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Text(double n) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g", n);
+  return buf;
+}
+
+// After the final line: the signal that ended the run, else whether all that was asked got done.
+int ExitCode(const HeadlessRun::Options& o, const HeadlessRun::Result& r) {
+  if (r.stoppedBy) return 128 + r.stoppedBy;
+  if (!o.dataDir.empty() && !r.progressStored) {
+    std::fprintf(stderr, "bm-sim: the progress could not be stored in %s\n", o.dataDir.c_str());
+    return 1;
+  }
+  if (!o.screenshot.empty() && !r.screenshotSaved) {
+    std::fprintf(stderr, "bm-sim: no screenshot was written to %s\n", o.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+std::atomic<int> g_stop{0};
+
+void OnStop(int signal) { g_stop.store(signal); }
+
+// SIGINT and SIGTERM end the run at the next frame; a file size limit makes writes fail (and the
+// store says so) instead of killing the run.
+void HandleSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnStop;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace
@@ -73,23 +124,25 @@ int main(int argc, char** argv) {
     std::string v;
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
+      std::fputs(HeadlessRun::LevelSets().c_str(), stdout);
       return 0;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return Fail("--data-dir needs a folder");
     } else if (a == "--seed") {
-      long long n;
-      if (!value(v) || !Whole(v, n) || n < 0) return Fail("--seed needs a whole number of 0 or more");
+      unsigned long long n;
+      if (!value(v) || !Whole(v, 0, UINT64_MAX, n))
+        return Fail("--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not " + Quoted(v));
       o.seed = static_cast<uint64_t>(n);
     } else if (a == "--scene") {
-      long long n;
-      if (!value(v) || !Whole(v, n) || n < 0 || n > 15) return Fail("--scene needs a scene number from 0 to 15");
+      unsigned long long n;
+      if (!value(v) || !Whole(v, 0, 15, n)) return Fail("--scene needs a scene number from 0 to 15, not " + Quoted(v));
       o.scene = static_cast<int>(n);
       sawScene = true;
     } else if (a == "--level") {
-      long long n;
+      unsigned long long n;
       const auto colon = value(v) ? v.find(':') : std::string::npos;
-      if (colon == std::string::npos || colon == 0 || !Whole(v.substr(colon + 1), n))
-        return Fail("--level needs SET:NUM, for example Normal:1");
+      if (colon == std::string::npos || colon == 0 || !Whole(v.substr(colon + 1), 0, 999, n))
+        return Fail("--level needs SET:NUM with NUM from 0 to 999, for example Normal:1, not " + Quoted(v));
       o.set = v.substr(0, colon);
       o.level = static_cast<int>(n);
       sawLevel = true;
@@ -100,13 +153,15 @@ int main(int argc, char** argv) {
     } else if (a == "--autopilot") {
       o.autopilot = true;
     } else if (a == "--seconds") {
-      if (!value(v) || !Number(v, o.seconds) || !(o.seconds > 0)) return Fail("--seconds needs a number above 0");
+      if (!value(v) || !Number(v, 0, HeadlessRun::kMaxSeconds, o.seconds) || o.seconds == 0)
+        return Fail("--seconds needs a number above 0 and at most 86400 (a day), not " + Quoted(v));
     } else if (a == "--events") {
       o.events = true;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return Fail("--screenshot needs a file");
     } else if (a == "--at") {
-      if (!value(v) || !Number(v, o.at) || o.at < 0) return Fail("--at needs a time in seconds");
+      if (!value(v) || !Number(v, 0, HeadlessRun::kMaxSeconds, o.at))
+        return Fail("--at needs a time in seconds from 0 to 86400, not " + Quoted(v));
       sawAt = true;
     } else {
       return Fail("unknown argument \"" + a + "\"");
@@ -117,6 +172,8 @@ int main(int argc, char** argv) {
   if (o.autopilot && !inputFile.empty()) return Fail("--input and --autopilot exclude each other");
   if (o.autopilot && sawScene) return Fail("--autopilot plays a level: give --level");
   if (!o.screenshot.empty() != sawAt) return Fail("--screenshot and --at go together");
+  if (sawAt && o.at > o.seconds)
+    return Fail("--at " + Text(o.at) + " lies after the end of the run (--seconds " + Text(o.seconds) + ")");
   if (!o.layout.empty() && !sawLevel) return Fail("--layout plays in place of a level: give --level");
   if (!o.layout.empty()) {
     const std::vector<std::string> problems = HeadlessRun::LayoutProblems(o.layout);
@@ -137,9 +194,11 @@ int main(int argc, char** argv) {
   if (const std::string problem = HeadlessRun::Check(o); !problem.empty()) return Fail(problem);
 
   engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+  HandleSignals();
+  o.stop = &g_stop;
   const HeadlessRun::Result r = HeadlessRun::Run(o);
   if (!r.error.empty()) return Fail(r.error);
   std::printf("%s\n", HeadlessRun::Json(r).c_str());
   std::fflush(stdout);
-  return 0;
+  return ExitCode(o, r);
 }
