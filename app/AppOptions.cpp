@@ -11,9 +11,13 @@ const char* AppUsage() {
          "  --windowed      start in a window\n"
          "  --level SET:NUM open a level directly, e.g. Normal:1\n"
          "  --headless      run without a window, as fast as the machine allows\n"
-         "  --seconds S     stop after S seconds of game-loop real time\n"
+         "  --seconds S     stop after S seconds of game-loop real time (at most 86400)\n"
          "  --events        print every event as SECONDS EVENT\n";
 }
+
+namespace {
+constexpr double kMaxSeconds = 24 * 60 * 60;
+}  // namespace
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
   AppOptions o;
@@ -53,8 +57,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!v) return std::nullopt;
       char* end = nullptr;
       const double s = std::strtod(v->c_str(), &end);
-      if (v->empty() || *end != '\0' || !std::isfinite(s) || s < 0) {
-        error = "--seconds needs a number of seconds, not \"" + *v + "\"";
+      if (v->empty() || *end != '\0' || !std::isfinite(s) || s < 0 || s > kMaxSeconds) {
+        error = "--seconds needs a number of seconds from 0 to 86400 (a day), not \"" + *v + "\"";
         return std::nullopt;
       }
       o.seconds = s;

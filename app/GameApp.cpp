@@ -11,11 +11,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 #include "engine/widgets/CanvasSystem.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameScenes.h"
 #include "foundation/LevelManager.h"
+#include "foundation/ProgressNotice.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StateItemForPlatform.h"
 #include "level/flow/LevelScene.h"
@@ -35,6 +37,32 @@ bool OpenLevelFromOptions(const AppOptions& o) {
   return LevelManager::OpenLevelNum(o.levelNumber, o.levelSet);
 }
 
+// Said on stderr, and in a box when there is a screen to show it on.
+int StartFailed(const AppOptions& o, const std::string& why) {
+  std::fprintf(stderr, "brackenmoor: %s\n", why.c_str());
+  if (!o.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brackenmoor", why.c_str(), nullptr);
+  return 1;
+}
+
+// The store in the user's data folder or the one given, and a word to the player when it could
+// not be opened as it should.
+void OpenProgress(const AppOptions& o, engine::Storage& store) {
+  const std::string dataDir = o.dataDir.empty() ? engine::Storage::DefaultDataDir() : o.dataDir;
+  if (dataDir.empty())
+    engine::Log::Warning("No data folder: progress is kept in memory for this run only");
+  else
+    store.OpenDataDir(dataDir);  // says itself what went wrong
+  if (const std::string notice = ProgressNotice::TextFor(store, !dataDir.empty()); !notice.empty() && !o.headless)
+    ProgressNotice::Show(notice);
+}
+
+// A headless run asked to keep progress in a folder fails when it could not.
+int ExitCode(const AppOptions& o, const engine::Storage& store) {
+  if (!o.headless || o.dataDir.empty() || (store.IsOpen() && store.failedWrites() == 0)) return 0;
+  std::fprintf(stderr, "brackenmoor: the progress could not be stored in %s\n", o.dataDir.c_str());
+  return 1;
+}
+
 void PrintExitLine() {
   std::printf("{\"scene\":%d}\n", engine::SceneManager::ActiveSceneIndex());
   std::fflush(stdout);
@@ -50,12 +78,14 @@ int RunGame(const AppOptions& o) {
     std::fprintf(stderr, "brackenmoor: SDL could not start: %s\n", SDL_GetError());
     return 1;
   }
+  if (const std::string problem = engine::Resources::RootProblem(); !problem.empty()) {
+    const int code = StartFailed(o, problem);
+    SDL_Quit();
+    return code;
+  }
   engine::World world;
-  // Stored progress: the user's data folder, or the one given.
   engine::Storage store;
-  const std::string dataDir = o.dataDir.empty() ? engine::Storage::DefaultDataDir() : o.dataDir;
-  if (dataDir.empty() || !store.OpenDataDir(dataDir))
-    engine::Log::Warning("No data folder: progress is kept in memory for this run only");
+  OpenProgress(o, store);
   engine::Storage::SetCurrent(&store);
   StateItemForPlatform::EditorMode = o.editor;
   if (o.events) {
@@ -119,6 +149,7 @@ int RunGame(const AppOptions& o) {
   engine::Audio::Close();
   engine::Storage::SetCurrent(nullptr);
   window.Close();
+  const int code = ExitCode(o, store);
   SDL_Quit();
-  return 0;
+  return code;
 }

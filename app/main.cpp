@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "app/GameApp.h"
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write fails and the store says so; the default would end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = ParseAppOptions(args, error);

@@ -51,6 +51,12 @@ bool Resources::IsValidPath(std::string_view p) {
 void Resources::SetRoot(std::string dir) { S().root = std::move(dir); }
 const std::string& Resources::Root() { return S().root; }
 
+std::string Resources::RootProblem() {
+  std::error_code ec;
+  if (std::filesystem::is_directory(S().root, ec)) return "";
+  return "the game's files are missing: there is no folder " + S().root;
+}
+
 void Resources::RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build) {
   if (!ValidOrLog(path)) return;
   const auto slash = path.rfind('/');

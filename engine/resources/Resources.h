@@ -32,6 +32,8 @@ class Resources {
   // Folder that holds the data files (resources/ of the source tree unless set).
   static void SetRoot(std::string dir);
   static const std::string& Root();
+  // Why nothing can be read from the root (it is not a folder); empty when it is one.
+  static std::string RootProblem();
 
   // Object templates: registered by code, or read from "<root>/<path>.json" (a template file).
   static void RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build);

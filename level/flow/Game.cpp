@@ -25,6 +25,7 @@
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
 #include "level/input/ControlManager.h"
+#include "level/layout/LevelLoader.h"
 #include "level/layout/LevelLook.h"
 #include "services/achievements/AchievementsManager.h"
 
@@ -53,6 +54,9 @@ void Game::Awake() {
   if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(path)) {
     layout_ = engine::GameObject::Instantiate(*prefab);
     LevelLook::Dress(*layout_.get());
+    layoutProblem_ = LevelLoader::ProblemOf(path);
+  } else {
+    layoutProblem_ = "no level file " + path;
   }
 
   EventManager::AddEventListener(GameEvents::GAME_OVER, {this, &Game::onGameOver});

@@ -26,6 +26,8 @@ class Game : public engine::Component {
   bool manualGarbadgeCollector = false;
   bool levelCompleted() const { return levelCompleted_; }
   engine::GameObject* layout() const { return layout_.get(); }
+  // Why the level's layout could not be built ("FILE:LINE: message"); empty when it was.
+  const std::string& layoutProblem() const { return layoutProblem_; }
 
   void StartGame();
 
@@ -60,4 +62,5 @@ class Game : public engine::Component {
 
   bool levelCompleted_ = false;
   engine::Weak<engine::GameObject> layout_;
+  std::string layoutProblem_;
 };

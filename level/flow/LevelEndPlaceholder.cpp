@@ -31,6 +31,13 @@ void LevelEndPlaceholder::Awake() {
   EventManager::AddEventListener(GameEvents::OUT_OF_FUEL, {this, &LevelEndPlaceholder::outOfFuel});
 }
 
+void LevelEndPlaceholder::Start() {
+  const Game* game = Game::Instance();
+  if (!game || game->layoutProblem().empty()) return;
+  badLayout_ = true;
+  Show("This level cannot be played: " + game->layoutProblem() + ". Any key: home");
+}
+
 void LevelEndPlaceholder::OnDestroy() {
   EventManager::RemoveEventListener(GameEvents::START_GAME, {this, &LevelEndPlaceholder::startTimer});
   EventManager::RemoveEventListener(GameEvents::GAME_OVER, {this, &LevelEndPlaceholder::gameOver});
@@ -61,13 +68,14 @@ engine::Routine LevelEndPlaceholder::Count() {
 
 void LevelEndPlaceholder::gameOver() {
   stopTimer();
+  if (badLayout_) return;
   if (failed_) Show("Out of fuel. Any key: try again");
 }
 
 void LevelEndPlaceholder::outOfFuel() { failed_ = true; }
 
 void LevelEndPlaceholder::levelClear() {
-  if (cleared_) return;
+  if (cleared_ || badLayout_) return;
   cleared_ = true;
   const int level = LevelManager::CurrentLevel();
   const std::string type = LevelManager::CurrentType();
@@ -99,7 +107,9 @@ void LevelEndPlaceholder::Update() {
   waitingKey_ = false;
   Game* game = Game::Instance();
   if (!game) return;
-  if (!cleared_)
+  if (badLayout_)
+    game->OpenHomeScreen();
+  else if (!cleared_)
     game->Replay();
   else if (nextExists_)
     game->NextLevelFromComplete();

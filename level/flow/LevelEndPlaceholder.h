@@ -8,7 +8,8 @@ class Text;
 
 // Stands in for the level timer and the level-end screens until they exist: counts the seconds
 // of play, stores the stars and the record on a clear, shows a line of text, and on any key
-// goes to the next level (after a clear) or plays the level again.
+// goes to the next level (after a clear) or plays the level again. A level whose file could not
+// be read says why and goes home.
 class LevelEndPlaceholder : public engine::Component {
  public:
   engine::Text* text = nullptr;
@@ -17,6 +18,7 @@ class LevelEndPlaceholder : public engine::Component {
   bool failed() const { return failed_; }
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -35,6 +37,7 @@ class LevelEndPlaceholder : public engine::Component {
   bool failed_ = false;
   bool waitingKey_ = false;
   bool nextExists_ = false;
+  bool badLayout_ = false;
   double shownAt_ = 0;
   engine::RoutineHandle counting_;
 };

@@ -23,6 +23,10 @@ std::map<std::string, LevelLoader::ObjectBuilder>& ObjectKinds() {
   static std::map<std::string, LevelLoader::ObjectBuilder> kinds;
   return kinds;
 }
+std::map<std::string, std::string>& Problems() {
+  static std::map<std::string, std::string> problems;
+  return problems;
+}
 
 }  // namespace
 
@@ -99,16 +103,26 @@ void LevelLoader::Build(engine::GameObject& root, const LevelFile& level) {
 
 bool LevelLoader::Load(const std::string& resourcePath, engine::GameObject& root) {
   auto text = engine::Resources::LoadText(resourcePath);
-  if (!text) return false;
+  if (!text) {
+    Problems()[resourcePath] = "no level file " + resourcePath;
+    return false;
+  }
   const std::string file = resourcePath.ends_with(".json") ? resourcePath : resourcePath + ".json";
   LevelFile level;
   std::vector<LevelProblem> problems;
   if (!LevelFile::Read(*text, file, level, problems)) {
     for (auto& p : problems) engine::Log::Error(p.ToString());
+    Problems()[resourcePath] = problems.empty() ? file + ": cannot be read" : problems.front().ToString();
     return false;
   }
+  Problems().erase(resourcePath);
   Build(root, level);
   return true;
+}
+
+std::string LevelLoader::ProblemOf(const std::string& resourcePath) {
+  auto it = Problems().find(resourcePath);
+  return it == Problems().end() ? "" : it->second;
 }
 
 int LevelLoader::RegisterLevelPrefabs() {

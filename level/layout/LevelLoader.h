@@ -34,4 +34,6 @@ class LevelLoader {
   // Reads the file at the resource path and builds it; a bad file logs every problem as
   // FILE:LINE, builds nothing and gives false.
   static bool Load(const std::string& resourcePath, engine::GameObject& root);
+  // The first problem the last Load of the path met ("FILE:LINE: message"); empty when it built.
+  static std::string ProblemOf(const std::string& resourcePath);
 };

@@ -36,3 +36,11 @@ TEST(Resources, SamePathSameAssetAndMissingLogsOnce) {
   EXPECT_EQ(Resources::LoadPrefab("../x"), nullptr);
   EXPECT_TRUE(log.Contains("refused"));
 }
+
+TEST(Resources, AMissingRootIsNamed) {
+  const std::string root = Resources::Root();
+  EXPECT_EQ(Resources::RootProblem(), "");
+  Resources::SetRoot("/no/such/game/files");
+  EXPECT_EQ(Resources::RootProblem(), "the game's files are missing: there is no folder /no/such/game/files");
+  Resources::SetRoot(root);
+}

@@ -1,12 +1,17 @@
 // The level from the first command to its end: start on the first direction, the end events in
 // their order, what a clear stores, pausing and the countdown.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/widgets/Text.h"
 #include "foundation/LevelData.h"
+#include "foundation/ScenesList.h"
 #include "foundation/StartsData.h"
 #include "level/flow/CounterToGamePlay.h"
 #include "level/flow/GameOverDispatcher.h"
+#include "level/flow/LevelEndPlaceholder.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
 #include "level/grid/GrassController.h"
@@ -155,6 +160,33 @@ TEST_F(LevelFlow, AfterTheEndAnyKeyGoesOnOrPlaysAgain) {
   press();
   ASSERT_TRUE(waitForNewGame(failed));
   EXPECT_EQ(LevelManager::CurrentLevel(), 2);
+}
+
+TEST_F(LevelFlow, ALevelFileThatCannotBeReadSaysWhyAndGoesHome) {
+  const std::filesystem::path root = std::filesystem::path(BM_TEST_OUTPUT_DIR) / "bad-level-root";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Levels/Normal");
+  std::ofstream(root / "Levels/Normal/Level001.json") << R"({"version":1,"settings":{},"start":[0,0],"ground":[" "]})";
+  const std::string previousRoot = engine::Resources::Root();
+  engine::Resources::SetRoot(root.string());
+  world_.RegisterScene(3, "Level", BuildLevelScene);  // the file itself, through the loader
+  engine::LogCapture log;
+  ASSERT_TRUE(LevelManager::OpenLevelNum(1, "Normal"));
+  const bool opened = RunUntil([] { return Game::Instance() != nullptr; }, 10);
+  Frame();
+  const LevelEndPlaceholder* end = Game::Instance() ? Game::Instance()->GetComponent<LevelEndPlaceholder>() : nullptr;
+  const std::string line = end && end->text ? end->text->text() : "";
+  Run(1.1);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_SPACE;
+  engine::Input::Inject(e);
+  const bool home = RunUntil([] { return engine::SceneManager::ActiveSceneIndex() == ScenesList::MAIN_SCENE; }, 10);
+  engine::Resources::SetRoot(previousRoot);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(line, "This level cannot be played: Levels/Normal/Level001.json:1: the lawn has no cells: every row is "
+                  "empty. Any key: home");
+  EXPECT_TRUE(home);
 }
 
 // The mower drives into a tree at once and stands there.
