@@ -79,6 +79,8 @@ void LevelEndPlaceholder::levelClear() {
   cleared_ = true;
   const int level = LevelManager::CurrentLevel();
   const std::string type = LevelManager::CurrentType();
+  // An endless lawn keeps no stars or times: the next lawn loads at once.
+  if (type == LevelManager::DYNAMICAL) return;
   const uint8_t stars = Turfer::GetNumStars();
   Data::StartsData::SaveNumStarsToLevel(type, level, stars);  // keeps the best
   Data::StartsData::CalcTotalStars();

@@ -27,6 +27,7 @@
 #include "level/hud/LevelHud.h"
 #include "level/input/ControlManager.h"
 #include "level/input/TouchControlsHud.h"
+#include "level/layout/Kinds.h"
 #include "level/layout/LevelLoader.h"
 #include "level/layout/LevelLook.h"
 #include "level/mower/CharacterSelector.h"
@@ -123,7 +124,10 @@ engine::GameObject* Arrow() {
 
 }  // namespace
 
-void RegisterLevelKinds() { RegisterGridKinds(); }
+void RegisterLevelKinds() {
+  RegisterGridKinds();
+  RegisterLayoutKinds();
+}
 
 void BuildLevelScene(engine::Scene&) {
   CreateSceneEventManager();

@@ -13,6 +13,12 @@ float LevelDynamic::ComplexityOf(int numLevel) {
   return std::min(START_COMPLEXITY + STEP * static_cast<float>(numLevel), MAX_COMPLEXITY);
 }
 
+void LevelDynamic::ResetRun() {
+  NumGrass = 0;
+  currentNumLevel_ = 0;
+  currentResult_ = 0;
+}
+
 int LevelDynamic::NumRecordGrass() { return engine::Storage::Current().GetInt(RECORD, 0); }
 
 // Wakes while the level creates its layout, so these listeners come before the level's own.
@@ -33,6 +39,9 @@ void LevelDynamic::OnDestroy() {
   EventManager::RemoveEventListener(CLEAR_PROGRESS, {this, &LevelDynamic::clearProgress});
   saveProgress();
 }
+
+// Quitting the game leaves the lawn too; its record check runs while the progress is still open.
+void LevelDynamic::OnApplicationQuit() { saveProgress(); }
 
 void LevelDynamic::addOneGrass() {
   ++NumGrass;

@@ -33,12 +33,14 @@ class LevelDynamic : public engine::Component {
   // later one, at most 0.75.
   static float ComplexityOf(int numLevel);
   float complexity() const { return ComplexityOf(currentNumLevel_); }
+  // Forgets the run without recording it, as a new process starts: each headless run begins so.
+  static void ResetRun();
 
   void Awake() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
  private:
-  friend struct LevelDynamicTestAccess;
   void levelUp();
   void addOneGrass();
   void clearProgress();

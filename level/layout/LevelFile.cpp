@@ -357,6 +357,12 @@ bool LevelFile::Reader::ReadObject(const LevelJson& o, const LevelKindSpec& spec
       obj.values[f.name] = ParseDefault(f.defaultJson);
     }
   }
+  if (ok && spec.checkObject) {
+    spec.checkObject({obj, [&](const std::string& field, const std::string& what) {
+                        Problem(obj.LineOf(field), obj.kind + " " + what);
+                        ok = false;
+                      }});
+  }
   return ok;
 }
 

@@ -40,11 +40,20 @@ struct LevelCellRef {
   std::function<void(const std::string& what)> problem;
 };
 
+// One object entry, every field read, as the kind's own check sees it.
+struct LevelObjectRef {
+  const LevelObject& object;
+  // Reports a problem at the field's line (the entry's when not given): "<kind> <what>".
+  std::function<void(const std::string& field, const std::string& what)> problem;
+};
+
 struct LevelKindSpec {
   const char* kind;
   std::vector<LevelFieldSpec> fields;
   // The kind's own rules for each lawn cell its fields name (what must stand there).
   void (*checkCell)(const LevelCellRef& cell) = nullptr;
+  // The kind's own rules for its fields' values together.
+  void (*checkObject)(const LevelObjectRef& object) = nullptr;
 };
 
 // One entry of the "objects" list, with every field of its kind filled (given or default).

@@ -45,6 +45,24 @@ void LasersAreGuns(const LevelCellRef& c) {
   if (c.field == "lasers" && !c.level.ObjectAt("LaserGun", c.point)) c.problem("is not a laser gun");
 }
 
+// Walls are obstacles the mower stops at without cost: a stone would be driven through at a
+// cost, and a destructible obstacle would stay a wall to the chasers' path search.
+void GeneratorFits(const LevelObjectRef& o) {
+  const LevelObject& g = o.object;
+  const int width = g.Int("width"), height = g.Int("height");
+  if (width < 2) o.problem("width", "\"width\" must be at least 2");
+  if (height < 1) o.problem("height", "\"height\" must be at least 1");
+  const int i = g.Int("freeCellsI"), j = g.Int("freeCellsJ");
+  if (i < 0 || j < 0 || i >= width || j >= height)
+    o.problem("freeCellsI", "start cell [" + std::to_string(i) + ", " + std::to_string(j) + "] is off its grid");
+  const std::vector<std::string> obstacles = g.Strings("obstacles");
+  if (obstacles.empty())
+    o.problem("obstacles", "needs at least one obstacle in \"obstacles\" (\"Tree\" or \"Border\")");
+  for (const std::string& kind : obstacles)
+    if (kind != "Tree" && kind != "Border")
+      o.problem("obstacles", "obstacle \"" + kind + "\" is not a wall without cost (\"Tree\" or \"Border\")");
+}
+
 }  // namespace
 
 const std::map<char, std::string>& LevelFile::GroundLegend() {
@@ -216,7 +234,9 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"grassCellsI", T::Ints, "[13, 14, 15, 16]"},
         {"grassCellsJ", T::Ints, "[4, 5, 6]"},
         {"complexity", T::Float, "0.35"},
-        {"obstacles", T::Strings, "[]"}}},
+        {"obstacles", T::Strings, "[]"}},
+       nullptr,
+       GeneratorFits},
   };
   return kinds;
 }

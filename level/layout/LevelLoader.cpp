@@ -37,6 +37,16 @@ void LevelLoader::RegisterObjectKind(const std::string& kind, ObjectBuilder buil
 bool LevelLoader::HasCellKind(const std::string& kind) { return CellKinds().count(kind) > 0; }
 bool LevelLoader::HasObjectKind(const std::string& kind) { return ObjectKinds().count(kind) > 0; }
 
+std::optional<engine::Prefab> LevelLoader::CellTemplate(const std::string& kind) {
+  auto it = CellKinds().find(kind);
+  if (it == CellKinds().end()) return std::nullopt;
+  CellBuilder build = it->second;
+  return engine::Prefab{kind, [kind, build](engine::GameObject& g) {
+                          g.setTag(kind);
+                          build(g);
+                        }};
+}
+
 void LevelLoader::Build(engine::GameObject& root, const LevelFile& level) {
   engine::World& world = engine::World::Current();
   // Nothing wakes before the whole layout exists, so settings are set before their create

@@ -1,12 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "level/layout/LevelFile.h"
-
-namespace engine {
-class GameObject;
-}
 
 // Builds a level layout from its file. Each cell kind and object kind is built by the code that
 // owns it, registered here by kind name; a kind whose code is not registered yet is declared by
@@ -21,6 +19,9 @@ class LevelLoader {
   static void RegisterObjectKind(const std::string& kind, ObjectBuilder build);
   static bool HasCellKind(const std::string& kind);
   static bool HasObjectKind(const std::string& kind);
+  // A template of one cell kind: a new object tagged by the kind and filled by its builder, as
+  // the rows' cells are. None when no code builds the kind.
+  static std::optional<engine::Prefab> CellTemplate(const std::string& kind);
 
   // Makes every level file under the resource root's Levels/ loadable as the template
   // "Levels/<Set>/<Name>" (the path the level scene asks for). Gives the number registered.

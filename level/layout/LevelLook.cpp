@@ -1,5 +1,6 @@
 #include "level/layout/LevelLook.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameElementsList.h"
+#include "foundation/Point.h"
 #include "level/grid/GrassMaterialLoader.h"
+#include "level/grid/StartPoint.h"
 
 namespace LevelLook {
 namespace {
@@ -98,12 +101,18 @@ void Dress(engine::GameObject& layout) {
   auto lawn = std::make_shared<engine::Mesh>(), sand = std::make_shared<engine::Mesh>();
   auto hedges = std::make_shared<engine::Mesh>(), trunks = std::make_shared<engine::Mesh>();
   auto crowns = std::make_shared<engine::Mesh>();
+  // A start cell where nothing stands (the endless lawn's) still gets its ground.
+  const StartPoint* start = layout.GetComponentInChildren<StartPoint>();
+  bool startGround = !start;
   for (engine::Transform* t : cells->children()) {
     engine::GameObject& cell = *t->gameObject();
     const std::string& kind = cell.tag();
     const glm::mat4 at = glm::translate(glm::mat4(1), t->position());
-    if (kind == GEL::GRASS || kind == GEL::FREE || kind == GEL::GRASS_BLOCK_BOX_MOVING) lawn->Append(*l.tile, at);
+    const bool ground = kind == GEL::GRASS || kind == GEL::FREE || kind == GEL::GRASS_BLOCK_BOX_MOVING;
+    if (ground) lawn->Append(*l.tile, at);
     if (kind == GEL::SAND) sand->Append(*l.tile, at);
+    if ((ground || kind == GEL::SAND) && !startGround)
+      startGround = Modules::Point::GetPoint(t->position()) == Modules::Point::GetPoint(start->transform().position());
     if (kind == GEL::TREE) {
       trunks->Append(*l.trunk, at);
       crowns->Append(*l.crown, at);
@@ -114,6 +123,10 @@ void Dress(engine::GameObject& layout) {
     } else if (kind == GEL::DRIFTWOOD) {
       Model(cell, l.log, l.wood);  // goes with its cell when the mower breaks it
     }
+  }
+  if (!startGround) {
+    const glm::vec3 p = start->transform().position();
+    lawn->Append(*l.tile, glm::translate(glm::mat4(1), glm::vec3(std::round(p.x), 0, std::round(p.z))));
   }
   engine::GameObject* ground = engine::GameObject::Create("Ground", &layout.transform());
   const std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>> parts[] = {

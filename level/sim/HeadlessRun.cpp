@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,7 @@
 #include "level/flow/Game.h"
 #include "level/flow/LevelScene.h"
 #include "level/input/ControlManager.h"
+#include "level/layout/LevelDynamic.h"
 #include "level/layout/LevelFile.h"
 #include "level/layout/LevelLoader.h"
 #include "level/mower/Turfer.h"
@@ -119,10 +121,13 @@ namespace {
 
 // Why the level cannot be played, from its set and number alone; empty when its file is there.
 std::string LevelMissing(const std::string& set, int level, bool fileNeeded = true) {
-  if (set == LevelManager::DYNAMICAL) return "the endless set \"Dynamical\" has no level files to play yet";
-  const int count = LevelManager::NumLevelsOfType(set);
-  if (count == 0) return "unknown level set \"" + set + "\"";
-  if (level < 1 || level > count) return "level " + std::to_string(level) + " is not in \"" + set + "\"";
+  if (set == LevelManager::DYNAMICAL) {
+    if (level != 0) return "the endless set \"Dynamical\" has one level, 0";
+  } else {
+    const int count = LevelManager::NumLevelsOfType(set);
+    if (count == 0) return "unknown level set \"" + set + "\"";
+    if (level < 1 || level > count) return "level " + std::to_string(level) + " is not in \"" + set + "\"";
+  }
   if (!fileNeeded) return "";
   const std::string path = Game::LayoutPath(set, level) + ".json";
   std::error_code ec;
@@ -168,7 +173,7 @@ std::string Check(const Options& o) {
   if (o.set.empty()) return "";
   const std::string missing = LevelMissing(o.set, o.level, o.layout.empty());
   if (!missing.empty()) {
-    if (LevelManager::NumLevelsOfType(o.set) == 0) return missing;
+    if (LevelManager::NumLevelsOfType(o.set) == 0 || o.set == LevelManager::DYNAMICAL) return missing;
     return missing + " (levels with a file: " + LevelsWithFiles(o.set) + ")";
   }
   if (!o.layout.empty()) return Lines(LayoutProblems(o.layout));
@@ -220,6 +225,8 @@ std::string Json(const Result& r) {
                 r.coins);
   std::string out = buf;
   if (r.cell) out += ",\"cell\":[" + std::to_string(r.cell->x) + "," + std::to_string(r.cell->z) + "]";
+  if (r.set == LevelManager::DYNAMICAL)
+    out += ",\"lawns\":" + std::to_string(r.lawns) + ",\"grass\":" + std::to_string(r.grass);
   return out + "}";
 }
 
@@ -228,7 +235,8 @@ namespace {
 // One run, a step a method: the store and the world live as long as the run.
 class Session {
  public:
-  Session(const Options& o, Result& r) : o_(o), r_(r), drawing_(!o.screenshot.empty()) {}
+  Session(const Options& o, Result& r)
+      : o_(o), r_(r), drawing_(!o.screenshot.empty()), endless_(o.set == LevelManager::DYNAMICAL) {}
 
   void Play() {
     OpenStore();
@@ -251,6 +259,7 @@ class Session {
       store_.OpenDataDir(dataDir);  // says itself what went wrong
     previousStore_ = engine::Storage::SetCurrent(&store_);
     LevelManager::ResetState();
+    LevelDynamic::ResetRun();
     Data::StartsData::CalcTotalStars();
   }
 
@@ -285,11 +294,12 @@ class Session {
     RegisterGameScenes();
   }
 
-  // The trace, and the latest end of the level as the run's result.
+  // The trace, and the latest end of the level as the run's result. An endless lawn cleared
+  // only makes way for the next one.
   void ObserveEvents() {
     EventManager::SetDispatchObserver([this](const std::string& name) {
       if (o_.events) std::fprintf(o_.out, "%.3f %s\n", live_ ? Now() : 0.0, name.c_str());
-      if (name == GameEvents::LEVEL_CLEAR) {
+      if (name == GameEvents::LEVEL_CLEAR && !endless_) {
         result_ = name;
         stars_ = Turfer::GetNumStars();
         resultAt_ = Now();
@@ -311,8 +321,15 @@ class Session {
       live_ = Game::Instance() != nullptr;
     }
     origin_ = engine::Time::realtimeSinceStartup();
-    if (live_ && o_.autopilot && Game::Instance()) engine::GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+    if (live_) Pilot();
     shotDone_ = !drawing_;
+  }
+
+  // Every level scene of the run gets its autopilot: the endless set reloads it for each lawn.
+  void Pilot() {
+    if (!o_.autopilot || pilot_ || !Game::Instance()) return;
+    if (engine::SceneManager::ActiveSceneIndex() != ScenesList::GAME_SCENE) return;
+    pilot_ = engine::GameObject::Create("Autopilot")->AddComponent<Autopilot>();
   }
 
   bool Stopped() const { return o_.stop && o_.stop->load() != 0; }
@@ -320,6 +337,7 @@ class Session {
   void Loop() {
     while (live_ && !world_.QuitRequested() && !Stopped()) {
       const double t = Now();
+      Pilot();
       InjectInput(t);
       Screenshot(t);
       // A screenshot due at the very end still gets its frame; one that never comes does not hold the run.
@@ -330,9 +348,7 @@ class Session {
   }
 
   // Out of fuel with timeline lines still to come is not the end: they may take a continue.
-  bool Ended() const {
-    return !result_.empty() && !(result_ == GameEvents::OUT_OF_FUEL && next_ < o_.input.size());
-  }
+  bool Ended() const { return !result_.empty() && !(result_ == GameEvents::OUT_OF_FUEL && next_ < o_.input.size()); }
 
   // The timeline's lines that are due; key and button ups follow one frame after their downs.
   void InjectInput(double t) {
@@ -379,9 +395,10 @@ class Session {
     r_.fuel = Turfer::root() ? Turfer::GetNumFuel() : 0.0f;
     r_.coins = Balance::NumCoins();
     if (Turfer::root()) r_.cell = Turfer::GetPointTQ();
+    r_.lawns = LevelDynamic::CurrentNumLevel();
+    r_.grass = LevelDynamic::CurrentResult();
     r_.simulated = engine::Time::realtimeSinceStartup();
     r_.stoppedBy = o_.stop ? o_.stop->load() : 0;
-    r_.progressStored = store_.IsOpen() && store_.failedWrites() == 0;
     if (!live_ && r_.error.empty() && !r_.stoppedBy) r_.error = "the level did not open";
   }
 
@@ -391,15 +408,20 @@ class Session {
     world_.RemoveSystem(&input_);
     render_.Detach();
     window_.Close();
+    // The scene goes first: what it saves as it goes (the endless record) reaches this store.
+    worldHolder_.reset();
+    r_.progressStored = store_.IsOpen() && store_.failedWrites() == 0;
     engine::Storage::SetCurrent(previousStore_);
   }
 
   const Options& o_;
   Result& r_;
   const bool drawing_;
+  const bool endless_;
   engine::Storage store_;
   engine::Storage* previousStore_ = nullptr;
-  engine::World world_;
+  std::optional<engine::World> worldHolder_;
+  engine::World& world_ = worldHolder_.emplace();
   engine::InputSystem input_;
   engine::Window window_;
   engine::RenderSystem render_;
@@ -414,6 +436,7 @@ class Session {
   std::vector<SDL_Event> release_;
   bool shotAsked_ = false;
   bool shotDone_ = true;
+  engine::Weak<Autopilot> pilot_;
 };
 
 }  // namespace

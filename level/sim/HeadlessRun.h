@@ -58,6 +58,9 @@ struct Result {
   float fuel = 0;
   int coins = 0;
   std::optional<Modules::Point> cell;  // the mower's cell at the end
+  // The endless set: lawns cleared in the run and its grass count.
+  int lawns = 0;
+  int grass = 0;
   bool screenshotSaved = false;
   double simulated = 0;  // real seconds the game lived through, the opening of the level included
   std::string error;     // set when the run could not start
@@ -80,7 +83,8 @@ std::string LevelSets();
 Result Run(const Options& options);
 
 // The final line: {"scene":N,"set":"Normal","level":1,"result":"levelClear","stars":N,
-// "seconds":S,"fuel":F,"coins":N,"cell":[X,Z]} ("cell" only when there is a mower)
+// "seconds":S,"fuel":F,"coins":N,"cell":[X,Z]} ("cell" only when there is a mower); on the endless
+// set "lawns":N,"grass":N follow.
 std::string Json(const Result& r);
 
 }  // namespace HeadlessRun

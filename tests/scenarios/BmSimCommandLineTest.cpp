@@ -2,12 +2,14 @@
 // it cannot run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "engine/storage/Storage.h"
 #include "level/sim/HeadlessRun.h"
 #include "support/ChildProcess.h"
 
@@ -36,6 +38,37 @@ TEST(BmSim, AutopilotRunEndsWithTheResultLine) {
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "progress.db"));
 }
 
+// The endless run repeats by its seed; the record in the data folder is the best run's grass.
+TEST(BmSim, EndlessRunsRepeatByTheirSeedAndTheRecordKeepsTheBest) {
+  const std::string dir = Dir("endless");
+  auto run = [](const std::string& folder, int seed) {
+    const Ran r =
+        Sim("--data-dir " + folder + " --level Dynamical:0 --autopilot --seconds 300 --seed " + std::to_string(seed));
+    EXPECT_EQ(r.code, 0) << r.out;
+    return r.out.substr(r.out.rfind('{'));
+  };
+  auto number = [](const std::string& line, const std::string& key) {
+    const size_t at = line.find("\"" + key + "\":");
+    return at == std::string::npos ? -1 : std::stoi(line.substr(at + key.size() + 3));
+  };
+  auto record = [&] {
+    engine::Storage stored;
+    EXPECT_TRUE(stored.OpenDataDir(dir));
+    return stored.GetInt("record_dynamic_level", -1);
+  };
+  const std::string first = run(dir, 11);
+  EXPECT_EQ(first.rfind("{\"scene\":3,\"set\":\"Dynamical\",\"level\":0,", 0), 0u) << first;
+  EXPECT_NE(first.find(",\"lawns\":"), std::string::npos) << first;
+  const int grass = number(first, "grass");
+  EXPECT_GE(grass, 100) << first;
+  EXPECT_EQ(record(), grass);
+  EXPECT_EQ(run(Dir("endless-again"), 11), first);
+
+  const std::string other = run(dir, 12);
+  EXPECT_NE(number(other, "grass"), grass) << "another seed, another maze";
+  EXPECT_EQ(record(), std::max(grass, number(other, "grass")));
+}
+
 TEST(BmSim, BadArgumentsAndFilesExitTwo) {
   const std::string dir = Dir("bad");
   std::ofstream(dir + "/bad-input.txt") << "0.5 right\nsoon left\n";
@@ -50,6 +83,7 @@ TEST(BmSim, BadArgumentsAndFilesExitTwo) {
       {"--level Normal:109", "not in \"Normal\""},
       {"--level Nowhere:1", "unknown level set"},
       {"--level Normal:50", "no level file"},
+      {"--level Dynamical:1", "the endless set \"Dynamical\" has one level, 0"},
       {"--level Normal:1 --seconds -3", "--seconds"},
       {"--level Normal:1 --seconds inf", "not \"inf\""},
       {"--level Normal:1 --seconds 86401", "at most 86400"},

@@ -21,7 +21,8 @@ struct EndlessRun : ::testing::Test {
 
   EndlessRun() {
     engine::GameObject::Create("events")->AddComponent<EventManager>();
-    EndRun();
+    LevelDynamic::ResetRun();
+    NewLawn();
   }
   ~EndlessRun() override {
     // The last lawn's record check still writes to this test's store.
@@ -39,12 +40,6 @@ struct EndlessRun : ::testing::Test {
   }
   void Cut(int n) {
     for (int k = 0; k < n; ++k) EventManager::DispatchEvent(LevelDynamic::ADD_GRASS);
-  }
-  // A run left over by another test ends, with nothing to record.
-  void EndRun() {
-    NewLawn();
-    EventManager::DispatchEvent(LevelDynamic::CLEAR_PROGRESS);
-    store.DeleteAll();
   }
 };
 

@@ -49,6 +49,8 @@ TEST(LevelFileCheck, EachBrokenFixtureGivesExactlyItsOneProblem) {
       {"borders_differ", 8, "the grid's borders would be x -6..-2, z 3..5 but the lawn spans x -5..-2, z 3..5"},
       {"broken_json", 6, "broken JSON: expected ',' or '}'"},
       {"empty_lawn", 1, "the lawn has no cells: every row is empty"},
+      {"endless_without_obstacles", 12,
+       "LevelGenerator needs at least one obstacle in \"obstacles\" (\"Tree\" or \"Border\")"},
       {"hedge_without_button", 8, "the hedge at (-3, 4) has no button"},
       {"lawn_too_large", 6, "the lawn is 201 x 2 cells; the game shows at most 200 x 200"},
       {"missing_object_field", 12, "Portal needs \"exit\""},
@@ -88,13 +90,15 @@ TEST(LevelFileCheck, RowLengthProblemsNameTheLengthTheRowNeeds) {
     std::vector<std::string> problems;
   };
   const Case cases[] = {
-      {R"("....", "...", "....")", R"("....", "....", "....")",
+      {R"("....", "...", "....")",
+       R"("....", "....", "....")",
        {"test.json:2: ground row 2 is 3 long, not 4", "test.json:3: block row 2 is 4 long, not 3"}},
       {R"("....", "....", "....")", R"("....", "...", "....")", {"test.json:3: block row 2 is 3 long, not 4"}},
   };
   for (const Case& c : cases) {
     const std::string text = std::string(R"({ "version": 1, "settings": {}, "start": [-6, 5],
-  "ground": [)") + c.ground + "],\n  \"blocks\": [" + c.blocks + R"(], "objects": [] })";
+  "ground": [)") + c.ground + "],\n  \"blocks\": [" +
+                             c.blocks + R"(], "objects": [] })";
     std::vector<std::string> got;
     for (const auto& p : Check(text)) got.push_back(p.ToString());
     EXPECT_EQ(got, c.problems) << c.ground << " / " << c.blocks;
@@ -169,10 +173,42 @@ TEST(LevelFileCheck, BordersCountOnlyCellsThatRegister) {
 
 TEST(LevelFileCheck, EndlessLayoutNeedsNoRowsNorStart) {
   LevelFile level;
-  EXPECT_TRUE(Check(R"({"version": 1, "settings": {}, "objects": [{"kind": "LevelGenerator"}]})", &level).empty());
+  EXPECT_TRUE(
+      Check(R"({"version": 1, "settings": {}, "objects": [{"kind": "LevelGenerator", "obstacles": ["Tree"]}]})", &level)
+          .empty());
   EXPECT_TRUE(level.generated);
+  ASSERT_EQ(level.objects.size(), 1u);
   EXPECT_EQ(level.objects[0].Int("width"), 30);
   EXPECT_EQ(level.objects[0].Ints("grassCellsI"), (std::vector<int>{13, 14, 15, 16}));
+}
+
+// Every wall of the generated maze is one of the obstacles: they must exist and cost nothing.
+TEST(LevelFileCheck, TheGeneratorNeedsWallsWithoutCostAndItsStartOnItsGrid) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("obstacles": ["Tree", "Border"])", ""},
+      {R"("height": 12)",
+       "test.json:1: LevelGenerator needs at least one obstacle in \"obstacles\" (\"Tree\" or \"Border\")"},
+      {R"("obstacles": [])",
+       "test.json:1: LevelGenerator needs at least one obstacle in \"obstacles\" (\"Tree\" or \"Border\")"},
+      {R"("obstacles": ["Tree", "Stone"])",
+       "test.json:1: LevelGenerator obstacle \"Stone\" is not a wall without cost (\"Tree\" or \"Border\")"},
+      {R"("obstacles": ["DestructibleStaticObj"])",
+       "test.json:1: LevelGenerator obstacle \"DestructibleStaticObj\" is not a wall without cost (\"Tree\" or "
+       "\"Border\")"},
+      {R"("obstacles": ["Tree"], "freeCellsI": 30)", "test.json:1: LevelGenerator start cell [30, 5] is off its grid"},
+      {R"("obstacles": ["Tree"], "width": 1, "freeCellsI": 0)",
+       "test.json:1: LevelGenerator \"width\" must be at least 2"},
+  };
+  for (const auto& [fields, problem] : cases) {
+    const auto problems = Check(
+        std::string(R"({"version": 1, "settings": {}, "objects": [{"kind": "LevelGenerator", )") + fields + "}]}");
+    if (!*problem) {
+      EXPECT_TRUE(problems.empty()) << fields << ": " << problems[0].ToString();
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u) << fields;
+    EXPECT_EQ(problems[0].ToString(), problem) << fields;
+  }
 }
 
 // A layout of the grid's own cell kinds: bare ground, border, trees, stones, sand, driftwood.

@@ -13,9 +13,11 @@
 #include "level/grid/BorderElement.h"
 #include "level/grid/Grass.h"
 #include "level/grid/GrassController.h"
+#include "level/grid/Kinds.h"
 #include "level/grid/LevelDataController.h"
 #include "level/grid/Tree.h"
 #include "level/layout/LevelGenerator.h"
+#include "level/layout/LevelLoader.h"
 
 using Modules::Point;
 using Grid = LevelGenerator::Grid;
@@ -52,19 +54,14 @@ int Walls(const Grid& cells) {
   return n;
 }
 
-template <class Element>
-engine::Prefab Template(const char* kind) {
-  return {kind, [kind](engine::GameObject& g) {
-            g.setTag(kind);
-            g.AddComponent<Element>();
-          }};
-}
-
 LevelGenerator* Generator() {
   auto* g = engine::GameObject::Create("LevelGenerator")->AddComponent<LevelGenerator>();
   g->transform().setPosition({-14, 0, -5});
-  g->grass = Template<Grass>(GameElementsList::GRASS);
-  g->obstacles = {Template<Tree>(GameElementsList::TREE), Template<BorderElement>(GameElementsList::BORDER_ELEMENT)};
+  // The level's own cell templates, as the endless layout's loader gives them.
+  RegisterGridKinds();
+  g->grass = LevelLoader::CellTemplate(GameElementsList::GRASS);
+  g->obstacles = {*LevelLoader::CellTemplate(GameElementsList::TREE),
+                  *LevelLoader::CellTemplate(GameElementsList::BORDER_ELEMENT)};
   return g;
 }
 

@@ -1,0 +1,150 @@
+// The endless set in the real level scene: the shipped layout builds its maze around the mower,
+// and each cleared lawn loads the next, harder one while the run's count carries over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/LevelData.h"
+#include "foundation/StartsData.h"
+#include "level/grid/GrassController.h"
+#include "level/grid/LevelDataController.h"
+#include "level/layout/LevelDynamic.h"
+#include "level/layout/LevelGenerator.h"
+#include "level/layout/LevelLook.h"
+#include "level/sim/Autopilot.h"
+#include "level/sim/HeadlessRun.h"
+#include "tests/level/LevelPlayFixture.h"
+
+namespace {
+
+using Modules::Point;
+
+// A lawn of six columns and three rows hanging from the grid's corner: only column 4 can hold
+// walls, so the autopilot clears it in seconds.
+const char* kSmallLawn = R"({"version": 1, "settings": {}, "objects": [
+  {"kind": "LevelDynamic"},
+  {"kind": "LevelGenerator", "at": [-6, 3], "width": 6, "height": 3, "numFreeLines": 0,
+   "freeCellsI": 2, "freeCellsJ": 1, "grassCellsI": [1, 2, 3], "grassCellsJ": [0, 1, 2], "obstacles": ["Tree"]}]})";
+
+class EndlessScene : public LevelPlayFixture {
+ protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    LevelDynamic::ResetRun();
+  }
+
+  static std::string Shipped() {
+    std::ifstream in(std::string(BM_SOURCE_DIR) + "/resources/Levels/Dynamic/LevelDynamic.json");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void Pilot() { engine::GameObject::Create("Autopilot")->AddComponent<Autopilot>(); }
+  static int Grass() { return GameControllers::GrassController::instance()->totalCount; }
+};
+
+TEST_F(EndlessScene, TheShippedLayoutBuildsAMazeAroundTheMower) {
+  engine::LogCapture log;
+  engine::Random::Seed(11);
+  Open(Shipped(), 0, "Dynamical");
+  EXPECT_FALSE(log.Contains("not supported yet"));
+  EXPECT_FALSE(log.Contains("StartPoint"));
+
+  LevelGenerator* g = LevelGenerator::instance();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(LevelGenerator::GetPoint(), Point(-14, -5));
+  EXPECT_EQ(g->parent->childCount(), 329);
+  EXPECT_NEAR(g->complexity, 0.35f, 1e-6);
+  int open = 0, trees = 0, hedges = 0;
+  for (const auto& column : g->cells)
+    for (const Cell& c : column) open += !c.isWall();
+  for (engine::Transform* t : g->parent->children()) {
+    trees += t->gameObject()->tag() == "Tree";
+    hedges += t->gameObject()->tag() == "Border";
+  }
+  EXPECT_EQ(Grass(), open - 1);
+  EXPECT_EQ(trees + hedges, 329 - Grass());
+  EXPECT_GT(trees, 0);
+  EXPECT_GT(hedges, 0);
+
+  // The mower stands on the start cell, where nothing registered; the borders are the lawn's.
+  EXPECT_EQ(Point::GetPoint(Position()), Point(0, 0));
+  EXPECT_EQ(LevelDataController::root()->CellKind(Point(0, 0)), nullptr);
+  EXPECT_EQ(LevelDataController::LeftBorder(), -14);
+  EXPECT_EQ(LevelDataController::RightBorder(), 15);
+  EXPECT_EQ(LevelDataController::DownPointBorder(), -5);
+  EXPECT_EQ(LevelDataController::TopPointBorder(), 5);
+
+  // Ground under every grass tile and under the bare start cell.
+  engine::Transform* lawn = Game::Instance()->layout()->transform().Find("Ground/CutLawn");
+  ASSERT_NE(lawn, nullptr);
+  const size_t tile = LevelLook::Parts().tile->vertices.size();
+  EXPECT_EQ(lawn->gameObject()->GetComponent<engine::MeshRenderer>()->mesh->vertices.size(), tile * (Grass() + 1));
+}
+
+TEST_F(EndlessScene, ClearedLawnsLoadHarderOnesAndTheRunCarriesOver) {
+  engine::Random::Seed(5);
+  Open(kSmallLawn, 0, "Dynamical");
+  Pilot();
+  const int first = Grass();
+  Game* lawn1 = Game::Instance();
+  ASSERT_TRUE(RunUntil([&] { return Game::Instance() && Game::Instance() != lawn1; }, 60));
+  EXPECT_EQ(Count("levelClear"), 1);
+  EXPECT_EQ(Count(LevelDynamic::ADD_GRASS), first);
+  EXPECT_EQ(LevelDynamic::CurrentNumLevel(), 1);
+  EXPECT_EQ(LevelDynamic::NumGrass, first);
+  EXPECT_EQ(LevelDynamic::CurrentResult(), 0) << "a new lawn reads 0 until its first cut";
+  EXPECT_EQ(LevelDynamic::NumRecordGrass(), first) << "the old lawn saved the run as it went";
+  EXPECT_NEAR(LevelGenerator::instance()->complexity, 0.40f, 1e-6);
+  // An endless lawn keeps no stars and no best time.
+  EXPECT_EQ(Data::StartsData::GetNumStarsToLevel("Dynamical", 0), 0);
+  EXPECT_EQ(LevelData::GetTimeLevelComplete(0, "Dynamical"), 0);
+
+  Pilot();
+  Frame();  // the new lawn's tiles start and are counted
+  const int second = Grass();
+  Game* lawn2 = Game::Instance();
+  ASSERT_TRUE(RunUntil([&] { return Game::Instance() && Game::Instance() != lawn2; }, 60));
+  EXPECT_EQ(LevelDynamic::CurrentNumLevel(), 2);
+  EXPECT_EQ(LevelDynamic::NumGrass, first + second);
+  EXPECT_EQ(LevelDynamic::NumRecordGrass(), first + second);
+}
+
+// Every wall would pick from an empty list: the layout is refused where it is read.
+TEST(EndlessLayout, WithoutObstaclesNoLawnIsBuiltAndTheRunnerRefusesIt) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(BM_TEST_OUTPUT_DIR) / "endless-no-obstacles";
+  fs::create_directories(dir / "Levels/Dynamic");
+  fs::copy_file(fs::path(BM_SOURCE_DIR) / "tests/level/layout/fixtures/endless_without_obstacles.json",
+                dir / "Levels/Dynamic/LevelDynamic.json", fs::copy_options::overwrite_existing);
+  const std::string problem =
+      "Levels/Dynamic/LevelDynamic.json:12: LevelGenerator needs at least one obstacle in \"obstacles\" (\"Tree\" or "
+      "\"Border\")";
+  const std::string saved = engine::Resources::Root();
+  engine::Resources::SetRoot(dir.string());
+  {
+    engine::World world;
+    engine::LogCapture log;
+    auto* root = engine::GameObject::Create("Level");
+    EXPECT_FALSE(LevelLoader::Load("Levels/Dynamic/LevelDynamic", *root));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, problem));
+    EXPECT_EQ(root->transform().childCount(), 0);
+    EXPECT_EQ(LevelGenerator::instance(), nullptr);
+  }
+  HeadlessRun::Options o;
+  o.set = "Dynamical";
+  o.level = 0;
+  const std::string refused = HeadlessRun::Check(o);
+  EXPECT_TRUE(refused.ends_with("/" + problem)) << refused;
+  engine::Resources::SetRoot(saved);
+  engine::Resources::Clear();
+}
+
+}  // namespace
