@@ -33,6 +33,10 @@ void ParticleSimulation::Spawn() {
   } while (glm::dot(u, u) > 1.f);
   glm::vec3 local = u * ellipsoid * 0.5f;
   glm::vec3 localVel = localVelocity;
+  if (radialVelocity != 0) {
+    const float len = std::sqrt(glm::dot(u, u));
+    localVel += (len > 1e-4f ? u / len : glm::vec3(0, 1, 0)) * radialVelocity;
+  }
   glm::vec3 rnd(Range(-rndVelocity.x, rndVelocity.x), Range(-rndVelocity.y, rndVelocity.y),
                 Range(-rndVelocity.z, rndVelocity.z));
   if (useWorldSpace) {
@@ -100,7 +104,7 @@ void ParticleSimulation::Clear() {
 
 ParticleEmitter::ParticleEmitter() = default;
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& o)
-    : Component(o), simulation(o.simulation), material(o.material) {
+    : Component(o), simulation(o.simulation), material(o.material), burstOnEnable(o.burstOnEnable) {
   simulation.Clear();
 }
 
@@ -114,7 +118,10 @@ void ParticleEmitter::Simulate(float seconds) {
   simulation.SimulateAhead(seconds);
 }
 
-void ParticleEmitter::OnEnable() { RenderRegistry::Add(RenderRegistry::Get().emitters, this); }
+void ParticleEmitter::OnEnable() {
+  RenderRegistry::Add(RenderRegistry::Get().emitters, this);
+  if (burstOnEnable > 0) Emit(burstOnEnable);
+}
 void ParticleEmitter::OnDisable() { RenderRegistry::Remove(RenderRegistry::Get().emitters, this); }
 
 void ParticleEmitter::Update() {

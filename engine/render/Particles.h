@@ -36,6 +36,7 @@ class ParticleSimulation {
   glm::vec3 worldVelocity{0};
   glm::vec3 localVelocity{0};  // in the emitter's axes
   glm::vec3 rndVelocity{0};    // ± per axis
+  float radialVelocity = 0;    // outward from the emitter's centre in a random direction (bursts)
   glm::vec3 ellipsoid{0};      // size of the birth volume (full extents, emitter axes)
   glm::vec3 force{0};          // acceleration
   float damping = 1;           // share of velocity kept per second
@@ -80,6 +81,7 @@ class ParticleEmitter : public Component {
 
   ParticleSimulation simulation;
   std::shared_ptr<Material> material;  // texture and blending; a soft white dot when none
+  int burstOnEnable = 0;               // particles born at once each time it is enabled (one-shot effects)
 
   bool emit() const { return simulation.emit; }
   void setEmit(bool on) { simulation.emit = on; }

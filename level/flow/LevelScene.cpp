@@ -36,6 +36,7 @@
 #include "level/mower/MowerModels.h"
 #include "level/mower/Turfer.h"
 #include "level/pickups/Pickups.h"
+#include "level/scenery/Kinds.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ engine::GameObject* Arrow() {
 void RegisterLevelKinds() {
   RegisterGridKinds();
   RegisterLayoutKinds();
+  RegisterSceneryKinds();
 }
 
 void BuildLevelScene(engine::Scene&) {

@@ -1,6 +1,10 @@
 // The vocabulary of level files: legends and the parameterised object kinds with the fields the
 // game's components take from the layout, and their defaults. Names here are a stable interface.
+#include <algorithm>
+
 #include "level/layout/LevelFile.h"
+#include "level/scenery/ScenePictures.h"
+#include "level/scenery/SceneryModels.h"
 
 namespace {
 using T = LevelFieldType;
@@ -61,6 +65,54 @@ void GeneratorFits(const LevelObjectRef& o) {
   for (const std::string& kind : obstacles)
     if (kind != "Tree" && kind != "Border")
       o.problem("obstacles", "obstacle \"" + kind + "\" is not a wall without cost (\"Tree\" or \"Border\")");
+}
+
+// Cars and trains face along their road only when its ends lie on one axis.
+void OnOneAxis(const LevelObjectRef& r) {
+  const Modules::Point a = r.object.Point("start"), b = r.object.Point("finish");
+  if (a.x == b.x && a.z == b.z)
+    r.problem("finish", "\"finish\" is the start cell");
+  else if (a.x != b.x && a.z != b.z)
+    r.problem("finish", "\"finish\" is not on one axis with \"start\": the road must run along x or along z");
+}
+
+template <class Names>
+std::string List(const Names& names) {
+  std::string s;
+  for (std::string_view n : names) s.append(s.empty() ? "" : ", ").append(n);
+  return s;
+}
+
+void KnownProp(const LevelObjectRef& r) {
+  const std::string m = r.object.String("model");
+  if (!SceneryModels::IsProp(m))
+    r.problem("model", "\"model\" \"" + m + "\" is not a model (" + List(SceneryModels::PROPS) + ")");
+}
+
+void KnownGraffiti(const LevelObjectRef& r) {
+  const std::string m = r.object.String("model");
+  if (!SceneryModels::IsGraffiti(m))
+    r.problem("model", "\"model\" \"" + m + "\" is not a graffiti (" + List(SceneryModels::GRAFFITI) + ")");
+}
+
+void TvPictures(const LevelObjectRef& r) {
+  const std::vector<std::string> pictures = r.object.Strings("textures");
+  if (pictures.empty()) r.problem("textures", "\"textures\" is empty: the screen needs at least one picture");
+  for (const std::string& p : pictures)
+    if (!ScenePictures::IsTvPicture(p))
+      r.problem("textures", "\"textures\" \"" + p + "\" is not a picture (" + List(ScenePictures::TV) + ")");
+}
+
+void SomeLamps(const LevelObjectRef& r) {
+  if (r.object.Int("lamps") < 1) r.problem("lamps", "\"lamps\" must be at least 1");
+}
+
+void Colours(const LevelObjectRef& r) {
+  for (const char* f : {"skyColor", "equatorColor", "groundColor"}) {
+    const std::vector<float> c = r.object.Floats(f);
+    if (c.size() != 4 || std::any_of(c.begin(), c.end(), [](float v) { return v < 0 || v > 1; }))
+      r.problem(f, "\"" + std::string(f) + "\" must be four numbers from 0 to 1 (red, green, blue, alpha)");
+  }
 }
 
 }  // namespace
@@ -124,22 +176,28 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"delayBetweenBlowing", T::Float, "1"},
         {"delayToStartAnimation", T::Float, "0"},
         {"force", T::Vec3, "[0, 0, -2]"}}},
-      // Traffic.
+      // Traffic: the ends of a road or a railway lie on one axis, usually beyond the lawn.
       {"Road",
        {{"start", T::Point, nullptr},
         {"finish", T::Point, nullptr},
         {"minDelay", T::Float, "3"},
         {"maxDelay", T::Float, "10"},
-        {"velocity", T::Float, "6"}}},
+        {"velocity", T::Float, "6"}},
+       nullptr,
+       OnOneAxis},
       {"IronRoad",
        {{"start", T::Point, nullptr},
         {"finish", T::Point, nullptr},
         {"velocity", T::Float, "42"},
         {"minDelay", T::Float, "15"},
-        {"maxDelay", T::Float, "30"}}},
-      // Fireworks.
+        {"maxDelay", T::Float, "30"}},
+       nullptr,
+       OnOneAxis},
+      // Fireworks: a box of rockets (anywhere) fired from its plate on the lawn; the sky show hangs
+      // in front of the camera, `position` from its default place.
       {"Fireworkbox",
-       {{"at", T::LawnPoint, nullptr},
+       {{"at", T::Point, nullptr},
+        {"activator", T::LawnPoint, nullptr},
         {"rockets", T::Int, "3"},
         {"delay", T::Float, "0.25"},
         {"speedMissile", T::Float, "12"},
@@ -153,13 +211,18 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"minX", T::Float, "-3.8"},
         {"minInterval", T::Float, "0.1"},
         {"maxInterval", T::Float, "1"}}},
-      // Scenery: a model placed anywhere, with the behaviour component it carries.
+      // Scenery: a model placed anywhere; with showOnChristmasLevel it shows on "Christmas" levels
+      // only and is removed (destroy) or hidden elsewhere.
       {"Scenery",
        {{"model", T::String, nullptr},
         {"position", T::Vec3, nullptr},
         {"rotation", T::Vec3, "[0, 0, 0]"},
         {"scale", T::Vec3, "[1, 1, 1]"},
-        {"showOnChristmasLevel", T::Bool, "false"}}},
+        {"showOnChristmasLevel", T::Bool, "false"},
+        {"destroy", T::Bool, "true"}},
+       nullptr,
+       KnownProp},
+      {"Garland", {{"from", T::Vec3, nullptr}, {"to", T::Vec3, nullptr}, {"lamps", T::Int, "12"}}, nullptr, SomeLamps},
       {"Rain", {}},
       {"Windmil", {{"position", T::Vec3, nullptr}, {"angVelocity", T::Float, "90"}}},
       {"FlashLights",
@@ -167,17 +230,29 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
       {"SunAmbientColor",
        {{"skyColor", T::Floats, "[0.294117, 0.3098039, 0.37647, 1]"},
         {"equatorColor", T::Floats, "[0.5647059, 0.5647059, 0.5647059, 1]"},
-        {"groundColor", T::Floats, "[0, 0.5372549, 1, 1]"}}},
+        {"groundColor", T::Floats, "[0, 0.5372549, 1, 1]"}},
+       nullptr,
+       Colours},
       {"TvSlider",
        {{"position", T::Vec3, nullptr},
         {"textures", T::Strings, nullptr},
         {"autoChange", T::Bool, "false"},
-        {"delayChange", T::Float, "1"}}},
+        {"delayChange", T::Float, "1"}},
+       nullptr,
+       TvPictures},
       {"DAX_Rotator", {{"position", T::Vec3, nullptr}, {"AngularSpeed", T::Float, "360"}}},
+      {"DAX_Rotator_XYZ",
+       {{"position", T::Vec3, nullptr},
+        {"XAngularSpeed", T::Float, "360"},
+        {"YAngularSpeed", T::Float, "360"},
+        {"ZAngularSpeed", T::Float, "360"},
+        {"XRotation", T::Bool, "false"},
+        {"YRotation", T::Bool, "false"},
+        {"ZRotation", T::Bool, "true"}}},
       {"ModelRotator", {{"position", T::Vec3, nullptr}, {"speedRotate", T::Float, "2"}}},
       {"DoorsInParadise", {{"position", T::Vec3, nullptr}}},
       {"GhostHouse", {{"position", T::Vec3, nullptr}}},
-      {"GraffitiGenerator", {{"model", T::String, nullptr}}},
+      {"GraffitiGenerator", {{"model", T::String, nullptr}, {"position", T::Vec3, nullptr}}, nullptr, KnownGraffiti},
       // Monsters and animals, each with its waypoints.
       {"Rival", Monster({})},
       {"RivalShooter", Monster({{"energyDamage", T::Float, "0.2"}})},

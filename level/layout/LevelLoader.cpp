@@ -36,6 +36,10 @@ void LevelLoader::RegisterObjectKind(const std::string& kind, ObjectBuilder buil
 }
 bool LevelLoader::HasCellKind(const std::string& kind) { return CellKinds().count(kind) > 0; }
 bool LevelLoader::HasObjectKind(const std::string& kind) { return ObjectKinds().count(kind) > 0; }
+const LevelLoader::ObjectBuilder* LevelLoader::ObjectKind(const std::string& kind) {
+  auto it = ObjectKinds().find(kind);
+  return it == ObjectKinds().end() ? nullptr : &it->second;
+}
 
 std::optional<engine::Prefab> LevelLoader::CellTemplate(const std::string& kind) {
   auto it = CellKinds().find(kind);

@@ -22,6 +22,8 @@ class LevelLoader {
   // A template of one cell kind: a new object tagged by the kind and filled by its builder, as
   // the rows' cells are. None when no code builds the kind.
   static std::optional<engine::Prefab> CellTemplate(const std::string& kind);
+  // The registered builder of an object kind, or null.
+  static const ObjectBuilder* ObjectKind(const std::string& kind);
 
   // Makes every level file under the resource root's Levels/ loadable as the template
   // "Levels/<Set>/<Name>" (the path the level scene asks for). Gives the number registered.
