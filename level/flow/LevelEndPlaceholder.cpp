@@ -1,31 +1,44 @@
 #include "level/flow/LevelEndPlaceholder.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Text.h"
+#include "foundation/Balance.h"
+#include "foundation/BonusRewardData.h"
 #include "foundation/EventManager.h"
+#include "foundation/FuelData.h"
 #include "foundation/GameEvents.h"
 #include "foundation/LevelManager.h"
+#include "foundation/PowerupsData.h"
 #include "foundation/RecordManager.h"
 #include "foundation/StartsData.h"
-#include "level/flow/CounterToGamePlay.h"
+#include "foundation/StatDevToDev.h"
+#include "foundation/TimeConverter.h"
+#include "level/flow/ContinuousGameController.h"
 #include "level/flow/Game.h"
 #include "level/flow/NeighbourState.h"
-#include "level/flow/PauseGame.h"
-#include "level/input/ControlManager.h"
+#include "level/flow/TimeController.h"
+#include "level/grid/GrassController.h"
 #include "level/mower/FuelController.h"
 #include "level/mower/Turfer.h"
 #include "services/achievements/AchievementsManager.h"
+#include "text/Phrase.h"
 
-using Controls::ControlManager;
+using AchievementsGame::AchievementsManager;
 
-// ---- level end ----
+namespace {
+constexpr int kOutOfEnergyPhrase = 177;
+// A moment before a key counts, so a key still held from play does not skip the line.
+constexpr double kKeyGuard = 1.0;
+}  // namespace
 
 void LevelEndPlaceholder::Awake() {
-  seconds_ = 0;
-  EventManager::AddEventListener(GameEvents::START_GAME, {this, &LevelEndPlaceholder::startTimer});
+  outOfFuelShown_ = false;
+  NeighbourState::outOfEnergyGUIIsEnabled = [] { return LevelEndPlaceholder::OutOfFuelShown(); };
   EventManager::AddEventListener(GameEvents::GAME_OVER, {this, &LevelEndPlaceholder::gameOver});
   EventManager::AddEventListener(GameEvents::LEVEL_CLEAR, {this, &LevelEndPlaceholder::levelClear});
   EventManager::AddEventListener(GameEvents::OUT_OF_FUEL, {this, &LevelEndPlaceholder::outOfFuel});
@@ -39,58 +52,68 @@ void LevelEndPlaceholder::Start() {
 }
 
 void LevelEndPlaceholder::OnDestroy() {
-  EventManager::RemoveEventListener(GameEvents::START_GAME, {this, &LevelEndPlaceholder::startTimer});
   EventManager::RemoveEventListener(GameEvents::GAME_OVER, {this, &LevelEndPlaceholder::gameOver});
   EventManager::RemoveEventListener(GameEvents::LEVEL_CLEAR, {this, &LevelEndPlaceholder::levelClear});
   EventManager::RemoveEventListener(GameEvents::OUT_OF_FUEL, {this, &LevelEndPlaceholder::outOfFuel});
-}
-
-void LevelEndPlaceholder::startTimer() {
-  work_ = true;
-  StopRoutine(counting_);
-  counting_ = StartRoutine(Count());
-}
-
-void LevelEndPlaceholder::stopTimer() {
-  work_ = false;
-  StopRoutine(counting_);
-  counting_ = {};
-}
-
-// Whole seconds of play in real time: a pause stops the count.
-engine::Routine LevelEndPlaceholder::Count() {
-  while (work_) {
-    co_await engine::WaitRealSeconds(1);
-    if (!work_) co_return;
-    if (!NeighbourState::FreezeMode() && engine::Time::timeScale() > 0) ++seconds_;
-  }
-}
-
-void LevelEndPlaceholder::gameOver() {
-  stopTimer();
-  if (badLayout_) return;
-  if (failed_) Show("Out of fuel. Any key: try again");
+  outOfFuelShown_ = false;
+  NeighbourState::outOfEnergyGUIIsEnabled = nullptr;
 }
 
 void LevelEndPlaceholder::outOfFuel() { failed_ = true; }
 
+void LevelEndPlaceholder::gameOver() {
+  if (!failed_ || cleared_ || badLayout_) return;
+  std::string line = Phrase::GetPhrase(kOutOfEnergyPhrase) + "\n";
+  if (ContinuousGameController::ContiniousUsed()) {
+    line += "Any key: try again";
+  } else {
+    const int percent = static_cast<int>(std::lround(ContinuousGameController::PERCENT() * 100));
+    line += "C: continue with +" + std::to_string(percent) + "% \u00b7 any other key: try again";
+  }
+  Show(line);
+  outOfFuelShown_ = true;
+}
+
+void LevelEndPlaceholder::continousGame() {
+  Hide();
+  failed_ = false;
+  EventManager::DispatchEvent(GameEvents::CONTINIOUS_GAME);
+  AchievementsManager::RegisterAction("VOLATILE");
+}
+
+// The clear's bookkeeping in the level-clear screen's order: stars, skills, the reward, then
+// the time against the best.
 void LevelEndPlaceholder::levelClear() {
   if (cleared_ || badLayout_) return;
   cleared_ = true;
-  const int level = LevelManager::CurrentLevel();
-  const std::string type = LevelManager::CurrentType();
+  const int n = LevelManager::CurrentLevel();
+  const std::string t = LevelManager::CurrentType();
   // An endless lawn keeps no stars or times: the next lawn loads at once.
-  if (type == LevelManager::DYNAMICAL) return;
+  if (t == LevelManager::DYNAMICAL) return;
   const uint8_t stars = Turfer::GetNumStars();
-  Data::StartsData::SaveNumStarsToLevel(type, level, stars);  // keeps the best
+  Data::StartsData::SaveNumStarsToLevel(t, n, stars);  // keeps the best
   Data::StartsData::CalcTotalStars();
-  if (RecordManager::SetRecord(level, seconds_, type))
-    AchievementsGame::AchievementsManager::RegisterAction("RECORD_HOLDER");
-  if (type == LevelManager::NORMAL_TYPE && level == 8 && !Turfers::Controllers::FuelController::NormalBatteryUnlocked())
+  Data::BonusRewardData::UpgradeAfterLevelComplete(n);
+  const bool energyUpgraded = Data::FuelData::UpgradeAfterLevelComplete(n);
+  Powerups::PowerupsData::UpgradeAfterLevelComplete(n);
+  if (energyUpgraded && Data::FuelData::MaximalLevelComplete()) {
+    AchievementsManager::RegisterAction("MAX_HP");
+    AchievementsManager::RegisterAction("NON_VOLATILE");
+  }
+  bool isFirst = false;
+  Balance::GetReward(t, n, stars, isFirst);
+  const int time = TimeController::Seconds();
+  const int timeRec = RecordManager::GetRecord(n, t);
+  const bool record = timeRec >= time;
+  if (t == LevelManager::NORMAL_TYPE && n == 8 && !Turfers::Controllers::FuelController::NormalBatteryUnlocked())
     Turfers::Controllers::FuelController::UnlockNormalBattery();
+  const auto* grass = GameControllers::GrassController::instance();
+  StatDevToDev::LevelComplete(isFirst, n, t, stars, time, grass ? grass->percent() : 0);
+
   // Lawns not laid out yet are not offered: the line sends the player home instead.
-  nextExists_ = engine::Resources::HasPrefab(Game::LayoutPath(type, level + 1));
-  Show("Level " + std::to_string(level) + " cleared: " + std::to_string(stars) + (stars == 1 ? " star" : " stars") +
+  nextExists_ = engine::Resources::HasPrefab(Game::LayoutPath(t, n + 1));
+  Show("Level " + std::to_string(n) + " cleared in " + Utils::TimeConverter::SecondToMinSecPoints(time) +
+       (record ? " (best time)" : "") + ": " + std::to_string(stars) + (stars == 1 ? " star" : " stars") +
        (nextExists_ ? ". Any key: next level" : ". Any key: home"));
 }
 
@@ -103,10 +126,27 @@ void LevelEndPlaceholder::Show(const std::string& line) {
   shownAt_ = engine::Time::realtimeSinceStartup();
 }
 
-void LevelEndPlaceholder::Update() {
-  // A moment first, so a key still held from play does not skip the line.
-  if (!waitingKey_ || engine::Time::realtimeSinceStartup() - shownAt_ < 1.0 || !engine::Input::anyKeyDown()) return;
+void LevelEndPlaceholder::Hide() {
+  if (text) text->gameObject()->SetActive(false);
   waitingKey_ = false;
+  outOfFuelShown_ = false;
+}
+
+bool LevelEndPlaceholder::ContinueAsked() const {
+  if (engine::Input::GetKeyDown(SDLK_c)) return true;
+  for (int pad = 0; pad < engine::Input::GamepadCount(); ++pad)
+    if (engine::Input::GetPadButtonDown(pad, SDL_CONTROLLER_BUTTON_Y)) return true;
+  return false;
+}
+
+void LevelEndPlaceholder::Update() {
+  if (!waitingKey_ || engine::Time::realtimeSinceStartup() - shownAt_ < kKeyGuard || !engine::Input::anyKeyDown())
+    return;
+  if (outOfFuelShown_ && !ContinuousGameController::ContiniousUsed() && ContinueAsked()) {
+    continousGame();
+    return;
+  }
+  Hide();
   Game* game = Game::Instance();
   if (!game) return;
   if (badLayout_)

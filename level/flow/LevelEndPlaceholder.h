@@ -6,16 +6,20 @@ namespace engine {
 class Text;
 }  // namespace engine
 
-// Stands in for the level timer and the level-end screens until they exist: counts the seconds
-// of play, stores the stars and the record on a clear, shows a line of text, and on any key
-// goes to the next level (after a clear) or plays the level again. A level whose file could not
-// be read says why and goes home.
+// Stands in for the level-end screens until they exist: on a clear it does the clear's
+// bookkeeping (stars, skills, the reward) and shows a line, any key going on; out of fuel it
+// offers the continue once (C or the pad's Y) and any other key plays the level again. A level
+// whose file could not be read says why and goes home.
 class LevelEndPlaceholder : public engine::Component {
  public:
   engine::Text* text = nullptr;
-  int Seconds() const { return seconds_; }
   bool cleared() const { return cleared_; }
   bool failed() const { return failed_; }
+  // The out-of-fuel line is up.
+  static bool OutOfFuelShown() { return outOfFuelShown_; }
+
+  // The continue of the out-of-fuel screen: "continiosGame", the line hidden, "VOLATILE".
+  void continousGame();
 
   void Awake() override;
   void Start() override;
@@ -23,21 +27,18 @@ class LevelEndPlaceholder : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void startTimer();
-  void stopTimer();
   void levelClear();
   void outOfFuel();
   void gameOver();
-  engine::Routine Count();
   void Show(const std::string& line);
+  void Hide();
+  bool ContinueAsked() const;
 
-  int seconds_ = 0;
-  bool work_ = false;
+  static inline bool outOfFuelShown_ = false;
   bool cleared_ = false;
   bool failed_ = false;
   bool waitingKey_ = false;
   bool nextExists_ = false;
   bool badLayout_ = false;
   double shownAt_ = 0;
-  engine::RoutineHandle counting_;
 };

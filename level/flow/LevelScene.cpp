@@ -15,11 +15,13 @@
 #include "foundation/LevelManager.h"
 #include "foundation/SceneSetup.h"
 #include "level/flow/CameraController.h"
+#include "level/flow/ContinuousGameController.h"
 #include "level/flow/CounterToGamePlay.h"
 #include "level/flow/Game.h"
 #include "level/flow/LevelEndPlaceholder.h"
 #include "level/flow/PauseGame.h"
 #include "level/flow/PausePlaceholder.h"
+#include "level/flow/TimeController.h"
 #include "level/grid/GrassController.h"
 #include "level/grid/Kinds.h"
 #include "level/grid/LevelDataController.h"
@@ -158,11 +160,18 @@ void BuildLevelScene(engine::Scene&) {
   auto* pause = flow->AddComponent<PausePlaceholder>();
   pause->text = hud.pauseText;
   pause->counter = hud.counter;
+  // The timer wakes with its labels set; on the endless set it removes its panel.
+  auto* timer = new TimeController();
+  timer->timeInfoGUI = {hud.timer};
+  timer->labelsTimer = {hud.timerLabel};
+  timer->labelsRecordTime = {hud.recordLabel};
+  hud.timer->AddComponent(std::unique_ptr<engine::Component>(timer));
   flow->AddComponent<LevelEndPlaceholder>()->text = hud.endText;
   auto* moves = flow->AddComponent<MoveController>();
   // The layout is created while Game wakes, so its listeners come first.
   auto* game = flow->AddComponent<Game>();
   game->StartGameGUI = hud.startLabel;
+  flow->AddComponent<ContinuousGameController>()->gameController = game;
   moves->game = game;
   TouchControlsHud::Build(hud.canvas, moves);
   engine::GameObject::Create("CharacterSelector")->AddComponent<CharacterSelector>();

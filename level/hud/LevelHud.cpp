@@ -11,6 +11,8 @@
 #include "level/hud/BatteryGUI.h"
 #include "level/hud/FuelGUI.h"
 #include "level/hud/FuelGUIController.h"
+#include "ui/framework/Label.h"
+#include "ui/framework/MenuLook.h"
 
 namespace {
 
@@ -43,6 +45,28 @@ BatteryGUI* Battery(engine::GameObject* gauge, const std::string& name, int bars
     battery->bars[i] = Bar(g, "Bar" + std::to_string(i), vec2(11 + 36.0f * static_cast<float>(i), 0));
   if (additional) battery->barAdditional = Bar(g, "BarPowerup", vec2(11 + 36.0f * static_cast<float>(bars), 0));
   return battery;
+}
+
+Label* ClockLabel(engine::GameObject* parent, const std::string& name, vec2 size, vec2 pos, int fontSize,
+                  vec4 colour) {
+  engine::Text* t = MenuLook::Caption(parent, name, size, pos, fontSize);
+  t->color = colour;
+  t->raycastTarget = false;
+  auto* label = t->gameObject()->AddComponent<Label>();
+  label->textUI = t;
+  label->set("00:00");
+  return label;
+}
+
+void Timer(LevelHud& hud) {
+  hud.timer = MenuLook::Panel(hud.canvas, "TimeInfo", vec2(200, 100), vec2(-120, -66), 0x10203aa8, 0xffffff40,
+                              vec2(1, 1));
+  hud.timerLabel = ClockLabel(hud.timer, "Time", vec2(180, 50), vec2(0, 18), 40, MenuLook::kPaleText);
+  // The best time, marked with a star.
+  engine::Text* star = MenuLook::Caption(hud.timer, "BestMark", vec2(30, 30), vec2(-52, -24), 22);
+  star->setText("\u2605");
+  star->color = MenuLook::kGold;
+  hud.recordLabel = ClockLabel(hud.timer, "Best", vec2(110, 34), vec2(14, -24), 26, MenuLook::kGold);
 }
 
 }  // namespace
@@ -95,5 +119,6 @@ LevelHud LevelHud::Build() {
 
   hud.endText = engine::ui::Label("LevelEnd", hud.canvas, vec2(1000, 120), vec2(0, 0), 36);
   hud.endText->gameObject()->SetActive(false);
+  Timer(hud);
   return hud;
 }

@@ -7,6 +7,7 @@ class Text;
 }  // namespace engine
 class CounterToGamePlay;
 class FuelGUI;
+class Label;
 
 // The level's on-screen display, built in code: the battery gauge, the start help, and the
 // plain text lines that stand for the pause and level-end screens.
@@ -18,6 +19,10 @@ struct LevelHud {
   CounterToGamePlay* counter = nullptr;
   engine::Text* counterText = nullptr;
   engine::Text* endText = nullptr;
+  // The level timer's panel, top right: the running time over the best time.
+  engine::GameObject* timer = nullptr;
+  Label* timerLabel = nullptr;
+  Label* recordLabel = nullptr;
 
   static LevelHud Build();
 };

@@ -27,8 +27,11 @@ void FuelController::Awake() {
   EventManager::AddEventListener(MoveControllerEvents::START_MOVE, {this, &FuelController::startConsumption});
   EventManager::AddEventListener(MoveControllerEvents::STOP, {this, &FuelController::stop});
   EventManager::AddEventListener(GameEvents::GAME_OVER, {this, &FuelController::stop});
-  numFuel_ = Data::FuelData::FullFuel();
+  fuelUnits_ = Units(Data::FuelData::FullFuel());
+  numFuel_ = static_cast<float>(static_cast<double>(fuelUnits_) / kUnitsPerTank);
 }
+
+int64_t FuelController::Units(float v) { return std::llround(static_cast<double>(v) * kUnitsPerTank); }
 
 void FuelController::OnDestroy() {
   EventManager::RemoveEventListener(FILL_FULL_TANK, {this, &FuelController::fullTank});
@@ -50,7 +53,11 @@ void FuelController::Start() {
   if (NeighbourState::BatteryPowerupAvailable()) Turfer::ApplyPowerupFuel();
 }
 
-void FuelController::setNumFuel(float v) {
+void FuelController::setNumFuel(float v) { SetUnits(Units(v)); }
+
+void FuelController::SetUnits(int64_t units) {
+  fuelUnits_ = units;
+  const float v = static_cast<float>(static_cast<double>(units) / kUnitsPerTank);
   numFuel_ = v;
   FuelGUIController::FuelIndicate(v);
   if (v <= LOW_LEVEL_FUEL && oldFuel_ > LOW_LEVEL_FUEL) {
@@ -62,9 +69,12 @@ void FuelController::setNumFuel(float v) {
   oldFuel_ = v;
 }
 
-void FuelController::setNumFuelPowerUp(float v) {
-  numFuelPowerUp_ = v;
-  FuelGUIController::FuelPowerupIndicate(v);
+void FuelController::setNumFuelPowerUp(float v) { SetReserveUnits(Units(v)); }
+
+void FuelController::SetReserveUnits(int64_t units) {
+  reserveUnits_ = units;
+  numFuelPowerUp_ = static_cast<float>(static_cast<double>(units) / kUnitsPerTank);
+  FuelGUIController::FuelPowerupIndicate(numFuelPowerUp_);
 }
 
 void FuelController::ApplyPowerupFuel() {
@@ -119,18 +129,16 @@ engine::Routine FuelController::Consumption() {
     }
     co_await engine::WaitRealSeconds(std::max(0.0, due - engine::Time::realtimeSinceStartup()));
     due += interval;
-    if (numFuelPowerUp_ > 0 && numFuel_ <= MIDDLE_LEVEL_FUEL) {
-      numFuelPowerUp_ -= kTick;
-      FuelGUIController::FuelPowerupIndicate(numFuelPowerUp_);
-    } else {
-      setNumFuel(numFuel_ - kTick);
-    }
+    if (reserveUnits_ > 0 && numFuel_ <= MIDDLE_LEVEL_FUEL)
+      SetReserveUnits(reserveUnits_ - kTickUnits);
+    else
+      SetUnits(fuelUnits_ - kTickUnits);
     if (firstTick) {  // the first interval is free
       firstTick = false;
-      setNumFuel(numFuel_ + kTick);
+      SetUnits(fuelUnits_ + kTickUnits);
     }
-    // A rest under 0.01 still counts as fuel.
-    if (std::ceil(numFuel_ * 100.0f) < 1 && Game::PlayState()) {
+    // Empty at 0 or below: a rest under 0.01 still counts as fuel.
+    if (fuelUnits_ <= 0 && Game::PlayState()) {
       expendingFuel_ = false;
       consumption_ = {};
       EventManager::DispatchEvent(GameEvents::OUT_OF_FUEL);
@@ -142,12 +150,11 @@ engine::Routine FuelController::Consumption() {
 }
 
 void FuelController::Mulct(float numMulct) {
-  if (numFuelPowerUp_ > 0 && numFuel_ <= MIDDLE_LEVEL_FUEL) {
+  if (reserveUnits_ > 0 && numFuel_ <= MIDDLE_LEVEL_FUEL) {
     // The reserve pays the whole cost, even past its own end.
-    numFuelPowerUp_ -= numMulct;
-    FuelGUIController::FuelPowerupIndicate(numFuelPowerUp_);
+    SetReserveUnits(reserveUnits_ - Units(numMulct));
   } else {
-    setNumFuel(numFuel_ - numMulct);
+    SetUnits(fuelUnits_ - Units(numMulct));
   }
   FuelGUIController::FuelIndicate(numFuel_);
   EventManager::DispatchEvent(FuelGUI::MULCT_COLOR);
@@ -177,8 +184,8 @@ void FuelController::fullTank() {
 }
 
 void FuelController::addFuel(float num) {
-  if (numFuel_ < 0) setNumFuel(0);
-  setNumFuel(numFuel_ + num);
+  if (fuelUnits_ < 0) SetUnits(0);
+  SetUnits(fuelUnits_ + Units(num));
 }
 
 }  // namespace Turfers::Controllers

@@ -19,6 +19,10 @@ class FuelController : public engine::Component {
   static inline float MIDDLE_LEVEL_FUEL = 0.35f;
   static constexpr float NULL_FUEL = 0.0f;
   static constexpr float kTick = 0.005f;
+  // The tank and the reserve count millionths of a full tank, so that two hundred ticks empty a
+  // full tank exactly: float subtractions would leave a rest that lasts a tick more.
+  static constexpr int64_t kUnitsPerTank = 1000000;
+  static constexpr int64_t kTickUnits = 5000;
 
   float numFuel() const { return numFuel_; }
   void setNumFuel(float v);
@@ -53,7 +57,13 @@ class FuelController : public engine::Component {
  private:
   engine::Routine Consumption();
   engine::Routine ColorAfterMulct();
+  static int64_t Units(float v);
+  // Writes the tank through the setter, in units.
+  void SetUnits(int64_t units);
+  void SetReserveUnits(int64_t units);
 
+  int64_t fuelUnits_ = kUnitsPerTank;
+  int64_t reserveUnits_ = 0;
   float numFuel_ = 1.0f;
   float oldFuel_ = -1.0f;
   float numFuelPowerUp_ = 0.0f;

@@ -19,8 +19,10 @@
 #include "level/grid/IGameElement.h"
 #include "level/grid/Spray.h"
 #include "level/grid/StartPoint.h"
+#include "level/input/VirtualJoystikBrisk.h"
 #include "level/mower/AudioController.h"
 #include "level/mower/FuelController.h"
+#include "level/mower/MoveController.h"
 #include "level/mower/MoveControllerEvents.h"
 #include "level/mower/MoveControllerTurf.h"
 #include "level/mower/SpEffectGrassCut.h"
@@ -176,7 +178,10 @@ void Turfer::Awake() {
   fuelController_ = gameObject()->AddComponent<FuelController>();
   fuelController_->Init(this);
   rBody_ = GetComponent<engine::Rigidbody>();
-  if (rBody_) defaultGravity_ = rBody_->useGravity;
+  if (rBody_) {
+    defaultGravity_ = rBody_->useGravity;
+    rigidbodyConstraints_ = rBody_->constraints;
+  }
   root_ = this;
 }
 
@@ -294,6 +299,61 @@ void Turfer::OnCollisionExit(const engine::Collision& c) {
     return;
   StopRoutine(correctPos_);
   correctPos_ = StartRoutine(CorrectPositionLater());
+}
+
+// ---- revival ----
+
+void Turfer::LivenUp(bool correctPos) {
+  Turfer* t = root();
+  if (!t) return;
+  t->CancelRevivals();
+  t->falling_ = false;
+  engine::Transform* body = t->bodyForRotate;
+  if (correctPos) {
+    t->transform().setPosition(StartPoint::GetPosition());
+    t->transform().setRotation(glm::quat(1, 0, 0, 0));
+    if (body) body->setRotation(glm::quat(1, 0, 0, 0));
+  }
+  if (body) body->gameObject()->SetActive(true);
+  if (t->rBody_) {
+    t->rBody_->constraints = t->rigidbodyConstraints_;
+    t->rBody_->useGravity = t->defaultGravity_;
+  }
+  if (MoveControllerTurf* m = t->moveController_) {
+    m->windForce = glm::vec3(0);
+    m->updateVelocity();
+    m->resetRBody();
+    m->ResetVector();
+    m->resetMidleMode();
+  }
+  if (t->boxCollider_) {
+    t->boxCollider_->setEnabled(true);
+    t->boxCollider_->isTrigger = false;
+  }
+  if (t->spEffectSand_) t->spEffectSand_->disable();
+  MoveControllerTurf::Block = false;
+  MoveController::Block = false;
+  t->StartInvulnerability();
+  VirtualJoystikBrisk::ResetVector();
+}
+
+void Turfer::CancelRevivals() {
+  StopRoutine(failed_);
+  failed_ = {};
+  StopRoutine(mudRevival_);
+  mudRevival_ = {};
+}
+
+void Turfer::StartInvulnerability() {
+  StopRoutine(grace_);
+  grace_ = StartRoutine(Grace());
+}
+
+engine::Routine Turfer::Grace() {
+  invulnerability = true;
+  co_await engine::WaitForSeconds(1);
+  invulnerability = false;
+  grace_ = {};
 }
 
 engine::Routine Turfer::CorrectPositionLater() {

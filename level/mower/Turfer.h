@@ -11,6 +11,7 @@
 #include "level/grid/IGoingObjects.h"
 
 namespace engine {
+enum class RigidbodyConstraints : uint32_t;
 class BoxCollider;
 class Collider;
 class Rigidbody;
@@ -46,6 +47,9 @@ class Turfer : public engine::Component, public IGoingObjects {
   static void ApplyPowerupFuel();
   static bool IamInMUD();
   static void AddLamp();
+  // Brings the mower back: at the start point with its heading reset (correctPos), or where it
+  // stands; unlocked, solid, and with a second of grace. Cancels a pending fall or mud revival.
+  static void LivenUp(bool correctPos);
   static bool IsMillitary();
   static bool IsSport();
   static bool IsRacing();
@@ -59,6 +63,9 @@ class Turfer : public engine::Component, public IGoingObjects {
   bool IamInMud() const { return false; }
   bool IamInSand() const;
   bool invulnerability = false;  // the respawn grace
+  void StartInvulnerability();
+  // Between the drop into a pit (or water) and the revival.
+  bool Falling() const { return falling_; }
 
   engine::Transform* GetTransform() override;
   bool IsFreeFunner() override { return true; }
@@ -86,6 +93,8 @@ class Turfer : public engine::Component, public IGoingObjects {
   void PayObstacle(ObstacleSound sound, bool slowDown = false);
   bool AbilityInvulnerable() const;
   engine::Routine CorrectPositionLater();
+  engine::Routine Grace();
+  void CancelRevivals();
 
   static inline engine::Weak<Turfer> root_;
 
@@ -98,5 +107,11 @@ class Turfer : public engine::Component, public IGoingObjects {
   engine::Rigidbody* rBody_ = nullptr;
   engine::BoxCollider* boxCollider_ = nullptr;
   bool defaultGravity_ = false;
+  engine::RigidbodyConstraints rigidbodyConstraints_{};
+  bool falling_ = false;
   engine::RoutineHandle correctPos_;
+  engine::RoutineHandle grace_;
+  // The pending end of a fall, of a mud hold, or of a mud release.
+  engine::RoutineHandle failed_;
+  engine::RoutineHandle mudRevival_;
 };

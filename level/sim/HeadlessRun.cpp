@@ -299,6 +299,8 @@ class Session {
   void ObserveEvents() {
     EventManager::SetDispatchObserver([this](const std::string& name) {
       if (o_.events) std::fprintf(o_.out, "%.3f %s\n", live_ ? Now() : 0.0, name.c_str());
+      if (name == GameEvents::START_GAME) ended_ = false;  // a continue: the level is live again
+      if ((name == GameEvents::LEVEL_CLEAR && !endless_) || name == GameEvents::OUT_OF_FUEL) ended_ = true;
       if (name == GameEvents::LEVEL_CLEAR && !endless_) {
         result_ = name;
         stars_ = Turfer::GetNumStars();
@@ -348,7 +350,7 @@ class Session {
   }
 
   // Out of fuel with timeline lines still to come is not the end: they may take a continue.
-  bool Ended() const { return !result_.empty() && !(result_ == GameEvents::OUT_OF_FUEL && next_ < o_.input.size()); }
+  bool Ended() const { return ended_ && !(result_ == GameEvents::OUT_OF_FUEL && next_ < o_.input.size()); }
 
   // The timeline's lines that are due; key and button ups follow one frame after their downs.
   void InjectInput(double t) {
@@ -429,7 +431,8 @@ class Session {
 
   double origin_ = 0;
   bool live_ = false;
-  std::string result_;
+  std::string result_;  // the latest end
+  bool ended_ = false;  // and nothing started since
   int stars_ = 0;
   double resultAt_ = 0;
   size_t next_ = 0;

@@ -82,6 +82,17 @@ class LevelPlayFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) world_.Frame(0.02);
   }
   void Command(Cmd c) { Controls::ControlManager::DispatchCommand(c); }
+  // A key pressed for one frame and let go the next.
+  void Press(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    engine::Input::Inject(e);
+    Frame();
+    e.type = SDL_KEYUP;
+    engine::Input::Inject(e);
+    Frame();
+  }
   // Runs until the predicate holds or `limit` real seconds have passed; true when it held.
   template <class P>
   bool RunUntil(P p, double limit) {

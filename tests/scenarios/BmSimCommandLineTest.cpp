@@ -6,7 +6,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "engine/storage/Storage.h"
+#include "foundation/Balance.h"
+#include "foundation/BonusRewardData.h"
 
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
@@ -34,8 +40,16 @@ TEST(BmSim, AutopilotRunEndsWithTheResultLine) {
       << last;
   EXPECT_NE(last.find("\"seconds\":"), std::string::npos);
   EXPECT_NE(last.find("\"fuel\":"), std::string::npos);
-  EXPECT_NE(last.find("\"coins\":0,\"cell\":["), std::string::npos);
+  EXPECT_NE(last.find("\"cell\":["), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "progress.db"));
+  // The clear is booked: the first-clear bonus and the stars' coins are paid.
+  engine::Storage store;
+  ASSERT_TRUE(store.OpenDataDir(dir));
+  EXPECT_EQ(store.GetInt("FirstReward_Normal1", 0), 1);
+  const int stars = std::stoi(last.substr(last.find("\"stars\":") + 8));
+  const int reward = Balance::NUM_BONUS_FOR_FIRST_COMPLETE() + stars * Data::BonusRewardData::GetRewardStar("Normal", 1);
+  EXPECT_GE(store.GetInt(Balance::NUM_COINS, 0), reward);
+  EXPECT_NE(last.find("\"coins\":" + std::to_string(store.GetInt(Balance::NUM_COINS, 0)) + ","), std::string::npos);
 }
 
 // The endless run repeats by its seed; the record in the data folder is the best run's grass.
@@ -166,6 +180,42 @@ TEST(BmSim, LayoutPlaysAFileInPlaceOfTheLevelsOwn) {
   ASSERT_EQ(moved.code, 0) << moved.out;
   EXPECT_NE(moved.out.find(",4]}"), std::string::npos) << moved.out;
   EXPECT_EQ(moved.out.find("\"cell\":[-5,4]}"), std::string::npos) << moved.out;
+}
+
+// The trace's lines "SECONDS EVENT" among the names asked for.
+std::vector<std::pair<double, std::string>> Trace(const std::string& out, std::initializer_list<const char*> names) {
+  std::vector<std::pair<double, std::string>> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    const auto space = line.find(' ');
+    if (space == std::string::npos || line[0] == '{') continue;
+    const std::string name = line.substr(space + 1);
+    for (const char* n : names)
+      if (name == n) lines.push_back({std::stod(line.substr(0, space)), name});
+  }
+  return lines;
+}
+
+TEST(BmSim, AScriptedContinueRunsOnToTheNextEnd) {
+  const std::string dir = Dir("continue");
+  std::ofstream(dir + "/continue.txt") << "0.5 right\n33 key c\n34 close\n";
+  const Ran r = Sim("--data-dir " + dir + " --level Normal:1 --events --input " + dir + "/continue.txt");
+  ASSERT_EQ(r.code, 0) << r.out;
+  const auto t = Trace(r.out, {"start_move", "outOfFuel", "gameOver", "continiosGame", "startGame",
+                               "PAUSE_CANCEL_DISPATCH", "clear_dynamic_level_progress"});
+  std::vector<std::string> names;
+  for (const auto& [at, name] : t) names.push_back(name);
+  const std::vector<std::string> expected = {
+      "startGame", "start_move", "outOfFuel", "gameOver", "continiosGame", "startGame", "start_move",
+      "PAUSE_CANCEL_DISPATCH", "outOfFuel", "clear_dynamic_level_progress", "gameOver"};
+  ASSERT_EQ(names, expected) << r.out;
+  // A full 30 s tank: 200 ticks after a free first one. The continue's 0.15 lasts 30 ticks
+  // after the countdown, the tank untouched while paused.
+  EXPECT_GE(t[2].first - t[1].first, 30.0);
+  EXPECT_LE(t[2].first - t[1].first, 30.2);
+  EXPECT_NEAR(t[8].first - t[7].first, 4.65, 0.25);
+  EXPECT_NE(r.out.find("\"result\":\"outOfFuel\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"fuel\":0.000"), std::string::npos);
 }
 
 TEST(BmSim, ABadLayoutExitsTwoWithItsProblems) {

@@ -129,16 +129,7 @@ TEST_F(LevelFlow, ClearingLevelOneOpensLevelsOneAndTwoOnce) {
 }
 
 TEST_F(LevelFlow, AfterTheEndAnyKeyGoesOnOrPlaysAgain) {
-  auto press = [this] {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_SPACE;
-    engine::Input::Inject(e);
-    Frame();
-    e.type = SDL_KEYUP;
-    engine::Input::Inject(e);
-    Frame();
-  };
+  auto press = [this] { Press(SDLK_SPACE); };
   auto waitForNewGame = [this](Game* old) {
     return RunUntil([old] { return Game::Instance() && Game::Instance() != old; }, 10);
   };

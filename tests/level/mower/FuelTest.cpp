@@ -39,11 +39,11 @@ TEST_F(Tank, AFullTankLastsItsLevelsTimeInRealSeconds) {
     Command(Cmd::right);
     const double start = engine::Time::realtimeSinceStartup();
     ASSERT_TRUE(RunUntil([&] { return Count("gameOver") > 0; }, c.seconds + 5));
-    // 200 ticks of 0.005 after a free first interval; one tick of rounding allowed.
+    // 200 ticks of 0.005 after a free first interval, and not a tick more: within a frame.
     const double interval = c.seconds / 200;
     const double lasted = TimeOf("outOfFuel") - start;
     EXPECT_GE(lasted, c.seconds + interval - 1.0 / 60);
-    EXPECT_LE(lasted, c.seconds + 2 * interval + 2.0 / 60);
+    EXPECT_LE(lasted, c.seconds + interval + 1.0 / 60 + 1e-6);
     EXPECT_EQ(Only({"outOfFuel", "clear_dynamic_level_progress", "gameOver"}), (V{"outOfFuel", "gameOver"}));
     EXPECT_FALSE(Game::PlayState());
   }
