@@ -63,9 +63,7 @@ void Timer(LevelHud& hud) {
                               vec2(1, 1));
   hud.timerLabel = ClockLabel(hud.timer, "Time", vec2(180, 50), vec2(0, 18), 40, MenuLook::kPaleText);
   // The best time, marked with a star.
-  engine::Text* star = MenuLook::Caption(hud.timer, "BestMark", vec2(30, 30), vec2(-52, -24), 22);
-  star->setText("\u2605");
-  star->color = MenuLook::kGold;
+  MenuLook::Picture(hud.timer, "BestMark", MenuIcons::Icon::StarGold, vec2(28, 28), vec2(-54, -24));
   hud.recordLabel = ClockLabel(hud.timer, "Best", vec2(110, 34), vec2(14, -24), 26, MenuLook::kGold);
 }
 
