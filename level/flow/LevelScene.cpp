@@ -26,6 +26,7 @@
 #include "level/grid/Kinds.h"
 #include "level/grid/LevelDataController.h"
 #include "level/grid/LevelSetting.h"
+#include "level/hud/LevelHints.h"
 #include "level/hud/LevelHud.h"
 #include "level/input/ControlManager.h"
 #include "level/input/TouchControlsHud.h"
@@ -150,6 +151,7 @@ void BuildLevelScene(engine::Scene&) {
   engine::GameObject::Create("MinusEnergyEffectController")->AddComponent<MinusEnergyEffectController>();
 
   LevelHud hud = LevelHud::Build();
+  BuildLevelHints(hud.canvas);
   BuildPickups(hud.canvas);
   engine::Text* counterText = hud.counterText;
   hud.counter->onLabel =

@@ -111,7 +111,7 @@ void Colours(const LevelObjectRef& r) {
   for (const char* f : {"skyColor", "equatorColor", "groundColor"}) {
     const std::vector<float> c = r.object.Floats(f);
     if (c.size() != 4 || std::any_of(c.begin(), c.end(), [](float v) { return v < 0 || v > 1; }))
-      r.problem(f, "\"" + std::string(f) + "\" must be four numbers from 0 to 1 (red, green, blue, alpha)");
+      r.problem(f, std::string("\"").append(f).append("\" must be four numbers from 0 to 1 (red, green, blue, alpha)"));
   }
 }
 
