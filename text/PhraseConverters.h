@@ -44,6 +44,16 @@ class XMLPhraseGeneratorFromXML {
 };
 
 namespace PhraseFiles {
+// One string element of a strings XML file.
+struct XmlString {
+  int id;
+  std::string text;
+  int line;
+};
+// The strings of a strings XML file's text (its root <resources>, each <string name="phN">): every
+// problem goes to the result's errors (with the file name and line), and false when any was found.
+bool ReadXmlStrings(const std::string& content, const std::string& fileName, std::vector<XmlString>& out,
+                    ConvertResult& r);
 // "{ 12, \"TEXT\" },\n"; nullopt-like: empty string and error when the text would break the line.
 bool EntryLine(int id, const std::string& text, std::string& out, std::string& error);
 std::string XmlEscape(const std::string& text);

@@ -115,6 +115,18 @@ TEST_F(PhraseConverters, BadInputIsRefusedAndTheOutputLeftAsItWas) {
       {"quote breaks an entry line", "<resources><string name=\"ph7\">SAY &quot;HI&quot;</string></resources>",
        "phrase 7"},
       {"not xml", "<resources><string name=\"ph1\">A</resources>", "in.xml:1"},
+      {"a NUL would cut the text", "<resources>\n<string name=\"ph3\">A&#0;B</string></resources>",
+       "in.xml:2: phrase 3: &#0; is no character"},
+      {"a control character", "<resources><string name=\"ph3\">A&#x7;B</string></resources>",
+       "phrase 3: text holds the control character 0x07"},
+      {"an id twice", "<resources>\n<string name=\"ph1\">A</string>\n<string name=\"ph1\">B</string></resources>",
+       "in.xml:3: phrase 1 is given twice (first on line 2)"},
+      {"another root", "<strings><string name=\"ph1\">A</string></strings>", "must be <resources>"},
+      {"markup in a text", "<resources><string name=\"ph1\">A <b>B</b></string></resources>", "holds an element <b>"},
+      {"not UTF-8", "<resources>\n<string name=\"ph1\">\xc3\x28</string></resources>", "in.xml:2: not UTF-8"},
+      {"an undeclared entity", "<resources><string name=\"ph1\">A&nbsp;B</string></resources>",
+       "&nbsp; is not declared"},
+      {"UTF-16", std::string("\xff\xfe<\0r\0", 6), "UTF-16"},
   };
   for (const Row& row : rows) {
     const std::string out = Write("out.txt", "KEEP");
@@ -126,6 +138,23 @@ TEST_F(PhraseConverters, BadInputIsRefusedAndTheOutputLeftAsItWas) {
   }
   EXPECT_FALSE(Utils::DictonaryFromTxt::Generate((dir / "missing.txt").string(), (dir / "o.txt").string(), 0).ok);
   EXPECT_FALSE(XMLGeneratorFromPhrase::GenerateTxt((dir / "no" / "such").string()).ok);
+  const ConvertResult nul =
+      Utils::DictonaryFromTxt::Generate(Write("nul.txt", std::string("A\nB\0C\n", 6)), (dir / "o.txt").string(), 0);
+  ASSERT_FALSE(nul.ok);
+  EXPECT_NE(nul.errors[0].find("nul.txt:2: phrase "), std::string::npos) << nul.errors[0];
+  EXPECT_NE(nul.errors[0].find("control character 0x00"), std::string::npos) << nul.errors[0];
+  EXPECT_FALSE(fs::exists(dir / "o.txt"));
+}
+
+TEST_F(PhraseConverters, OnlyTheStringsOfTheRootAreRead) {
+  const ConvertResult r = XMLPhraseGeneratorFromXML::Generate(
+      Write("in.xml", "<resources><string name=\"ph1\">A</string><group><string name=\"ph2\">B</string></group>"
+                      "</resources>"),
+      (dir / "out.txt").string());
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(Entries(Read("out.txt")), (std::vector<std::pair<int, std::string>>{{1, "A"}}));
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_NE(r.warnings[0].find("<group> is not read"), std::string::npos) << r.warnings[0];
 }
 
 TEST_F(PhraseConverters, XmlExportEscapesMarkup) {
