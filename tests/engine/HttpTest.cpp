@@ -158,10 +158,11 @@ TEST_F(HttpTest, DefaultClientIsCurlAndResetDropsUndeliveredResults) {
 namespace {
 
 // A bounded HTTP peer on 127.0.0.1 that gives every connection the same canned answer (or,
-// when silent, reads the request and never answers).
+// when silent, reads the request and never answers; when trickling, sends a byte at a time).
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::string answer, bool silent = false) : answer_(std::move(answer)), silent_(silent) {
+  explicit LoopbackServer(std::string answer, bool silent = false, int trickleMs = 0)
+      : answer_(std::move(answer)), silent_(silent), trickleMs_(trickleMs) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -201,13 +202,18 @@ class LoopbackServer {
         request.append(buf, static_cast<size_t>(n));
       }
       while (silent_ && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      send(c, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+      if (trickleMs_ == 0) send(c, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+      for (size_t i = 0; trickleMs_ && i < answer_.size() && !stop_; ++i) {
+        if (send(c, answer_.data() + i, 1, MSG_NOSIGNAL) != 1) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(trickleMs_));
+      }
       close(c);
     }
   }
 
   std::string answer_;
   bool silent_ = false;
+  int trickleMs_ = 0;
   int fd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
@@ -242,9 +248,16 @@ TEST_F(HttpTest, CurlClientOnLoopback) {
     long status;
     std::string body;
     std::string error;
+    int trickleMs = 0;         // the peer sends a byte at a time
+    bool silent = false;       // the peer never answers ...
+    bool closeClient = false;  // ... and the client is closed while it waits
   };
   const std::vector<Case> cases = {
       {"good answer", Answer("200 OK", "hello"), 1000, true, 200, "hello", ""},
+      {"body with NUL bytes", Answer("200 OK", std::string("a\0b\0", 4)), 1000, true, 200, std::string("a\0b\0", 4),
+       ""},
+      {"peer that trickles bytes", Answer("200 OK", "slow"), 1000, false, 0, "", "timed out", 40},
+      {"client closed while a fetch runs", Answer("200 OK", "never"), 1000, false, 0, "", "", 0, true, true},
       {"not found", Answer("404 Not Found", "nope"), 1000, false, 404, "", "HTTP status 404"},
       {"declared body over the cap", Answer("200 OK", std::string(4000, 'y')), 100, false, 200, "", "larger than 100"},
       {"undeclared body over the cap", Answer("200 OK", std::string(4000, 'y'), false), 100, false, 200, "",
@@ -252,13 +265,17 @@ TEST_F(HttpTest, CurlClientOnLoopback) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LoopbackServer server(c.answer);
+    LoopbackServer server(c.answer, c.silent, c.trickleMs);
     Http::SetClient(std::make_shared<CurlHttpClient>());
     HttpOptions options;
     options.maxBodyBytes = c.cap;
-    options.timeoutSeconds = 5;
+    options.timeoutSeconds = c.trickleMs ? 0.5 : 5;
     Outcome out;
     Http::Get(server.Url("/time"), options, out.Callback());
+    if (c.closeClient) {
+      while (server.Connections() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Http::SetClient(nullptr);  // its running fetch is stopped, and still answered once
+    }
     ASSERT_TRUE(PollUntilAnswered(out));
     EXPECT_EQ(out.thread, std::this_thread::get_id());
     EXPECT_EQ(out.result.ok, c.ok) << out.result.error;
