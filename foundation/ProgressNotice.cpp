@@ -22,7 +22,7 @@ std::string ProgressNotice::TextFor(const engine::Storage& store, bool hasDataFo
 ProgressNotice* ProgressNotice::Show(const std::string& text) {
   engine::GameObject* canvas = engine::Canvas::Persistent()->gameObject();
   engine::GameObject* panel =
-      engine::ui::Image("ProgressNotice", canvas, {1180, 150}, {0, -70}, {0.1f, 0.08f, 0.05f, 0.88f}, {0.5f, 1});
+      engine::ui::Image("ProgressNotice", canvas, {1180, 150}, {0, -100}, {0.1f, 0.08f, 0.05f, 0.88f}, {0.5f, 1});
   engine::Text* label = engine::ui::Label("Text", panel, {1140, 130}, {0, 0}, 26);
   label->setText(text);
   label->color = {1, 0.95f, 0.8f, 1};
