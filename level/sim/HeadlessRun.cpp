@@ -166,6 +166,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 std::string Check(const Options& o) {
+  if (std::string missing = engine::Resources::RootProblem(); !missing.empty()) return missing;
   if (o.scene >= 0) {
     if (o.scene > ScenesList::SUPER_LEVELS) return "scene " + std::to_string(o.scene) + " is not in the scene table";
     return "";
