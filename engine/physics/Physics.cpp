@@ -222,9 +222,17 @@ std::pair<uint64_t, uint64_t> OrderedIds(const Collider& a, const Collider& b) {
 
 template <class T>
 void InsertById(std::vector<T*>& v, T* x) {
-  if (std::find(v.begin(), v.end(), x) != v.end()) return;
+  // Ids are unique and grow, so this is a search and, mostly, an append: a large lawn registers
+  // thousands of colliders.
   auto it = std::lower_bound(v.begin(), v.end(), x, [](T* p, T* q) { return p->id() < q->id(); });
+  if (it != v.end() && *it == x) return;
   v.insert(it, x);
+}
+
+template <class T>
+void EraseById(std::vector<T*>& v, T* x) {
+  auto it = std::lower_bound(v.begin(), v.end(), x, [](T* p, T* q) { return p->id() < q->id(); });
+  if (it != v.end() && *it == x) v.erase(it);
 }
 
 }  // namespace
@@ -332,7 +340,7 @@ void Physics::Add(Collider* c) {
 void Physics::Remove(Collider* c) {
   if (c->physics_ != this) return;
   c->physics_ = nullptr;
-  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+  EraseById(colliders_, c);
   const uint64_t id = c->id();
   std::erase_if(contacts_, [id](const auto& kv) { return kv.first.a == id || kv.first.b == id; });
 }
@@ -347,7 +355,7 @@ void Physics::Add(Rigidbody* b) {
 void Physics::Remove(Rigidbody* b) {
   if (b->physics_ != this) return;
   b->physics_ = nullptr;
-  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+  EraseById(bodies_, b);
   Rigidbody::Changed();
 }
 
