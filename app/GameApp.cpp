@@ -19,8 +19,10 @@
 #include "foundation/LevelManager.h"
 #include "foundation/ProgressNotice.h"
 #include "foundation/ScenesList.h"
+#include "foundation/SettingsFile.h"
 #include "foundation/StateItemForPlatform.h"
 #include "level/flow/LevelScene.h"
+#include "services/OutsideServices.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -87,6 +89,7 @@ int RunGame(const AppOptions& o) {
   engine::Storage store;
   OpenProgress(o, store);
   engine::Storage::SetCurrent(&store);
+  OutsideServices::Start(SettingsFile::Load());
   StateItemForPlatform::EditorMode = o.editor;
   if (o.events) {
     EventManager::SetDispatchObserver(

@@ -52,6 +52,7 @@ function(bm_test_binary target labels srcs deps)
   # backslashes here to arrive as one.
   string(REPLACE ";" "\\\\\\\\\\\\\\\\;" labels "${labels}")
   gtest_discover_tests(${target}
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\\\\\\\\\\\\\\\;SDL_AUDIODRIVER=dummy"
+    PROPERTIES LABELS "${labels}"
+      ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\\\\\\\\\\\\\\\;SDL_AUDIODRIVER=dummy\\\\\\\\\\\\\\\\;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-output/no-config"
     DISCOVERY_TIMEOUT 60)
 endfunction()

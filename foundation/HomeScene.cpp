@@ -11,10 +11,13 @@
 #include "foundation/SceneSetup.h"
 #include "foundation/StartsData.h"
 #include "foundation/VersionLabel.h"
+#include "services/achievements/AchievementsManager.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 
-// The home scene's start-up work of this folder, once per process.
+// The home scene's start-up work of this folder, once per process; the ad networks start one
+// frame after every creation.
 class HomeStartup : public engine::Component {
  public:
   static inline bool GameInited = false;
@@ -22,7 +25,15 @@ class HomeStartup : public engine::Component {
     if (GameInited) return;
     GameInited = true;
     DifficultyController::SetTimeScale();
+    AchievementsGame::AchievementsManager::FixedBugsWithGetAchievementsOnStartGame();
     Data::StartsData::CalcTotalStars();
+  }
+  void Start() override { StartRoutine(InitAds()); }
+
+ private:
+  static engine::Routine InitAds() {
+    co_await engine::EndOfFrame();
+    AdManager::InitAds();
   }
 };
 

@@ -62,8 +62,15 @@ void CreatePersistentSound() {
   }
 }
 
+namespace {
+void (*g_services)() = nullptr;
+}
+
+void SetPersistentServices(void (*create)()) { g_services = create; }
+
 void SetUpScene() {
   CreateSceneEventManager();
   CreatePersistentShell();
   CreatePersistentSound();
+  if (g_services) g_services();
 }

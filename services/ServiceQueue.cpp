@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "foundation/KeepFirst.h"
 #include "services/ServiceGuard.h"
 
 void ServiceQueue::Post(std::function<void()> call) {
@@ -19,12 +20,7 @@ void ServiceQueue::Post(std::function<void()> call) {
 size_t ServiceQueue::Pending() { return instance_ ? instance_->items_.size() : 0; }
 
 void ServiceQueue::Awake() {
-  if (instance_ && instance_.get() != this) {
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  if (!KeepFirst(this, instance_)) return;
 }
 
 void ServiceQueue::Update() {

@@ -27,7 +27,9 @@
 #include "foundation/GameScenes.h"
 #include "foundation/LevelManager.h"
 #include "foundation/PreloaderGame.h"
+#include "foundation/SceneSetup.h"
 #include "foundation/ScenesList.h"
+#include "foundation/SettingsFile.h"
 #include "foundation/StartsData.h"
 #include "level/flow/Game.h"
 #include "level/flow/LevelScene.h"
@@ -37,6 +39,7 @@
 #include "level/layout/LevelLoader.h"
 #include "level/mower/Turfer.h"
 #include "level/sim/Autopilot.h"
+#include "services/OutsideServices.h"
 
 namespace HeadlessRun {
 namespace {
@@ -259,6 +262,7 @@ class Session {
     else
       store_.OpenDataDir(dataDir);  // says itself what went wrong
     previousStore_ = engine::Storage::SetCurrent(&store_);
+    OutsideServices::Start(SettingsFile::Load());
     LevelManager::ResetState();
     LevelDynamic::ResetRun();
     Data::StartsData::CalcTotalStars();
@@ -414,6 +418,7 @@ class Session {
     // The scene goes first: what it saves as it goes (the endless record) reaches this store.
     worldHolder_.reset();
     r_.progressStored = store_.IsOpen() && store_.failedWrites() == 0;
+    SetPersistentServices(nullptr);
     engine::Storage::SetCurrent(previousStore_);
   }
 

@@ -5,6 +5,7 @@
 #include "services/ServiceGuard.h"
 #include "services/achievements/AchievementsData.h"
 #include "services/achievements/GameService.h"
+#include "services/achievements/HintAchievements.h"
 
 namespace AchievementsGame {
 namespace {
@@ -31,6 +32,7 @@ void AchievementsManager::RegisterAction(std::string_view idActionAch) {
 
 void AchievementsManager::UnlockAchievement(std::string_view idAch) {
   std::string key(idAch);
+  HintAchievements::Show(key);
   if (Popup()) Popup()(key);
   IGameService& service = GameService::Current();
   ServiceGuard::Run("Game service: unlock", [&] {

@@ -19,7 +19,7 @@ class AchievementsManager {
   static void GetAchievementAfterConnect(std::string_view idAch);
   static void FixedBugsWithGetAchievementsOnStartGame();
 
-  // The unlock popup registers itself here while it exists.
+  // Told of every popup an unlock shows, after the popup itself (tests).
   static void SetPopup(std::function<void(const std::string& idAch)> show);
 };
 

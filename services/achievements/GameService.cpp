@@ -1,5 +1,7 @@
 #include "services/achievements/GameService.h"
 
+#include "services/achievements/LocalGameService.h"
+
 namespace AchievementsGame {
 namespace {
 std::shared_ptr<IGameService>& Slot() {

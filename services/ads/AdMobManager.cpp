@@ -1,14 +1,10 @@
 #include "services/ads/AdMobManager.h"
 
 #include "engine/core/GameObject.h"
+#include "foundation/KeepFirst.h"
 
 void AdMobManager::Awake() {
-  if (instance && instance.get() != this) {
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  if (!KeepFirst(this, instance)) return;
 }
 
 void AdMobManager::ShowAd(const std::string&, Callback, Callback failed) {

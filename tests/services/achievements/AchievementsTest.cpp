@@ -14,31 +14,19 @@
 #include "services/achievements/AchievementsData.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/achievements/GameService.h"
+#include "services/fakes/FakeGameService.h"
 #include "support/ProgressFixture.h"
 
 using namespace AchievementsGame;
 
 namespace {
 
-// A game service that remembers what it was told.
-struct RecordingService : IGameService {
-  bool signedIn = true;
-  bool throws = false;
-  std::vector<std::string> unlocks;
-  std::vector<std::pair<std::string, int>> progress;
-  bool SignedIn() const override { return signedIn; }
-  void Unlock(const std::string& id) override {
-    if (throws) throw std::runtime_error("service down");
-    unlocks.push_back(id);
-  }
-  void ReportProgress(const std::string& id, int count) override { progress.emplace_back(id, count); }
-};
-
 class AchievementsTest : public ProgressFixture {
  protected:
   void SetUp() override {
     ProgressFixture::SetUp();
-    service = std::make_shared<RecordingService>();
+    service = std::make_shared<FakeGameService>();
+    service->signedIn = true;
     GameService::Set(service);
     for (const auto& row : AchievementsData::ListAllAchs())
       AchievementsData::SetIdAchInService(row.key, std::string("svc.") + row.key);
@@ -64,7 +52,7 @@ class AchievementsTest : public ProgressFixture {
     for (int i = 0; i < times; ++i) AchievementsManager::RegisterAction(key);
   }
 
-  std::shared_ptr<RecordingService> service;
+  std::shared_ptr<FakeGameService> service;
   std::vector<std::string> popups;
 };
 
@@ -161,7 +149,7 @@ TEST_F(AchievementsTest, SignedOutCountsStillStoreShowAndLog) {
 }
 
 TEST_F(AchievementsTest, AFailingServiceDoesNotStopTheUnlock) {
-  service->throws = true;
+  service->throwOnUnlock = true;
   engine::LogCapture log;
   AchievementsManager::RegisterAction("BOSS_3");
   EXPECT_TRUE(AchievementsData::IsComplete("BOSS_3"));
