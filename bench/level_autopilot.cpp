@@ -1,6 +1,6 @@
-// A headless autopilot clear of campaign level 7, from the request to open it to the clear: how
-// many times faster than real time the runner plays it (the "speedup" counter; the target is at
-// least 500).
+// Headless autopilot clears of campaign levels 7 and 9 (crates pushed, a fence switched off),
+// from the request to open each to its clear: how many times faster than real time the runner
+// plays it (the "speedup" counter; the target is at least 500).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +11,8 @@
 
 namespace {
 
-void BM_AutopilotClearsLevel7(benchmark::State& state) {
+void BM_AutopilotClearsLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   const auto dir = std::filesystem::temp_directory_path() / "bm-bench-autopilot";
   double simulated = 0, played = 0, wall = 0;
@@ -21,13 +22,13 @@ void BM_AutopilotClearsLevel7(benchmark::State& state) {
     HeadlessRun::Options o;
     o.dataDir = dir.string();
     o.set = "Normal";
-    o.level = 7;
+    o.level = level;
     o.autopilot = true;
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     const HeadlessRun::Result r = HeadlessRun::Run(o);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (r.result != "levelClear") state.SkipWithError("level 7 was not cleared");
+    if (r.result != "levelClear") state.SkipWithError("the level was not cleared");
     simulated += r.simulated;
     played += r.seconds;
   }
@@ -35,7 +36,7 @@ void BM_AutopilotClearsLevel7(benchmark::State& state) {
   state.counters["speedup"] = simulated / wall;
   state.counters["level_seconds"] = played / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AutopilotClearsLevel7)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_AutopilotClearsLevel)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

@@ -93,6 +93,11 @@ bool DrivableGround(const std::string& g) {
 bool PassableBlock(const std::string& b) {
   return b.empty() || b == "Stone" || b == "Driftwood" || b == "Spray" || b == "Resource" || b == "Box";
 }
+// Ground a pushed box slides onto (water and mud end its slide), and blocks it slides over.
+bool BoxGround(const std::string& g) {
+  return g == "Grass" || g == "Free" || g == "Sand" || g == "Ivy" || g == "Water" || g == "Mud";
+}
+bool BoxBlock(const std::string& b) { return b.empty() || b == "Resource"; }
 
 }  // namespace
 
@@ -358,9 +363,13 @@ bool LevelFile::Reader::ReadObject(const LevelJson& o, const LevelKindSpec& spec
     }
   }
   if (ok && spec.checkObject) {
-    spec.checkObject({obj, [&](const std::string& field, const std::string& what) {
+    spec.checkObject({obj,
+                      [&](const std::string& field, const std::string& what) {
                         Problem(obj.LineOf(field), obj.kind + " " + what);
                         ok = false;
+                      },
+                      [&](const std::string& field, const std::string& what) {
+                        problems_.push_back({out_.file, obj.LineOf(field), obj.kind + " " + what, true});
                       }});
   }
   return ok;
@@ -426,8 +435,12 @@ bool LevelFile::Read(const std::string& text, const std::string& fileName, Level
   reader.Objects();
   reader.Rows();
 
-  if (problems.size() == before && !out.generated) out.CheckLawn(problems);
-  return problems.size() == before;
+  auto good = [&] {
+    return std::none_of(problems.begin() + static_cast<long>(before), problems.end(),
+                        [](const LevelProblem& p) { return !p.warning; });
+  };
+  if (good() && !out.generated) out.CheckLawn(problems);
+  return good();
 }
 
 // The lawn's own rules, once the file reads: rows, what objects name, the start, reachability
@@ -449,11 +462,14 @@ class LevelFile::LawnCheck {
   void Rows(const std::vector<std::string>& rs, const std::vector<int>& lines,
             const std::map<char, std::string>& legend, const char* layer);
   bool Passable(const Modules::Point& p) const;
+  bool SinkCell(const Modules::Point& box, const Modules::Point& step, Modules::Point& water) const;
 
   const LevelFile& l_;
   std::vector<LevelProblem>& problems_;
   std::vector<Modules::Point> cells_;
   std::set<std::pair<int, int>> buttonHedges_;
+  std::set<std::pair<int, int>> walls_;      // breakable obstacles standing on a cell
+  std::set<std::pair<int, int>> crossable_;  // water a box can be sunk in
 };
 
 // Size, characters and row lengths first: without them no cell can be read.
@@ -533,6 +549,7 @@ void LevelFile::LawnCheck::Objects() {
           continue;
         }
         if (o.kind == "HedgeButton" && field == "hedges") buttonHedges_.insert({p.x, p.z});
+        if (o.kind == "DestructibleStaticObj" && field == "at" && o.Bool("isStaticObj")) walls_.insert({p.x, p.z});
         if (spec->checkCell)
           spec->checkCell({l_, o, field, p, [&](const std::string& what) { Problem(line, where + " " + what); }});
       }
@@ -553,8 +570,26 @@ bool LevelFile::LawnCheck::Start() {
 }
 
 bool LevelFile::LawnCheck::Passable(const Modules::Point& p) const {
+  if (crossable_.count({p.x, p.z})) return true;
+  if (walls_.count({p.x, p.z})) return false;
   const std::string b = l_.BlockAt(p);
   return DrivableGround(l_.GroundAt(p)) && (PassableBlock(b) || (b == "Hedge" && buttonHedges_.count({p.x, p.z})));
+}
+
+// Where a box pushed from its cell by `step`, again and again, would sink: it slides over the
+// cells a box may enter and stops in the first water.
+bool LevelFile::LawnCheck::SinkCell(const Modules::Point& box, const Modules::Point& step,
+                                    Modules::Point& water) const {
+  for (Modules::Point c = box + step; l_.OnLawn(c); c = c + step) {
+    const std::string g = l_.GroundAt(c);
+    if (!BoxGround(g) || !BoxBlock(l_.BlockAt(c)) || walls_.count({c.x, c.z})) return false;
+    if (g == "Mud") return false;
+    if (g == "Water") {
+      water = c;
+      return !crossable_.count({c.x, c.z});
+    }
+  }
+  return false;
 }
 
 // Grass, and every grass cell reachable from a good start (through portals too).
@@ -570,16 +605,36 @@ void LevelFile::LawnCheck::Reachable(bool fromStart) {
   std::map<std::pair<int, int>, std::vector<Modules::Point>> portals;
   for (const LevelObject& o : l_.objects)
     if (o.kind == "Portal") portals[{o.Point("at").x, o.Point("at").z}].push_back(o.Point("exit"));
-  std::set<std::pair<int, int>> seen{{l_.start.x, l_.start.z}};
-  std::deque<Modules::Point> todo{l_.start};
-  while (!todo.empty()) {
-    const Modules::Point p = todo.front();
-    todo.pop_front();
-    std::vector<Modules::Point> next = {{p.x + 1, p.z}, {p.x - 1, p.z}, {p.x, p.z + 1}, {p.x, p.z - 1}};
-    if (auto it = portals.find({p.x, p.z}); it != portals.end())
-      next.insert(next.end(), it->second.begin(), it->second.end());
-    for (const auto& n : next)
-      if (Passable(n) && seen.insert({n.x, n.z}).second) todo.push_back(n);
+  std::set<std::pair<int, int>> seen;
+  // Water counts as crossed where a box the mower can get behind would sink in it; each box
+  // once, and again from what that crossing opens.
+  std::set<std::pair<int, int>> sunk;
+  for (bool more = true; more;) {
+    seen = {{l_.start.x, l_.start.z}};
+    std::deque<Modules::Point> todo{l_.start};
+    while (!todo.empty()) {
+      const Modules::Point p = todo.front();
+      todo.pop_front();
+      std::vector<Modules::Point> next = {{p.x + 1, p.z}, {p.x - 1, p.z}, {p.x, p.z + 1}, {p.x, p.z - 1}};
+      if (auto it = portals.find({p.x, p.z}); it != portals.end())
+        next.insert(next.end(), it->second.begin(), it->second.end());
+      for (const auto& n : next)
+        if (Passable(n) && seen.insert({n.x, n.z}).second) todo.push_back(n);
+    }
+    more = false;
+    for (const auto& b : cells_) {
+      if (l_.BlockAt(b) != "Box" || sunk.count({b.x, b.z})) continue;
+      for (const Modules::Point step :
+           {Modules::Point(1, 0), Modules::Point(-1, 0), Modules::Point(0, 1), Modules::Point(0, -1)}) {
+        Modules::Point water;
+        const Modules::Point behind = b - step;
+        if (!seen.count({behind.x, behind.z}) || !SinkCell(b, step, water)) continue;
+        crossable_.insert({water.x, water.z});
+        sunk.insert({b.x, b.z});
+        more = true;
+        break;
+      }
+    }
   }
   std::vector<Modules::Point> lost;
   for (const auto& g : grass)

@@ -10,12 +10,16 @@
 #include "foundation/Point.h"
 #include "level/layout/LevelJson.h"
 
-// One problem in a level file, reported as FILE:LINE: message.
+// One problem in a level file, reported as FILE:LINE: message. A warning says something is
+// likely a mistake but leaves the file good.
 struct LevelProblem {
   std::string file;
   int line = 0;
   std::string message;
-  std::string ToString() const { return file + ":" + std::to_string(line) + ": " + message; }
+  bool warning = false;
+  std::string ToString() const {
+    return file + ":" + std::to_string(line) + ": " + (warning ? "warning: " : "") + message;
+  }
 };
 
 // Field types of the parameterised objects.
@@ -45,6 +49,8 @@ struct LevelObjectRef {
   const LevelObject& object;
   // Reports a problem at the field's line (the entry's when not given): "<kind> <what>".
   std::function<void(const std::string& field, const std::string& what)> problem;
+  // The same as a warning: printed, but the file stays good.
+  std::function<void(const std::string& field, const std::string& what)> warning;
 };
 
 struct LevelKindSpec {
@@ -84,8 +90,8 @@ class LevelFile {
   // The largest lawn, in cells a side.
   static constexpr size_t kMaxLawnSide = 200;
 
-  // Reads the text; every problem found (syntax, structure, lawn checks) goes to problems.
-  // Gives false when the file is bad.
+  // Reads the text; every problem found (syntax, structure, lawn checks) goes to problems,
+  // warnings too. Gives false when the file is bad (any problem that is not a warning).
   static bool Read(const std::string& text, const std::string& fileName, LevelFile& out,
                    std::vector<LevelProblem>& problems);
 

@@ -45,6 +45,18 @@ constexpr char kNotIvy[] = "is not ivy", kNotWater[] = "is not Water in the rows
                kNotSpray[] = "is not a spray in the rows", kNotBox[] = "is not a box in the rows",
                kNotHedge[] = "is not a hedge";
 
+void KnownModel(const LevelObjectRef& o) {
+  static const char* const kModels[] = {"Crate", "Fence"};
+  const std::string model = o.object.String("model");
+  for (const char* m : kModels)
+    if (model == m) return;
+  o.problem("model", "\"model\" \"" + model + "\" is not a known model (Crate, Fence)");
+}
+
+void ListsIvy(const LevelObjectRef& o) {
+  if (o.object.Points("ivy").empty()) o.warning("ivy", "\"ivy\" lists no ivy: the manager does nothing");
+}
+
 void LasersAreGuns(const LevelCellRef& c) {
   if (c.field == "lasers" && !c.level.ObjectAt("LaserGun", c.point)) c.problem("is not a laser gun");
 }
@@ -149,7 +161,8 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"delayToHide", T::Float, "0.5"},
         {"delayToShow", T::Float, "0.5"},
         {"delayBetweenIvy", T::Float, "0.25"}},
-       GroundIs<kAnyField, kIvy, kNotIvy>},
+       GroundIs<kAnyField, kIvy, kNotIvy>,
+       ListsIvy},
       {"Water",
        {{"at", T::LawnPoint, nullptr},
         {"initAsCell", T::Bool, "true"},
@@ -166,7 +179,9 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"at", T::LawnPoint, nullptr},
         {"numHitPoint", T::Int, "1"},
         {"isStaticObj", T::Bool, "true"},
-        {"SkipFreeCellWhenDestroy", T::Bool, "false"}}},
+        {"SkipFreeCellWhenDestroy", T::Bool, "false"}},
+       nullptr,
+       KnownModel},
       {"DestructibleBox", {{"at", T::LawnPoint, nullptr}, {"numHitPoint", T::Int, "1"}}, BlockIs<kAt, kBox, kNotBox>},
       // Wind.
       {"Wind",

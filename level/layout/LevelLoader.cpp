@@ -130,6 +130,7 @@ bool LevelLoader::Load(const std::string& resourcePath, engine::GameObject& root
     return false;
   }
   Problems().erase(resourcePath);
+  for (auto& p : problems) engine::Log::Warning(p.ToString());
   Build(root, level);
   return true;
 }

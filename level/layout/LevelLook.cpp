@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -59,6 +60,7 @@ const Looks& Parts() {
     k.wood = engine::Material::Create(vec4(0.5f, 0.36f, 0.22f, 1), "Driftwood");
     k.hedge = engine::Material::Create(vec4(0.18f, 0.36f, 0.16f, 1), "Hedge");
     k.water = engine::Material::Create(vec4(0.25f, 0.5f, 0.85f, 1), "Sprinkler");
+    k.bank = engine::Material::Create(vec4(0.36f, 0.29f, 0.19f, 1), "Bank");
     return k;
   }();
   return l;
@@ -128,9 +130,31 @@ void Dress(engine::GameObject& layout) {
     const glm::vec3 p = start->transform().position();
     lawn->Append(*l.tile, glm::translate(glm::mat4(1), glm::vec3(std::round(p.x), 0, std::round(p.z))));
   }
+  // Water lies below the lawn: earth banks where it meets the ground.
+  auto banks = std::make_shared<engine::Mesh>();
+  std::set<std::pair<int, int>> water;
+  std::vector<glm::vec3> waterAt;
+  for (const char* part : {"Cells", "Objects"})
+    if (engine::Transform* t = layout.transform().Find(part))
+      for (engine::Transform* c : t->children())
+        if (c->gameObject()->tag() == GEL::WATER) {
+          const glm::vec3 p = c->position();
+          water.insert({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.z))});
+          waterAt.push_back(p);
+        }
+  const std::shared_ptr<engine::Mesh> bank = engine::Mesh::Box(vec3(1.0f, 0.45f, 0.04f));
+  for (const glm::vec3& p : waterAt) {
+    const int x = static_cast<int>(std::lround(p.x)), z = static_cast<int>(std::lround(p.z));
+    const std::pair<glm::ivec2, float> sides[] = {{{0, 1}, 0.f}, {{0, -1}, 0.f}, {{1, 0}, 90.f}, {{-1, 0}, 90.f}};
+    for (const auto& [d, yaw] : sides) {
+      if (water.count({x + d.x, z + d.y})) continue;
+      const vec3 edge = p + vec3(0.48f * static_cast<float>(d.x), -0.225f, 0.48f * static_cast<float>(d.y));
+      banks->Append(*bank, glm::rotate(glm::translate(glm::mat4(1), edge), glm::radians(yaw), vec3(0, 1, 0)));
+    }
+  }
   engine::GameObject* ground = engine::GameObject::Create("Ground", &layout.transform());
   const std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>> parts[] = {
-      {lawn, l.lawn}, {sand, l.sand}, {hedges, l.hedge}, {trunks, l.bark}, {crowns, l.leaves}};
+      {lawn, l.lawn}, {sand, l.sand}, {hedges, l.hedge}, {trunks, l.bark}, {crowns, l.leaves}, {banks, l.bank}};
   for (const auto& [mesh, material] : parts) {
     if (mesh->vertices.empty()) continue;
     mesh->RecalculateBounds();

@@ -13,7 +13,7 @@ namespace LevelLook {
 // The meshes and materials the lawn's cells are drawn with, made once.
 struct Looks {
   std::shared_ptr<engine::Mesh> tile, grass, trunk, crown, stone, log, border, sprinkler;
-  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water;
+  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water, bank;
 };
 const Looks& Parts();
 

@@ -16,6 +16,7 @@
 #include "foundation/GameEvents.h"
 #include "level/flow/CameraController.h"
 #include "level/flow/NeighbourState.h"
+#include "level/grid/DestructibleStaticObj.h"
 #include "level/grid/IGameElement.h"
 #include "level/grid/Spray.h"
 #include "level/grid/StartPoint.h"
@@ -289,6 +290,15 @@ void Turfer::OnTriggerEnter(engine::Collider& other) {
 void Turfer::OnTriggerExit(engine::Collider& other) {
   const std::string& tag = other.gameObject()->tag();
   if (tag == GameElementsList::SAND || tag == GameElementsList::IVY) SetNormalModeMovingAfterSand();
+}
+
+// Under the superhero ability the mower rams breakable obstacles; without it they just block.
+void Turfer::OnCollisionEnter(const engine::Collision& c) {
+  if (!c.gameObject || !AbilityInvulnerable()) return;
+  const std::string& tag = c.gameObject->tag();
+  if (tag != GameElementsList::DESCTRUCTIBLE_STATIC_OBJECT && tag != GameElementsList::DESCTRUCTIBLE_DYNAMICAL_OBJECT)
+    return;
+  if (auto* d = c.gameObject->GetComponent<DestructibleStaticObj>()) d->Damage(10);
 }
 
 void Turfer::OnCollisionExit(const engine::Collision& c) {

@@ -82,6 +82,7 @@ class Turfer : public engine::Component, public IGoingObjects {
   void OnDestroy() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& c) override;
   void OnCollisionExit(const engine::Collision& c) override;
 
  private:

@@ -45,6 +45,8 @@
 #include "level/scenery/TrackModels.h"
 #include "level/scenery/Train.h"
 #include "level/scenery/TvSlider.h"
+#include "level/scenery/Wind.h"
+#include "level/scenery/WindModels.h"
 #include "level/scenery/Windmil.h"
 #include "level/scenery/WorldModels.h"
 
@@ -428,6 +430,25 @@ void GraffitiGeneratorObject(engine::GameObject& g, const LevelObject& o) {
   };
 }
 
+void WindObject(engine::GameObject& g, const LevelObject& o) {
+  const vec3 size = o.Vec3("size");
+  const vec3 force = o.Vec3("force");
+  g.transform().setPosition(At(o.Point("at")));
+  auto* volume = g.AddComponent<engine::BoxCollider>(size, vec3(0, size.y / 2, 0));
+  volume->isTrigger = true;
+  auto* w = g.AddComponent<Wind>();
+  w->colliderWind = volume;
+  w->delayOnAnimation = o.Float("delayOnAnimation");
+  w->delayBetweenBlowing = o.Float("delayBetweenBlowing");
+  w->delayToStartAnimation = o.Float("delayToStartAnimation");
+  w->force = force;
+  w->animatorWind = WindModels::Gust(g, size, force);
+  w->leaves = WindModels::Leaves(g, size, force);
+  w->audioEffect = g.AddComponent<engine::AudioSource>();
+  w->audioEffect->setPlayOnAwake(false);
+  if (engine::SoundBank::Has("wind")) w->audioEffect->setClip(engine::SoundBank::Get("wind"));
+}
+
 }  // namespace
 
 void RegisterSceneryKinds() {
@@ -450,6 +471,7 @@ void RegisterSceneryKinds() {
       {"DoorsInParadise", DoorsInParadiseObject},
       {"GhostHouse", GhostHouseObject},
       {"GraffitiGenerator", GraffitiGeneratorObject},
+      {"Wind", WindObject},
   };
   for (const auto& [kind, build] : kinds) LevelLoader::RegisterObjectKind(kind, build);
 }

@@ -2,18 +2,22 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <map>
 #include <queue>
-#include <set>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "foundation/GameElementsList.h"
 #include "level/flow/Game.h"
 #include "level/flow/PauseGame.h"
+#include "level/grid/Box.h"
+#include "level/grid/ButtonHedge.h"
 #include "level/grid/Grass.h"
+#include "level/grid/Hedge.h"
 #include "level/grid/LevelDataController.h"
 #include "level/mower/MoveControllerTurf.h"
 #include "level/mower/Turfer.h"
@@ -22,6 +26,8 @@ namespace {
 
 namespace GEL = GameElementsList;
 using Cmd = Autopilot::Cmd;
+using Modules::Point;
+using Cells = std::set<std::pair<int, int>>;
 
 struct Dir {
   int dx, dz;
@@ -38,48 +44,67 @@ constexpr std::array<Dir, 4> kDirs = {{
 
 // A turn stops the mower for two physics steps: about a fifth of a cell.
 constexpr float kTurnCost = 0.2f;
+// Standing this many decisions against a pushed box that does not move: give that push up.
+constexpr int kPressLimit = 12;
 
 int DirIndex(const std::string& heading) {
   for (int i = 0; i < 4; ++i)
     if (heading == kDirs[static_cast<size_t>(i)].event) return i;
   return 0;
 }
-
-}  // namespace
-
-float Autopilot::CellCost(const std::string* kind) {
-  if (!kind) return -1;  // no ground there
-  const std::string& k = *kind;
-  // Pickups lie on open lawn: the mower drives over them.
-  if (k == GEL::GRASS || k == GEL::GRASS_BLOCK_BOX_MOVING || k == GEL::FREE || k == GEL::COIN || k == GEL::ENERGY)
-    return 1;
-  // Ten times slower: a cell of sand takes as long as ten of lawn.
-  if (k == GEL::SAND) return 10;
-  // A fifth of a tank; on the longest tank of the first levels about thirty cells of driving.
-  if (k == GEL::STONE || k == GEL::DRIFTWOOD || k == GEL::SPRAY) return 30;
-  return -1;
+int DirIndex(const Point& step) {
+  for (int i = 0; i < 4; ++i)
+    if (kDirs[static_cast<size_t>(i)].dx == step.x && kDirs[static_cast<size_t>(i)].dz == step.z) return i;
+  return 0;
 }
 
-std::optional<Cmd> Autopilot::Plan(const Modules::Point& from, const std::string& heading) {
-  std::vector<engine::Weak<Grass>> tiles;
-  for (Grass* g : engine::GameObject::FindObjectsOfType<Grass>()) tiles.emplace_back(g);
-  return Plan(from, heading, tiles);
-}
+bool Has(const Cells& s, const Point& p) { return s.count({p.x, p.z}) > 0; }
 
-std::optional<Cmd> Autopilot::Plan(const Modules::Point& from, const std::string& heading,
-                                   const std::vector<engine::Weak<Grass>>& tiles) {
-  LevelDataController* grid = LevelDataController::root();
-  if (!grid) return std::nullopt;
-  std::set<std::pair<int, int>> uncut;
+Cells Uncut(const std::vector<engine::Weak<Grass>>& tiles) {
+  Cells uncut;
   for (const auto& w : tiles) {
     Grass* g = w.get();
     if (!g || !g->gameObject()->activeInHierarchy()) continue;
-    const Modules::Point p = g->GetPoint();
+    const Point p = g->GetPoint();
     uncut.insert({p.x, p.z});
   }
-  if (uncut.empty()) return std::nullopt;
+  return uncut;
+}
 
-  // Cheapest drive, by cell and heading, from the mower's cell; the first step is remembered.
+bool OnlyMower(const Hedges::ButtonHedge& b) {
+  for (const auto& w : b.colliders)
+    if (engine::Collider* c = w.get(); c && c->gameObject()->tag() != GEL::TURFER) return false;
+  return true;
+}
+
+// Lowered hedges that will rise under the mower: those of a timed button, and those held down
+// by nothing but the mower itself.
+Cells RisingHedges(const std::vector<engine::Weak<Hedges::ButtonHedge>>& buttons) {
+  Cells out;
+  for (const auto& w : buttons) {
+    Hedges::ButtonHedge* b = w.get();
+    if (!b || !b->active || (!b->withTimer && !OnlyMower(*b))) continue;
+    for (Hedges::Hedge* h : b->hedges)
+      if (h) out.insert({h->point.x, h->point.z});
+  }
+  return out;
+}
+
+// What the grid says a cell costs, with the rising hedges as walls.
+Autopilot::Costs GridCosts(const Cells& rising) {
+  LevelDataController* grid = LevelDataController::root();
+  return [grid, rising](const Point& p) -> float {
+    if (!grid || LevelDataController::IsOutField(p)) return -1;
+    const std::string* kind = grid->CellKind(p);
+    if (kind && *kind == GEL::HEDGE_HIDE && Has(rising, p)) return -1;
+    return Autopilot::CellCost(kind);
+  };
+}
+
+// The cheapest drive, by cell and heading, from `from` to the first cell the goal accepts; the
+// command of its first step. None when no such cell can be reached.
+std::optional<Cmd> Search(const Point& from, const std::string& heading, const std::function<bool(const Point&)>& goal,
+                          const Autopilot::Costs& cost) {
   using State = std::tuple<int, int, int>;  // x, z, heading
   struct Entry {
     float cost;
@@ -95,39 +120,199 @@ std::optional<Cmd> Autopilot::Plan(const Modules::Point& from, const std::string
     const Entry e = open.top();
     open.pop();
     if (e.cost > best[{e.x, e.z, e.dir}]) continue;
-    if (e.first >= 0 && uncut.count({e.x, e.z})) return kDirs[static_cast<size_t>(e.first)].cmd;
+    if (e.first >= 0 && goal(Point(e.x, e.z))) return kDirs[static_cast<size_t>(e.first)].cmd;
     for (int d = 0; d < 4; ++d) {
       const Dir& dir = kDirs[static_cast<size_t>(d)];
-      const Modules::Point next(e.x + dir.dx, e.z + dir.dz);
-      if (LevelDataController::IsOutField(next)) continue;
-      const float step = CellCost(grid->CellKind(next));
+      const Point next(e.x + dir.dx, e.z + dir.dz);
+      const float step = cost(next);
       if (step < 0) continue;
-      const float cost = e.cost + step + (d == e.dir ? 0.0f : kTurnCost);
+      const float c = e.cost + step + (d == e.dir ? 0.0f : kTurnCost);
       const State s{next.x, next.z, d};
       auto it = best.find(s);
-      if (it != best.end() && it->second <= cost) continue;
-      best[s] = cost;
-      open.push({cost, next.x, next.z, d, e.first >= 0 ? e.first : d});
+      if (it != best.end() && it->second <= c) continue;
+      best[s] = c;
+      open.push({c, next.x, next.z, d, e.first >= 0 ? e.first : d});
     }
   }
   return std::nullopt;
 }
 
-void Autopilot::Decide(const Modules::Point& cell) {
+// Every cell reachable from `from`, with its distance in cells.
+std::map<std::pair<int, int>, int> Reach(const Point& from, const Autopilot::Costs& cost) {
+  std::map<std::pair<int, int>, int> seen{{{from.x, from.z}, 0}};
+  std::deque<Point> todo{from};
+  while (!todo.empty()) {
+    const Point p = todo.front();
+    todo.pop_front();
+    for (const Dir& d : kDirs) {
+      const Point n(p.x + d.dx, p.z + d.dz);
+      if (cost(n) < 0 || seen.count({n.x, n.z})) continue;
+      seen[{n.x, n.z}] = seen[{p.x, p.z}] + 1;
+      todo.push_back(n);
+    }
+  }
+  return seen;
+}
+
+}  // namespace
+
+float Autopilot::CellCost(const std::string* kind) {
+  if (!kind) return -1;  // no ground there
+  const std::string& k = *kind;
+  // Pickups lie on open lawn: the mower drives over them; lowered hedges and buttons likewise.
+  if (k == GEL::GRASS || k == GEL::GRASS_BLOCK_BOX_MOVING || k == GEL::FREE || k == GEL::COIN || k == GEL::ENERGY ||
+      k == GEL::HEDGE_HIDE || k == GEL::HEDGE_BUTTON)
+    return 1;
+  // Ten times slower: a cell of sand takes as long as ten of lawn.
+  if (k == GEL::SAND) return 10;
+  // Grown half the time: on average half an obstacle's cost.
+  if (k == GEL::IVY) return 15;
+  // A fifth of a tank; on the longest tank of the first levels about thirty cells of driving.
+  if (k == GEL::STONE || k == GEL::DRIFTWOOD || k == GEL::SPRAY) return 30;
+  return -1;
+}
+
+std::optional<Cmd> Autopilot::Plan(const Point& from, const std::string& heading) {
+  std::vector<engine::Weak<Grass>> tiles;
+  for (Grass* g : engine::GameObject::FindObjectsOfType<Grass>()) tiles.emplace_back(g);
+  return Plan(from, heading, tiles);
+}
+
+std::optional<Cmd> Autopilot::Plan(const Point& from, const std::string& heading,
+                                   const std::vector<engine::Weak<Grass>>& tiles) {
+  if (!LevelDataController::root()) return std::nullopt;
+  const Cells uncut = Uncut(tiles);
+  if (uncut.empty()) return std::nullopt;
+  return Search(
+      from, heading, [&](const Point& p) { return Has(uncut, p); }, GridCosts({}));
+}
+
+std::optional<Autopilot::Push> Autopilot::FindPush(const Point& from, const std::vector<engine::Weak<Box>>& boxes,
+                                                   const std::vector<engine::Weak<Hedges::ButtonHedge>>& buttons,
+                                                   const std::vector<engine::Weak<Grass>>& tiles,
+                                                   const std::function<bool(const Box*, const Point&)>& skip) {
+  LevelDataController* grid = LevelDataController::root();
+  if (!grid) return std::nullopt;
+  const Cells uncut = Uncut(tiles);
+  if (uncut.empty()) return std::nullopt;
+  const Cells rising = RisingHedges(buttons);
+  const Costs now = GridCosts(rising);
+  const auto reach = Reach(from, now);
+  std::optional<Push> best;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const auto& w : boxes) {
+    Box* box = w.get();
+    if (!box || !box->gameObject()->activeInHierarchy() || box->destroyed || !box->registered()) continue;
+    const Point at = box->GetPoint();
+    for (const Dir& d : kDirs) {
+      const Point step(d.dx, d.dz);
+      if (skip && skip(box, step)) continue;
+      const auto behind = reach.find({at.x - step.x, at.z - step.z});
+      if (behind == reach.end() || behind->second >= bestDistance) continue;
+      // Slide it on over what a box may enter, up to water or a button nothing holds down.
+      Cells open{{at.x, at.z}};
+      std::optional<Point> target;
+      for (Point c = at + step; LevelDataController::AccessToMovePoint(c, true); c = c + step) {
+        const std::string* kind = grid->CellKind(c);
+        if (kind && *kind == GEL::MUD) break;
+        if (kind && *kind == GEL::WATER) {
+          open.insert({c.x, c.z});
+          target = c;
+          break;
+        }
+        if (kind && *kind == GEL::HEDGE_BUTTON) {
+          for (const auto& bw : buttons) {
+            Hedges::ButtonHedge* b = bw.get();
+            if (!b || Point::GetPoint(b->transform().position()) != c) continue;
+            if (b->active && !OnlyMower(*b)) break;
+            for (Hedges::Hedge* h : b->hedges)
+              if (h) open.insert({h->point.x, h->point.z});
+            target = c;
+          }
+          if (target) break;
+        }
+      }
+      if (!target) continue;
+      const Point end = *target;
+      const bool sinks = *grid->CellKind(end) == GEL::WATER;
+      const Costs after = [&](const Point& p) -> float {
+        if (!sinks && p == end) return -1;  // the box stays on the button
+        if (Has(open, p)) return 1;
+        return now(p);
+      };
+      bool opens = false;
+      for (const auto& [cell, steps] : Reach(Point(at.x - step.x, at.z - step.z), after))
+        if (uncut.count(cell)) {
+          opens = true;
+          break;
+        }
+      if (!opens) continue;
+      best = Push{w, step, end};
+      bestDistance = behind->second;
+    }
+  }
+  return best;
+}
+
+void Autopilot::Send(Cmd cmd, const std::string& heading) {
+  // A command for the heading already driven is only needed to start the level.
+  if (Game::Started && kDirs[static_cast<size_t>(DirIndex(heading))].cmd == cmd && heading.size()) return;
+  ++commands_;
+  Controls::ControlManager::DispatchCommand(cmd);
+}
+
+bool Autopilot::DrivePush(const Point& cell, const std::string& heading, bool standing) {
+  Box* box = push_->box.get();
+  const Point step = push_->step;
+  if (!box || !box->gameObject()->activeInHierarchy() || box->destroyed) return false;
+  const Point at = box->GetPoint();
+  if (at == push_->target && !box->correctInProcess) return false;  // on the button
+  const Point behind(at.x - step.x, at.z - step.z);
+  if (cell == behind) {
+    // Against the box and still not moving it: the way has closed.
+    if (standing && ++pressed_ > kPressLimit) {
+      failed_.insert({box, {step.x, step.z}});
+      return false;
+    }
+    Send(kDirs[static_cast<size_t>(DirIndex(step))].cmd, heading);
+    return true;
+  }
+  pressed_ = 0;
+  const auto cmd = Search(
+      cell, heading, [&](const Point& p) { return p == behind; }, GridCosts(RisingHedges(buttons_)));
+  if (!cmd) return false;
+  Send(*cmd, heading);
+  return true;
+}
+
+void Autopilot::Decide(const Point& cell, bool standing) {
   decided_ = cell;
   Turfer* mower = Turfer::root();
   if (!mower || !mower->moveController()) return;
   const std::string& heading = mower->moveController()->GetCurrentVector();
-  std::optional<Cmd> cmd = Plan(cell, heading, tiles_);
-  if (!cmd) return;
-  // A command for the heading already driven is only needed to start the level.
-  if (Game::Started && kDirs[static_cast<size_t>(DirIndex(heading))].cmd == *cmd && heading.size()) return;
-  ++commands_;
-  Controls::ControlManager::DispatchCommand(*cmd);
+  if (push_ && DrivePush(cell, heading, standing)) return;
+  push_.reset();
+  const auto grass = Uncut(tiles_);
+  std::optional<Cmd> cmd;
+  if (!grass.empty())
+    cmd = Search(
+        cell, heading, [&](const Point& p) { return Has(grass, p); }, GridCosts(RisingHedges(buttons_)));
+  if (!cmd) {
+    push_ = FindPush(cell, boxes_, buttons_, tiles_, [&](const Box* b, const Point& step) {
+      return failed_.count({b, {step.x, step.z}}) > 0;
+    });
+    pressed_ = 0;
+    if (push_ && DrivePush(cell, heading, standing)) return;
+    push_.reset();
+    return;
+  }
+  Send(*cmd, heading);
 }
 
 void Autopilot::Start() {
   for (Grass* g : engine::GameObject::FindObjectsOfType<Grass>()) tiles_.emplace_back(g);
+  for (Box* b : engine::GameObject::FindObjectsOfType<Box>()) boxes_.emplace_back(b);
+  for (Hedges::ButtonHedge* b : engine::GameObject::FindObjectsOfType<Hedges::ButtonHedge>()) buttons_.emplace_back(b);
 }
 
 void Autopilot::Update() {
@@ -142,7 +327,7 @@ void Autopilot::FixedUpdate() {
   if (!mower || !mower->moveController()) return;
   auto* move = mower->moveController();
   const glm::vec3 p = mower->transform().position();
-  const Modules::Point cell = mower->GetPoint();
+  const Point cell = mower->GetPoint();
   const glm::vec3 v = move->rBodyVelocity();
   if (move->Turning() || v == glm::vec3(0)) {
     last_ = p;
@@ -154,7 +339,7 @@ void Autopilot::FixedUpdate() {
   last_ = p;
   if (still_ >= 5) {
     still_ = 0;
-    Decide(cell);
+    Decide(cell, true);
     return;
   }
   if (decided_ && *decided_ == cell) return;

@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,14 +11,22 @@
 #include "foundation/Point.h"
 #include "level/input/ControlManager.h"
 
+class Box;
 class Grass;
+namespace Hedges {
+class ButtonHedge;
+}
 
 // Steers the mower through the command bus as a player would: at each cell's middle it turns
 // toward the nearest uncut grass, planning over the level grid. Trees and borders are never
-// driven into, slow sand and obstacles that cost fuel are taken only when they pay off.
+// driven into, slow sand and obstacles that cost fuel are taken only when they pay off. When no
+// grass can be reached it looks for a box to push that opens a way (sunk in water, or left on a
+// hedge button), pushes it there and plans again.
 class Autopilot : public engine::Component {
  public:
   using Cmd = Controls::ControlManager::CommandType;
+  // What driving onto a cell costs; below 0 when it cannot be driven on.
+  using Costs = std::function<float(const Modules::Point&)>;
 
   // The command leading from `from` toward the nearest uncut grass, heading `heading` (a turn
   // event name). None when no grass can be reached.
@@ -26,18 +37,41 @@ class Autopilot : public engine::Component {
   // What it costs to drive onto a cell of this kind; below 0 when it cannot be driven on.
   static float CellCost(const std::string* kind);
 
+  // A push that opens a way to uncut grass: the box, the way it goes and the cell it ends on.
+  struct Push {
+    engine::Weak<Box> box;
+    Modules::Point step;
+    Modules::Point target;
+  };
+  // Over the given boxes, buttons and tiles, from where the mower stands; none when no push helps.
+  // Pushes `skip` accepts are not considered.
+  static std::optional<Push> FindPush(const Modules::Point& from, const std::vector<engine::Weak<Box>>& boxes,
+                                      const std::vector<engine::Weak<Hedges::ButtonHedge>>& buttons,
+                                      const std::vector<engine::Weak<Grass>>& tiles,
+                                      const std::function<bool(const Box*, const Modules::Point&)>& skip = {});
+
   int commandsSent() const { return commands_; }
+  bool pushing() const { return push_.has_value(); }
 
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
 
  private:
-  void Decide(const Modules::Point& cell);
+  // At a cell's middle, or standing against something.
+  void Decide(const Modules::Point& cell, bool standing = false);
+  // Drives behind the box and on into it; false once the push is over (done or hopeless).
+  bool DrivePush(const Modules::Point& cell, const std::string& heading, bool standing);
+  void Send(Cmd cmd, const std::string& heading);
 
   std::vector<engine::Weak<Grass>> tiles_;
+  std::vector<engine::Weak<Box>> boxes_;
+  std::vector<engine::Weak<Hedges::ButtonHedge>> buttons_;
+  std::optional<Push> push_;
+  std::set<std::pair<const Box*, std::pair<int, int>>> failed_;
   std::optional<Modules::Point> decided_;
   glm::vec3 last_{0};
   int still_ = 0;
+  int pressed_ = 0;  // decisions in a row spent standing against the pushed box
   int commands_ = 0;
 };

@@ -216,7 +216,8 @@ std::vector<std::string> LayoutProblems(const std::string& file) {
   std::vector<LevelProblem> problems;
   if (!ReadLayout(file, level, problems)) return {"cannot read the layout file " + file};
   std::vector<std::string> lines;
-  for (const LevelProblem& p : problems) lines.push_back(p.ToString());
+  for (const LevelProblem& p : problems)
+    if (!p.warning) lines.push_back(p.ToString());
   return lines;
 }
 

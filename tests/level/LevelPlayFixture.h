@@ -137,11 +137,11 @@ class LevelPlayFixture : public ::testing::Test {
 
 // A lawn of rows in the level-file format. The grid's borders grow from the cell (-6, 5), so
 // lawns hang from that corner: column c, row r is the cell (-6 + c, 5 - r). The start is given
-// as column and row.
+// as column and row; `objects` are the entries of "objects", comma-separated.
 constexpr int kLeft = -6;
 constexpr int kTop = 5;
 inline std::string Lawn(const std::vector<std::string>& ground, const std::vector<std::string>& blocks, int startCol,
-                        int startRow, const std::string& settings = "") {
+                        int startRow, const std::string& settings = "", const std::string& objects = "") {
   auto rows = [](const std::vector<std::string>& r) {
     std::string s = "[";
     for (size_t i = 0; i < r.size(); ++i) s += (i ? ", \"" : "\"") + r[i] + "\"";
@@ -151,5 +151,6 @@ inline std::string Lawn(const std::vector<std::string>& ground, const std::vecto
          (settings.empty() ? "\"minXBorder\": -4, \"maxXBorder\": -3, \"minZBorder\": -2, \"maxZBorder\": -1"
                            : settings) +
          "}, \"start\": [" + std::to_string(kLeft + startCol) + ", " + std::to_string(kTop - startRow) +
-         "], \"origin\": [-6, 5], \"ground\": " + rows(ground) + ", \"blocks\": " + rows(blocks) + ", \"objects\": []}";
+         "], \"origin\": [-6, 5], \"ground\": " + rows(ground) + ", \"blocks\": " + rows(blocks) + ", \"objects\": [" +
+         objects + "]}";
 }

@@ -218,6 +218,34 @@ TEST(BmSim, AScriptedContinueRunsOnToTheNextEnd) {
   EXPECT_NE(r.out.find("\"fuel\":0.000"), std::string::npos);
 }
 
+// Every level object on one lawn: crates plain and strapped, water, ivy and its manager, an
+// electric fence with a timed button, a crate and a fence that break, a portal and wind.
+const char* kEveryObject = R"({ "version": 1, "settings": { "numFailsBoxes": 1 }, "start": [-6, 5],
+  "ground": ["_.........", "...._.....", "..iii....w", "_________.", "..._._....", ".........."],
+  "blocks": ["..........", "....X.....", "..........", "HHHH.X....", "..........", ".........."],
+  "objects": [
+    { "kind": "Water", "at": [3, 3], "failBox": false },
+    { "kind": "IvyManager", "ivy": [[-4, 3], [-3, 3], [-2, 3]] },
+    { "kind": "HedgeButton", "at": [-2, 2], "hedges": [[-6, 2], [-5, 2], [-4, 2], [-3, 2]], "withTimer": true },
+    { "kind": "DestructibleBox", "at": [-1, 2], "numHitPoint": 2 },
+    { "kind": "DestructibleStaticObj", "model": "Crate", "at": [-3, 1], "numHitPoint": 3 },
+    { "kind": "DestructibleStaticObj", "model": "Fence", "at": [-1, 1] },
+    { "kind": "Portal", "at": [0, 5], "exit": [2, 0] },
+    { "kind": "Wind", "at": [2, 4], "size": [1, 1, 3] }
+  ] })";
+
+TEST(BmSim, EveryLevelObjectIsBuiltAndPlays) {
+  const std::string dir = Dir("objects");
+  std::ofstream(dir + "/objects.json") << kEveryObject;
+  std::ofstream(dir + "/drive.txt") << "0.5 right\n3 bottom\n";
+  const Ran r = Sim("--data-dir " + dir + " --level Normal:9 --layout " + dir + "/objects.json --input " + dir +
+                    "/drive.txt --seconds 8 --events");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out.find("not supported yet"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("[error]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" startGame\n"), std::string::npos) << r.out;
+}
+
 TEST(BmSim, ABadLayoutExitsTwoWithItsProblems) {
   const std::string dir = Dir("bad-layout");
   std::ofstream(dir + "/short.json") << R"({ "version": 1, "settings": {}, "start": [-5, 4],

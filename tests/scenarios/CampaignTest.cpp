@@ -1,9 +1,13 @@
-// The first seven campaign levels played by the autopilot, each in a fresh data folder, through
-// the same run as the headless runner: every one is cleared with at least one star, and its
-// results are in the stored progress.
+// The first campaign levels played by the autopilot (or by the timeline "LevelNNN.input" beside
+// a level's file, where there is one), each in a fresh data folder, through the same run as the
+// headless runner: every one is cleared with at least one star, and its results are in the
+// stored progress.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/storage/Storage.h"
@@ -26,8 +30,18 @@ TEST_P(Campaign, TheAutopilotClearsTheLevelAndItsResultsAreStored) {
   o.dataDir = FreshDir("level" + std::to_string(level));
   o.set = "Normal";
   o.level = level;
-  o.autopilot = true;
   o.seconds = 300;
+  char name[32];
+  std::snprintf(name, sizeof name, "Level%03d.input", level);
+  const auto timeline = std::filesystem::path(BM_SOURCE_DIR) / "resources/Levels/Normal" / name;
+  if (std::ifstream in(timeline); in) {
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    ASSERT_TRUE(HeadlessRun::ParseInput(text.str(), o.input, error)) << timeline << ":" << error;
+  } else {
+    o.autopilot = true;
+  }
   const HeadlessRun::Result r = HeadlessRun::Run(o);
   ASSERT_TRUE(r.error.empty()) << r.error;
   EXPECT_EQ(r.result, "levelClear") << HeadlessRun::Json(r);
@@ -44,7 +58,23 @@ TEST_P(Campaign, TheAutopilotClearsTheLevelAndItsResultsAreStored) {
   EXPECT_EQ(stored.GetInt("COUNT_GMAING_LEVEL" + n + "Normal", 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Normal, Campaign, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(Normal, Campaign, ::testing::Range(1, 10));
+
+// The brook: the crossings are made by sinking crates, and the first clear frees the battery.
+TEST(CampaignObjects, ClearingTheBrookSinksACrateAndUnlocksTheNormalBattery) {
+  HeadlessRun::Options o;
+  o.dataDir = FreshDir("brook");
+  o.set = "Normal";
+  o.level = 8;
+  o.autopilot = true;
+  o.seconds = 300;
+  const HeadlessRun::Result r = HeadlessRun::Run(o);
+  ASSERT_EQ(r.result, "levelClear") << HeadlessRun::Json(r);
+  engine::Storage stored;
+  ASSERT_TRUE(stored.OpenDataDir(o.dataDir));
+  EXPECT_GE(stored.GetInt("DROP", 0), 1);
+  EXPECT_EQ(stored.GetInt("NormalBatteryUnlocked", 0), 1);
+}
 
 TEST(CampaignInput, NoInputNoStart) {
   HeadlessRun::Options o;

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  int bad = 0, count = 0;
+  int bad = 0, count = 0, warnings = 0;
   for (const fs::path& f : files) {
     std::ifstream in(f, std::ios::binary);
     std::ostringstream text;
@@ -82,10 +82,14 @@ int main(int argc, char** argv) {
     LevelFile level;
     LevelFile::Read(text.str(), f.generic_string(), level, problems);
     for (auto& p : problems) std::cout << p.ToString() << '\n';
-    count += static_cast<int>(problems.size());
-    if (!problems.empty()) ++bad;
+    const auto bads = std::count_if(problems.begin(), problems.end(), [](const LevelProblem& p) { return !p.warning; });
+    count += static_cast<int>(bads);
+    warnings += static_cast<int>(problems.size()) - static_cast<int>(bads);
+    if (bads) ++bad;
   }
   std::cout << files.size() << " level file" << (files.size() == 1 ? "" : "s") << " checked, " << count << " problem"
-            << (count == 1 ? "" : "s") << '\n';
+            << (count == 1 ? "" : "s");
+  if (warnings) std::cout << ", " << warnings << " warning" << (warnings == 1 ? "" : "s");
+  std::cout << '\n';
   return bad ? 1 : 0;
 }

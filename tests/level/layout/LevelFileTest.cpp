@@ -145,6 +145,50 @@ TEST(LevelFileCheck, PortalsReachGrassAndDefaultsFillUnsetFields) {
   EXPECT_EQ(level.GroundAt(Point(-6, 3)), "Grass");
 }
 
+TEST(LevelFileCheck, WaterIsCrossedWhereACrateCanBeSunkAndKindsCheckTheirFields) {
+  // A brook in column x = -3 with grass beyond; the start is at (-6, 5).
+  struct Case {
+    const char* name;
+    const char* blocks;
+    const char* objects;
+    std::vector<std::string> problems;
+  };
+  const char* unreachable = "test.json:2: 3 grass cells cannot be reached from the start, the first at (-2, 5)";
+  const Case cases[] = {
+      {"a crate before the water", R"(".....", ".X...", ".....")", "", {}},
+      {"no crate", R"(".....", ".....", ".....")", "", {unreachable}},
+      {"nothing can stand behind it", R"(".....", "X....", ".....")", "", {unreachable}},
+      {"a tree in its way", R"(".....", ".XT..", ".....")", "", {unreachable}},
+      {"a fence in its way",
+       R"(".....", ".X...", ".....")",
+       R"({ "kind": "DestructibleStaticObj", "model": "Fence", "at": [-4, 4] })",
+       {unreachable}},
+      {"an unknown model",
+       R"(".....", ".X...", ".....")",
+       R"({ "kind": "DestructibleStaticObj", "model": "Dragon", "at": [-6, 3] })",
+       {"test.json:5: DestructibleStaticObj \"model\" \"Dragon\" is not a known model (Crate, Fence)"}},
+      {"ivy nobody grows",
+       R"(".....", ".X...", ".....")",
+       R"({ "kind": "IvyManager", "ivy": [] })",
+       {"test.json:5: warning: IvyManager \"ivy\" lists no ivy: the manager does nothing"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(R"({ "version": 1, "settings": {}, "start": [-6, 5],
+  "ground": ["___w.", "___w.", "___w."],
+  "blocks": [)") + c.blocks + R"(],
+  "objects": [
+    )" + c.objects + R"(
+  ] })";
+    LevelFile level;
+    std::vector<LevelProblem> problems;
+    const bool good = LevelFile::Read(text, "test.json", level, problems);
+    std::vector<std::string> got;
+    for (const auto& p : problems) got.push_back(p.ToString());
+    EXPECT_EQ(got, c.problems) << c.name;
+    EXPECT_EQ(good, problems.empty() || problems[0].warning) << c.name;
+  }
+}
+
 TEST(LevelFileCheck, BordersCountOnlyCellsThatRegister) {
   // One column: the lower cell alone would widen the grid down to z 4.
   struct Case {
