@@ -72,6 +72,7 @@ void LevelEndPlaceholder::gameOver() {
   }
   Show(line);
   outOfFuelShown_ = true;
+  if (dynamicalResult && LevelManager::CurrentType() == LevelManager::DYNAMICAL) dynamicalResult->SetActive(true);
 }
 
 void LevelEndPlaceholder::continousGame() {
@@ -128,6 +129,7 @@ void LevelEndPlaceholder::Show(const std::string& line) {
 
 void LevelEndPlaceholder::Hide() {
   if (text) text->gameObject()->SetActive(false);
+  if (dynamicalResult && dynamicalResult->alive()) dynamicalResult->SetActive(false);
   waitingKey_ = false;
   outOfFuelShown_ = false;
 }

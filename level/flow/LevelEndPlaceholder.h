@@ -3,6 +3,7 @@
 #include "engine/core/Delegate.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -13,6 +14,8 @@ class Text;
 class LevelEndPlaceholder : public engine::Component {
  public:
   engine::Text* text = nullptr;
+  // The endless run's result and record, shown with the out-of-fuel line.
+  engine::GameObject* dynamicalResult = nullptr;
   bool cleared() const { return cleared_; }
   bool failed() const { return failed_; }
   // The out-of-fuel line is up.

@@ -168,7 +168,9 @@ void BuildLevelScene(engine::Scene&) {
   timer->labelsTimer = {hud.timerLabel};
   timer->labelsRecordTime = {hud.recordLabel};
   hud.timer->AddComponent(std::unique_ptr<engine::Component>(timer));
-  flow->AddComponent<LevelEndPlaceholder>()->text = hud.endText;
+  auto* end = flow->AddComponent<LevelEndPlaceholder>();
+  end->text = hud.endText;
+  end->dynamicalResult = hud.endlessResult;
   auto* moves = flow->AddComponent<MoveController>();
   // The layout is created while Game wakes, so its listeners come first.
   auto* game = flow->AddComponent<Game>();

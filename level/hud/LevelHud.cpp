@@ -11,6 +11,9 @@
 #include "level/hud/BatteryGUI.h"
 #include "level/hud/FuelGUI.h"
 #include "level/hud/FuelGUIController.h"
+#include "level/hud/GrassDynamicInfo.h"
+#include "level/hud/InfoDynamicalScore.h"
+#include "level/hud/LabelDynamicRecord.h"
 #include "ui/framework/Label.h"
 #include "ui/framework/MenuLook.h"
 
@@ -47,8 +50,7 @@ BatteryGUI* Battery(engine::GameObject* gauge, const std::string& name, int bars
   return battery;
 }
 
-Label* ClockLabel(engine::GameObject* parent, const std::string& name, vec2 size, vec2 pos, int fontSize,
-                  vec4 colour) {
+Label* ClockLabel(engine::GameObject* parent, const std::string& name, vec2 size, vec2 pos, int fontSize, vec4 colour) {
   engine::Text* t = MenuLook::Caption(parent, name, size, pos, fontSize);
   t->color = colour;
   t->raycastTarget = false;
@@ -59,12 +61,43 @@ Label* ClockLabel(engine::GameObject* parent, const std::string& name, vec2 size
 }
 
 void Timer(LevelHud& hud) {
-  hud.timer = MenuLook::Panel(hud.canvas, "TimeInfo", vec2(200, 100), vec2(-120, -66), 0x10203aa8, 0xffffff40,
-                              vec2(1, 1));
+  hud.timer =
+      MenuLook::Panel(hud.canvas, "TimeInfo", vec2(200, 100), vec2(-120, -66), 0x10203aa8, 0xffffff40, vec2(1, 1));
   hud.timerLabel = ClockLabel(hud.timer, "Time", vec2(180, 50), vec2(0, 18), 40, MenuLook::kPaleText);
   // The best time, marked with a star.
   MenuLook::Picture(hud.timer, "BestMark", MenuIcons::Icon::StarGold, vec2(28, 28), vec2(-54, -24));
   hud.recordLabel = ClockLabel(hud.timer, "Best", vec2(110, 34), vec2(14, -24), 26, MenuLook::kGold);
+}
+
+// Top centre: a grass tile and the run's count, a star and the record, four digits each.
+void EndlessCount(LevelHud& hud) {
+  hud.endlessCount = MenuLook::Panel(hud.canvas, "GrassDynamicInfo", vec2(330, 64), vec2(0, -46), 0x10203aa8,
+                                     0xffffff40, vec2(0.5f, 1));
+  engine::GameObject* tile = engine::ui::Image("Grass", hud.endlessCount, vec2(30, 30), vec2(-128, 0), kGreen);
+  engine::ui::Image("Blade", tile, vec2(30, 8), vec2(0, 11), vec4(0.5f, 1, 0.45f, 1));
+  Label* count = ClockLabel(hud.endlessCount, "Grass cut", vec2(130, 50), vec2(-46, 0), 40, MenuLook::kPaleText);
+  MenuLook::Picture(hud.endlessCount, "RecordMark", MenuIcons::Icon::StarGold, vec2(28, 28), vec2(48, 0));
+  Label* record = ClockLabel(hud.endlessCount, "Record", vec2(110, 40), vec2(112, 0), 30, MenuLook::kGold);
+  count->set("0000");
+  auto* info = hud.endlessCount->AddComponent<GrassDynamicInfo>();
+  info->label = count;
+  info->labelRecord = record->textUI;
+}
+
+// Under the out-of-fuel line: the run's result large, the record below it.
+void EndlessResult(LevelHud& hud) {
+  hud.endlessResult =
+      MenuLook::Panel(hud.canvas, "DynamicalResult", vec2(340, 140), vec2(0, -130), 0x10203ad0, 0xffffff60);
+  engine::Text* result = MenuLook::Caption(hud.endlessResult, "Result", vec2(400, 70), vec2(0, 24), 60);
+  result->color = MenuLook::kGold;
+  result->raycastTarget = false;
+  engine::Text* record = MenuLook::Caption(hud.endlessResult, "Record", vec2(400, 44), vec2(0, -36), 30);
+  record->color = MenuLook::kPaleText;
+  record->raycastTarget = false;
+  // Shown each time the line shows; on any other set they never wake.
+  hud.endlessResult->SetActive(false);
+  hud.endlessResult->AddComponent<InfoDynamicalScore>()->label = result;
+  record->gameObject()->AddComponent<LabelDynamicRecord>();
 }
 
 }  // namespace
@@ -118,5 +151,7 @@ LevelHud LevelHud::Build() {
   hud.endText = engine::ui::Label("LevelEnd", hud.canvas, vec2(1000, 120), vec2(0, 0), 36);
   hud.endText->gameObject()->SetActive(false);
   Timer(hud);
+  EndlessCount(hud);
+  EndlessResult(hud);
   return hud;
 }

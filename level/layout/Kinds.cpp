@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "foundation/GameElementsList.h"
 #include "level/grid/StartPoint.h"
 #include "level/layout/LevelDynamic.h"
@@ -48,6 +49,17 @@ void BuildGenerator(engine::GameObject& g, const LevelObject& o) {
   engine::GameObject* cells = engine::GameObject::Create("Cells", layout);
   cells->transform().setPosition(origin);
   gen->parent = &cells->transform();
+  // A hedge all round, one cell out, stops the mower at the lawn's edge; it registers nothing,
+  // so the grid's borders stay the lawn's own.
+  for (int i = -1; i <= gen->width; ++i) {
+    for (int j = -1; j <= gen->height; ++j) {
+      if (i >= 0 && i < gen->width && j >= 0 && j < gen->height) continue;
+      engine::GameObject* hedge = engine::GameObject::Create("Fence", &cells->transform());
+      hedge->setTag(GameElementsList::BORDER_ELEMENT);
+      hedge->transform().setLocalPosition({static_cast<float>(i), 0, static_cast<float>(j)});
+      hedge->AddComponent<engine::BoxCollider>(glm::vec3(1), glm::vec3(0, 0.5f, 0));
+    }
+  }
   engine::GameObject* marker = engine::GameObject::Create("StartPoint", layout);
   marker->transform().setPosition(
       origin + glm::vec3(static_cast<float>(gen->freeCellsI), 0, static_cast<float>(gen->freeCellsJ)));

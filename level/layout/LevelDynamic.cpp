@@ -7,6 +7,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
 #include "foundation/LevelManager.h"
+#include "level/hud/GrassDynamicInfo.h"
 #include "level/layout/LevelGenerator.h"
 
 float LevelDynamic::ComplexityOf(int numLevel) {
@@ -33,6 +34,8 @@ void LevelDynamic::Awake() {
   EventManager::AddEventListener(CLEAR_PROGRESS, {this, &LevelDynamic::clearProgress});
 }
 
+void LevelDynamic::Start() { GrassDynamicInfo::UpdateInfo(NumGrass); }
+
 void LevelDynamic::OnDestroy() {
   EventManager::RemoveEventListener(GameEvents::LEVEL_CLEAR, {this, &LevelDynamic::levelUp});
   EventManager::RemoveEventListener(ADD_GRASS, {this, &LevelDynamic::addOneGrass});
@@ -46,6 +49,7 @@ void LevelDynamic::OnApplicationQuit() { saveProgress(); }
 void LevelDynamic::addOneGrass() {
   ++NumGrass;
   currentResult_ = NumGrass;
+  GrassDynamicInfo::UpdateInfo(NumGrass);
 }
 
 // The counts are static and carry over to the next lawn.

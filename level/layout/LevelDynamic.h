@@ -37,6 +37,7 @@ class LevelDynamic : public engine::Component {
   static void ResetRun();
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   void OnApplicationQuit() override;
 

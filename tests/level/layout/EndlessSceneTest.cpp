@@ -11,9 +11,12 @@
 #include "engine/core/Random.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widgets/Text.h"
 #include "foundation/LevelData.h"
 #include "foundation/StartsData.h"
+#include "level/flow/PauseGame.h"
 #include "level/grid/GrassController.h"
+#include "level/grid/IGameElement.h"
 #include "level/grid/LevelDataController.h"
 #include "level/layout/LevelDynamic.h"
 #include "level/layout/LevelGenerator.h"
@@ -60,12 +63,19 @@ TEST_F(EndlessScene, TheShippedLayoutBuildsAMazeAroundTheMower) {
   LevelGenerator* g = LevelGenerator::instance();
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(LevelGenerator::GetPoint(), Point(-14, -5));
-  EXPECT_EQ(g->parent->childCount(), 329);
+  int elements = 0, fence = 0;
+  for (engine::Transform* t : g->parent->children()) {
+    elements += t->gameObject()->GetComponent<IGameElement>() != nullptr;
+    fence += t->gameObject()->name() == "Fence";
+  }
+  EXPECT_EQ(elements, 329);
+  EXPECT_EQ(fence, 2 * 32 + 2 * 11) << "a hedge all round, one cell out";
   EXPECT_NEAR(g->complexity, 0.35f, 1e-6);
   int open = 0, trees = 0, hedges = 0;
   for (const auto& column : g->cells)
     for (const Cell& c : column) open += !c.isWall();
   for (engine::Transform* t : g->parent->children()) {
+    if (!t->gameObject()->GetComponent<IGameElement>()) continue;
     trees += t->gameObject()->tag() == "Tree";
     hedges += t->gameObject()->tag() == "Border";
   }
@@ -115,6 +125,51 @@ TEST_F(EndlessScene, ClearedLawnsLoadHarderOnesAndTheRunCarriesOver) {
   EXPECT_EQ(LevelDynamic::CurrentNumLevel(), 2);
   EXPECT_EQ(LevelDynamic::NumGrass, first + second);
   EXPECT_EQ(LevelDynamic::NumRecordGrass(), first + second);
+}
+
+// The text of a display object under the level's canvas, found by its path.
+std::string TextAt(const char* path) {
+  engine::GameObject* canvas = engine::GameObject::Find("GameGUI");
+  engine::Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<engine::Text>()->text() : "(none)";
+}
+
+TEST_F(EndlessScene, TheRunsCountAndRecordShowAtTheTopAndItsResultWithTheOutOfFuelLine) {
+  store_.SetInt(LevelDynamic::RECORD, 2);
+  engine::Random::Seed(5);
+  Open(kSmallLawn, 0, "Dynamical");
+  EXPECT_EQ(TextAt("GrassDynamicInfo/Grass cut"), "0000");
+  EXPECT_EQ(TextAt("GrassDynamicInfo/Record"), "0002");
+  EXPECT_EQ(TextAt("TimeInfo"), "(none)") << "the endless set has no timer";
+  Command(Cmd::right);
+  ASSERT_TRUE(RunUntil([] { return LevelDynamic::NumGrass >= 3; }, 5));
+  EXPECT_EQ(TextAt("GrassDynamicInfo/Grass cut"), "000" + std::to_string(LevelDynamic::NumGrass));
+
+  // Dry once: the line offers the continue, the result and the record stand under it.
+  Fuel().setNumFuel(0.003f);
+  ASSERT_TRUE(RunUntil([this] { return Count("gameOver") > 0; }, 2));
+  const int cut = LevelDynamic::NumGrass;
+  engine::Transform* result = engine::GameObject::Find("GameGUI")->transform().Find("DynamicalResult");
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->gameObject()->activeInHierarchy());
+  EXPECT_EQ(TextAt("DynamicalResult/Result"), std::to_string(cut));
+  EXPECT_EQ(TextAt("DynamicalResult/Record"), "RECORD: 2");
+  Run(1.1);
+  Press(SDLK_c);
+  EXPECT_FALSE(result->gameObject()->activeInHierarchy());
+
+  // Dry again: the run ends, its grass is the record and the line says so.
+  PauseGame::Play();
+  Fuel().setNumFuel(0.003f);
+  events_.clear();
+  ASSERT_TRUE(RunUntil([this] { return Count("gameOver") > 0; }, 2));
+  EXPECT_EQ(Count(LevelDynamic::CLEAR_PROGRESS), 1);
+  EXPECT_EQ(LevelDynamic::CurrentResult(), cut);
+  EXPECT_EQ(LevelDynamic::NumGrass, 0);
+  EXPECT_EQ(store_.GetInt(LevelDynamic::RECORD), cut);
+  EXPECT_TRUE(result->gameObject()->activeInHierarchy());
+  EXPECT_EQ(TextAt("DynamicalResult/Result"), std::to_string(cut));
+  EXPECT_EQ(TextAt("DynamicalResult/Record"), "RECORD: " + std::to_string(cut));
 }
 
 // Every wall would pick from an empty list: the layout is refused where it is read.
