@@ -1,5 +1,7 @@
 #include "foundation/GameScenes.h"
 
+#include <set>
+
 #include "engine/core/Scene.h"
 #include "foundation/SceneSetup.h"
 #include "foundation/ScenesList.h"
@@ -8,12 +10,24 @@ namespace {
 
 void BuildBare(engine::Scene&) { SetUpScene(); }
 
+std::set<int>& BareScenes() {
+  static std::set<int> bare;
+  return bare;
+}
+
 // Builders registered by the folders that own a scene's screens win, whichever registers first.
 void Register(int index, const char* name, void (*build)(engine::Scene&)) {
-  if (!engine::SceneManager::HasScene(index)) engine::SceneManager::RegisterScene(index, name, build);
+  if (engine::SceneManager::HasScene(index)) return;
+  engine::SceneManager::RegisterScene(index, name, build);
+  if (build == BuildBare)
+    BareScenes().insert(index);
+  else
+    BareScenes().erase(index);
 }
 
 }  // namespace
+
+bool IsBareScene(int index) { return BareScenes().count(index) != 0; }
 
 void RegisterGameScenes() {
   Register(ScenesList::SPLASH_SCREEN_KELVO, "SplashScreenKelvo", BuildSplashScene);

@@ -21,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 #include "engine/widgets/CanvasSystem.h"
+#include "engine/widgets/UIProbe.h"
 #include "foundation/Balance.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
@@ -95,6 +96,7 @@ bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::stri
       return false;
     };
     TimedInput in;
+    in.line = number;
     if (!ParseNumber(w[0], in.seconds) || in.seconds < 0) return bad("\"" + w[0] + "\" is not a time in seconds");
     if (w.size() < 2) return bad("a time needs a command");
     if (w[1] == "key") {
@@ -108,6 +110,10 @@ bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::stri
       in.kind = TimedInput::Kind::Click;
       in.x = static_cast<float>(x);
       in.y = static_cast<float>(y);
+    } else if (w[1] == "press") {
+      if (w.size() != 3) return bad("\"press\" takes one node name or path");
+      in.kind = TimedInput::Kind::Press;
+      in.name = w[2];
     } else {
       if (w.size() != 2) return bad("a command takes nothing after it");
       if (!Controls::ControlManager::CommandFromName(w[1])) return bad("unknown command \"" + w[1] + "\"");
@@ -272,8 +278,9 @@ class Session {
   void AttachSystems() {
     world_.AddSystem(&input_);
     // The interface layer lays out and draws; headless it is needed only for a picture or a click.
-    const bool clicks = std::any_of(o_.input.begin(), o_.input.end(),
-                                    [](const TimedInput& in) { return in.kind == TimedInput::Kind::Click; });
+    const bool clicks = std::any_of(o_.input.begin(), o_.input.end(), [](const TimedInput& in) {
+      return in.kind == TimedInput::Kind::Click || in.kind == TimedInput::Kind::Press;
+    });
     if (drawing_ || clicks) engine::CanvasSystem::Attach(world_);
     if (drawing_) {
       engine::WindowOptions wo;
@@ -355,27 +362,48 @@ class Session {
     }
   }
 
-  // Out of fuel with timeline lines still to come is not the end: they may take a continue.
-  bool Ended() const { return ended_ && !(result_ == GameEvents::OUT_OF_FUEL && next_ < o_.input.size()); }
+  // A run ends at its result only after its timeline (which may take a continue or press a
+  // screen's buttons), once the last line's clicks have gone through.
+  bool Ended() const { return ended_ && next_ >= o_.input.size() && framesSinceInput_ > 2; }
 
   // The timeline's lines that are due; key and button ups follow one frame after their downs.
   void InjectInput(double t) {
+    if (!release_.empty()) framesSinceInput_ = 0;
     for (const SDL_Event& e : release_) engine::Input::Inject(e);
     release_.clear();
     for (; next_ < o_.input.size() && o_.input[next_].seconds <= t + 1e-9; ++next_) {
       const TimedInput& in = o_.input[next_];
-      if (in.kind == TimedInput::Kind::Command) {
+      framesSinceInput_ = 0;
+      if (in.kind == TimedInput::Kind::Press) {
+        Press(in);
+      } else if (in.kind == TimedInput::Kind::Command) {
         Controls::ControlManager::DispatchCommand(*Controls::ControlManager::CommandFromName(in.name));
       } else if (in.kind == TimedInput::Kind::Key) {
         const SDL_Keycode k = engine::Input::KeyFromName(in.name);
         engine::Input::Inject(KeyEvent(SDL_KEYDOWN, k));
         release_.push_back(KeyEvent(SDL_KEYUP, k));
       } else {
-        engine::Input::Inject(MouseEvent(SDL_MOUSEMOTION, in.x, in.y));
-        engine::Input::Inject(MouseEvent(SDL_MOUSEBUTTONDOWN, in.x, in.y));
-        release_.push_back(MouseEvent(SDL_MOUSEBUTTONUP, in.x, in.y));
+        Click(in.x, in.y);
       }
     }
+  }
+
+  void Click(float x, float y) {
+    engine::Input::Inject(MouseEvent(SDL_MOUSEMOTION, x, y));
+    engine::Input::Inject(MouseEvent(SDL_MOUSEBUTTONDOWN, x, y));
+    release_.push_back(MouseEvent(SDL_MOUSEBUTTONUP, x, y));
+  }
+
+  // A click at the middle of the shown node, as the player's pointer would make it.
+  void Press(const TimedInput& in) {
+    engine::GameObject* node = engine::UIProbe::Find(in.name);
+    if (!node) {
+      engine::Log::Warning("input line " + std::to_string(in.line) + ": nothing named \"" + in.name +
+                           "\" is shown to press");
+      return;
+    }
+    const glm::vec2 c = engine::UIProbe::Center(node);
+    Click(c.x, c.y);
   }
 
   // Frames are drawn only around the screenshot: drawing offscreen is the slow part.
@@ -443,6 +471,7 @@ class Session {
   int stars_ = 0;
   double resultAt_ = 0;
   size_t next_ = 0;
+  int framesSinceInput_ = 3;
   std::vector<SDL_Event> release_;
   bool shotAsked_ = false;
   bool shotDone_ = true;

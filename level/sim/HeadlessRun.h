@@ -14,17 +14,20 @@
 // all play through it.
 namespace HeadlessRun {
 
-// One line of an input timeline: at `seconds` a command, a key press or a click.
+// One line of an input timeline: at `seconds` a command, a key press, a click at a point or a
+// click on a shown interface node.
 struct TimedInput {
-  enum class Kind { Command, Key, Click };
+  enum class Kind { Command, Key, Click, Press };
   double seconds = 0;
   Kind kind = Kind::Command;
-  std::string name;  // command or key name
+  std::string name;  // command or key name, or the node's name or path
   float x = 0, y = 0;
+  int line = 0;  // in the timeline's text
 };
 
-// Reads "SECONDS COMMAND", "SECONDS key NAME" and "SECONDS click X Y" lines (blank lines and
-// lines starting with '#' skipped). False with "LINE: message" in error for a bad line.
+// Reads "SECONDS COMMAND", "SECONDS key NAME", "SECONDS click X Y" and "SECONDS press NAME"
+// lines (blank lines and lines starting with '#' skipped). False with "LINE: message" in error
+// for a bad line.
 bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::string& error);
 
 struct Options {
@@ -35,7 +38,7 @@ struct Options {
   int level = 0;
   std::string layout;  // a level file played in place of the level's own layout
   std::vector<TimedInput> input;
-  bool autopilot = false;
+  bool autopilot = false;  // steers until the level ends; with input lines, they drive the screens
   double seconds = 300;    // at most, from the moment the level (or scene) is live
   bool events = false;     // trace every event-bus dispatch
   std::string screenshot;  // PNG written at `at` seconds

@@ -107,7 +107,7 @@ TEST(BmSim, BadArgumentsAndFilesExitTwo) {
       {"--level Normal:1 --seconds 5 --screenshot x.png --at 6", "after the end of the run"},
       {"--level Normal:1 --input " + dir + "/missing.txt", "cannot read"},
       {"--level Normal:1 --input " + dir + "/bad-input.txt", "bad-input.txt:2:"},
-      {"--level Normal:1 --input " + dir + "/bad-input.txt --autopilot", "exclude"},
+      {"--level Normal:1 --input " + dir + "/bad-input.txt --autopilot", "bad-input.txt:2:"},
       {"--level Normal:1 --scene 1", "exclude"},
       {"--level Normal:1 --screenshot x.png", "--at"},
       {"--scene 99", "0 to 15"},

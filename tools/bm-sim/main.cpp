@@ -19,7 +19,7 @@ namespace {
 
 const char* kUsage =
     "usage: bm-sim [--data-dir DIR] [--seed N] [--scene N | --level SET:NUM [--layout FILE]]\n"
-    "              [--input FILE | --autopilot] [--seconds S] [--events] [--screenshot FILE --at SECONDS]\n"
+    "              [--input FILE] [--autopilot] [--seconds S] [--events] [--screenshot FILE --at SECONDS]\n"
     "\n"
     "Plays the game without a window as fast as the machine allows and prints one JSON line:\n"
     "  {\"scene\":N,\"set\":\"Normal\",\"level\":1,\"result\":\"levelClear\"|\"outOfFuel\"|\"running\",\n"
@@ -32,16 +32,18 @@ const char* kUsage =
     "  --layout FILE         play the level file FILE in place of the level's layout (its tank,\n"
     "                        coins and set stay); the file is checked as bm-levels check does\n"
     "  --input FILE          timeline, one line each: \"SECONDS COMMAND\" (up, bottom, left, right,\n"
-    "                        close, use, ...), \"SECONDS key NAME\" or \"SECONDS click X Y\"\n"
-    "  --autopilot           steer the mower to cut all the grass\n"
+    "                        close, use, ...), \"SECONDS key NAME\", \"SECONDS click X Y\" or\n"
+    "                        \"SECONDS press NAME\" (a click on the shown node of that name or path)\n"
+    "  --autopilot           steer the mower to cut all the grass; with --input the timeline\n"
+    "                        drives the screens\n"
     "  --seconds S           stop after S seconds (default 300, at most 86400), counted from the\n"
     "                        level's start\n"
     "  --events              print every event as \"SECONDS EVENT\"\n"
     "  --screenshot FILE     write a PNG of the screen (1280 x 720) at --at SECONDS (within the run)\n"
     "  --help                this text\n"
     "\n"
-    "Times are real seconds from the moment the level (or scene) is live. With --input the run\n"
-    "goes on past running out of fuel while timeline lines remain (a scripted continue); the\n"
+    "Times are real seconds from the moment the level (or scene) is live. With --input a run ends\n"
+    "at its result only after its timeline (a scripted continue, the end screens' buttons); the\n"
     "result and seconds are those of the last end. Exit 0 after a run; 1 when the progress could\n"
     "not be stored in --data-dir or the screenshot not written; 2 on a bad argument or file; 130\n"
     "or 143 after SIGINT or SIGTERM, which end the run at the next frame with its final line.\n"
@@ -169,7 +171,6 @@ int main(int argc, char** argv) {
   }
   if (sawScene && sawLevel) return Fail("--scene and --level exclude each other");
   if (!sawScene && !sawLevel) return Fail("give --level SET:NUM or --scene N");
-  if (o.autopilot && !inputFile.empty()) return Fail("--input and --autopilot exclude each other");
   if (o.autopilot && sawScene) return Fail("--autopilot plays a level: give --level");
   if (!o.screenshot.empty() != sawAt) return Fail("--screenshot and --at go together");
   if (sawAt && o.at > o.seconds)

@@ -164,6 +164,25 @@ PixelCanvas DrawLock() {
   return c;
 }
 
+PixelCanvas DrawVideo() {
+  PixelCanvas c(kSize, kSize);
+  c.RoundRect(12, 22, 84, 74, 10, kWhite);
+  c.Cut(18, 28, 78, 68, 6);
+  c.Polygon({{40, 34}, {62, 48}, {40, 62}}, kWhite);
+  Finish(c);
+  return c;
+}
+
+PixelCanvas DrawClock() {
+  PixelCanvas c(kSize, kSize);
+  c.Ring({48, 50}, 32, 9, kWhite);
+  c.Line({48, 50}, {48, 30}, 7, kWhite);
+  c.Line({48, 50}, {62, 58}, 7, kWhite);
+  c.Rect(42, 8, 54, 16, kWhite);
+  Finish(c);
+  return c;
+}
+
 PixelCanvas Draw(Icon icon) {
   switch (icon) {
     case Icon::Next: return DrawNext();
@@ -182,6 +201,8 @@ PixelCanvas Draw(Icon icon) {
     case Icon::Sparkle: return DrawSparkle();
     case Icon::Battery: return DrawBattery();
     case Icon::Lock: return DrawLock();
+    case Icon::Video: return DrawVideo();
+    case Icon::Clock: return DrawClock();
     case Icon::Count: break;
   }
   return PixelCanvas(1, 1);

@@ -27,6 +27,8 @@ enum class Icon {
   Sparkle,
   Battery,  // the new battery of the battery window
   Lock,
+  Video,  // a rewarded video: a play sign on a screen
+  Clock,
   Count,
 };
 
