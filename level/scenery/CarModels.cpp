@@ -186,8 +186,10 @@ const Model& Made(ModelParts look, float length, float width, float height, floa
 
 }  // namespace
 
+// The models live as long as the process, their lists too: freed lists at exit would leave the
+// models looking lost to the leak checker.
 const std::vector<const engine::Prefab*>& CarModels::Ordinary() {
-  static const std::vector<const engine::Prefab*> list = {
+  static const auto& list = *new std::vector<const engine::Prefab*>{
       Template("Hatchback", Made(Hatchback(vec4(0.9f, 0.15f, 0.15f, 1), "HatchbackRed"), 1.5f, 0.78f, 0.8f, 0.36f)),
       Template("HatchbackTeal", Made(Hatchback(vec4(0.1f, 0.7f, 0.7f, 1), "HatchbackTeal"), 1.5f, 0.78f, 0.8f, 0.36f)),
       Template("Van", Made(Van(), 1.8f, 0.84f, 1.0f, 0.6f)),
@@ -197,17 +199,17 @@ const std::vector<const engine::Prefab*>& CarModels::Ordinary() {
 }
 
 const std::vector<const engine::Prefab*>& CarModels::Sport() {
-  static const std::vector<const engine::Prefab*> list = {Template("Coupe", Made(Coupe(), 1.75f, 0.86f, 0.55f, 0.27f))};
+  static const auto& list = *new std::vector<const engine::Prefab*>{Template("Coupe", Made(Coupe(), 1.75f, 0.86f, 0.55f, 0.27f))};
   return list;
 }
 
 const std::vector<const engine::Prefab*>& CarModels::Racing() {
-  static const std::vector<const engine::Prefab*> list = {Template("Racer", Made(Racer(), 1.9f, 0.7f, 0.55f, 0.22f))};
+  static const auto& list = *new std::vector<const engine::Prefab*>{Template("Racer", Made(Racer(), 1.9f, 0.7f, 0.55f, 0.22f))};
   return list;
 }
 
 const std::vector<const engine::Prefab*>& CarModels::Military() {
-  static const std::vector<const engine::Prefab*> list = {
+  static const auto& list = *new std::vector<const engine::Prefab*>{
       Template("Jeep", Made(Jeep(), 1.45f, 0.8f, 1.0f, 0.44f)),
       Template(Car::TANK, Made(Tank(), 1.95f, 0.9f, 1.0f, 0.46f)),
   };
