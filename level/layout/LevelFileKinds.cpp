@@ -45,6 +45,11 @@ constexpr char kNotIvy[] = "is not ivy", kNotWater[] = "is not Water in the rows
                kNotSpray[] = "is not a spray in the rows", kNotBox[] = "is not a box in the rows",
                kNotHedge[] = "is not a hedge";
 
+// An exit on a portal would send the mower back and forth for ever.
+void ExitOffPortals(const LevelCellRef& c) {
+  if (c.field == "exit" && c.level.ObjectAt("Portal", c.point)) c.problem("is on a portal");
+}
+
 void KnownModel(const LevelObjectRef& o) {
   static const char* const kModels[] = {"Crate", "Fence"};
   const std::string model = o.object.String("model");
@@ -149,7 +154,7 @@ const std::map<char, std::string>& LevelFile::BlockLegend() {
 const std::vector<LevelKindSpec>& LevelFile::Kinds() {
   static const std::vector<LevelKindSpec> kinds = {
       // Water, portals, hedges and ivy.
-      {"Portal", {{"at", T::LawnPoint, nullptr}, {"exit", T::LawnPoint, nullptr}}},
+      {"Portal", {{"at", T::LawnPoint, nullptr}, {"exit", T::LawnPoint, nullptr}}, ExitOffPortals},
       {"HedgeButton",
        {{"at", T::LawnPoint, nullptr},
         {"hedges", T::LawnPoints, nullptr},
