@@ -13,6 +13,7 @@ struct NeighbourState {
   static inline std::function<bool()> continiousUsed;           // a continue was used in this level
   static inline std::function<bool()> batteryPowerupAvailable;  // the battery power-up is in force
   static inline std::function<bool()> abilityInvulnerability;   // the superhero ability runs
+  static inline std::function<bool()> specialSettingUsed;       // the mower's ability is spent
 
   static bool OutOfEnergyGUIIsEnabled() { return Ask(outOfEnergyGUIIsEnabled); }
   static bool WindowMessageOpened() { return Ask(windowMessageOpened); }
@@ -23,6 +24,7 @@ struct NeighbourState {
   static bool ContiniousUsed() { return Ask(continiousUsed); }
   static bool BatteryPowerupAvailable() { return Ask(batteryPowerupAvailable); }
   static bool AbilityInvulnerability() { return Ask(abilityInvulnerability); }
+  static bool SpecialSettingUsed() { return Ask(specialSettingUsed); }
 
  private:
   static bool Ask(const std::function<bool()>& f) { return f ? f() : false; }

@@ -24,6 +24,8 @@
 #include "level/grid/Ivy.h"
 #include "level/grid/IvyManager.h"
 #include "level/grid/LevelSetting.h"
+#include "level/grid/Mud.h"
+#include "level/grid/Pit.h"
 #include "level/grid/Portal.h"
 #include "level/grid/Resource.h"
 #include "level/grid/Sand.h"
@@ -239,6 +241,13 @@ void RegisterGridKinds() {
   LevelLoader::RegisterCellKind(GEL::GRASS, [](engine::GameObject& g) { GrassCell(g, true); });
   LevelLoader::RegisterCellKind(GEL::GRASS_BLOCK_BOX_MOVING, [](engine::GameObject& g) { GrassCell(g, false); });
   LevelLoader::RegisterCellKind(GEL::SPRAY, [](engine::GameObject& g) { SprayCell(g, 10); });
+  LevelLoader::RegisterCellKind(GEL::FALL, Pit::BuildCell);
+  LevelLoader::RegisterCellKind(GEL::MUD, [](engine::GameObject& g) { Mud::BuildCell(g, false, false); });
+  LevelLoader::RegisterObjectKind("Mud", [](engine::GameObject& g, const LevelObject& o) {
+    const Modules::Point p = o.Point("at");
+    g.transform().setPosition(vec3(static_cast<float>(p.x), 0, static_cast<float>(p.z)));
+    Mud::BuildCell(g, o.Bool("skipCorrectCollider"), o.Bool("noRegister"));
+  });
   LevelLoader::RegisterObjectKind("Spray", [](engine::GameObject& g, const LevelObject& o) {
     const Modules::Point p = o.Point("at");
     g.transform().setPosition(vec3(static_cast<float>(p.x), 0, static_cast<float>(p.z)));

@@ -14,12 +14,17 @@
 #include "foundation/EventManager.h"
 #include "foundation/GameElementsList.h"
 #include "foundation/GameEvents.h"
+#include "foundation/KelvoTween.h"
+#include "level/flow/Game.h"
+#include "level/input/ControlManager.h"
 #include "level/flow/CameraController.h"
 #include "level/flow/NeighbourState.h"
 #include "level/grid/DestructibleStaticObj.h"
 #include "level/grid/IGameElement.h"
+#include "level/grid/Mud.h"
 #include "level/grid/Spray.h"
 #include "level/grid/StartPoint.h"
+#include "level/grid/Water.h"
 #include "level/input/VirtualJoystikBrisk.h"
 #include "level/mower/AudioController.h"
 #include "level/mower/FuelController.h"
@@ -37,6 +42,11 @@ namespace {
 
 constexpr char kNoMower[] = "Add Turfer on scene!";
 constexpr float kObstacleCost = 0.2f;
+// A fall into a pit or water, and a mud hold.
+constexpr float kFallCost = 0.25f;
+constexpr float kMudCost = 0.25f;
+constexpr float kFallSlide = 2.5f;  // toward the pit's centre, units a second
+constexpr float kMudSink = 0.15f;
 
 Turfer* Mower() {
   Turfer* t = Turfer::root();
@@ -276,9 +286,14 @@ void Turfer::OnTriggerEnter(engine::Collider& other) {
         }
         break;
       case Touch::Water:
+        fallIntoPit(other, true);
+        AchievementsGame::AchievementsManager::RegisterAction("DIVER");
+        break;
       case Touch::Fall:
+        fallIntoPit(other, false);
+        break;
       case Touch::Mud:
-        // Nothing until falls, water and mud exist: they hold the mower by rules of their own.
+        IntoMud(other);
         break;
     }
   }
@@ -290,6 +305,117 @@ void Turfer::OnTriggerEnter(engine::Collider& other) {
 void Turfer::OnTriggerExit(engine::Collider& other) {
   const std::string& tag = other.gameObject()->tag();
   if (tag == GameElementsList::SAND || tag == GameElementsList::IVY) SetNormalModeMovingAfterSand();
+  if (tag == GameElementsList::MUD) MudDisable();
+}
+
+// ---- falls ----
+
+void Turfer::fallIntoPit(engine::Collider& other, bool waterSpray) {
+  if (MoveController::Block) return;  // locked: stuck in mud, or already falling
+  MoveControllerTurf::Block = true;
+  MoveController::Block = true;
+  falling_ = true;
+  if (rBody_) {
+    rBody_->useGravity = true;
+    rBody_->constraints = engine::RigidbodyConstraints::None;
+  }
+  if (moveController_) moveController_->StopAllRoutines();
+  if (rBody_) {
+    const glm::vec3 to = other.transform().position() - transform().position();
+    const float len = glm::length(to);
+    rBody_->setVelocity(len > 0 ? to / len * kFallSlide : glm::vec3(0));
+  }
+  if (boxCollider_) boxCollider_->setEnabled(false);
+  if (waterSpray)
+    if (auto* water = other.gameObject()->GetComponent<Water>()) water->sprayEffect(transform().position());
+  // "isLocal" is no key of the tween: the tilt is a world angle.
+  KelvoTween::Of(gameObject())->RotateTo(KelvoTween::Hash("isLocal", true, "z", -33.0f, "time", 0.5f));
+  StopRoutine(failed_);
+  failed_ = StartRoutine(failed(1));
+}
+
+engine::Routine Turfer::failed(float delayToDispatchFiled) {
+  if (!Game::PlayState()) co_return;  // the level is over: it stays where it fell
+  MoveControllerTurf::Block = true;
+  MoveController::Block = true;
+  if (boxCollider_) boxCollider_->setEnabled(false);
+  co_await engine::WaitForSeconds(delayToDispatchFiled);
+  failed_ = {};
+  // The tank may have run dry during the drop: the level ended meanwhile, and a continue brings
+  // the mower back without this cost.
+  if (!Game::PlayState()) co_return;
+  if (!AbilityInvulnerable()) Cost(kFallCost);
+  LivenUp(true);
+}
+
+// ---- mud ----
+
+bool Turfer::AbilityFreesFromMud() const {
+  const std::string& id = gameObject()->name();
+  if (!Data::CharactersData::FindRow(id)) return false;
+  const TypeAdditionalSettings type = Data::CharactersData::GetTypeAdditionalSettings(id);
+  return (type == TypeAdditionalSettings::fromMud || type == TypeAdditionalSettings::superhero) &&
+         !NeighbourState::SpecialSettingUsed();
+}
+
+void Turfer::IntoMud(engine::Collider& other) {
+  if (AbilityInvulnerable()) return;  // the superhero drives over mud as over free ground
+  AchievementsGame::AchievementsManager::RegisterAction("PIG");
+  if (boxCollider_) boxCollider_->isTrigger = true;
+  const std::string vector = moveController_ ? moveController_->GetCurrentVector() : std::string();
+  Mud* m = other.gameObject()->GetComponent<Mud>();
+  mud_ = m;
+  if (m) m->sprayEffect();
+  MoveControllerTurf::Block = true;
+  MoveController::Block = true;
+  if (moveController_) moveController_->stop();
+  if (rBody_) rBody_->constraints = engine::RigidbodyConstraints::None;
+  // Sinks into the middle of the cell.
+  const glm::vec3 at = other.transform().position();
+  const float speed = (moveController_ ? moveController_->GetNormalVelocity() : 4.0f) * 0.5f;
+  KelvoTween::Of(gameObject())->MoveTo(KelvoTween::Hash("position",
+                                                        glm::vec3(at.x, transform().position().y - kMudSink, at.z),
+                                                        "speed", speed, "ignoretimescale", true));
+  StopRoutine(mudRevival_);
+  if (AbilityFreesFromMud()) {
+    mudRevival_ = StartRoutine(DispatchContactMudAfterDelay(0.5f, vector));
+  } else {
+    Cost(kMudCost);
+    mudRevival_ = StartRoutine(LivenupAfterDelay(1));
+    if (audioController_) audioController_->playUp(audioController_->driftwoodSound);
+  }
+}
+
+engine::Routine Turfer::DispatchContactMudAfterDelay(float delay, std::string vector) {
+  co_await engine::WaitRealSeconds(delay);
+  mudRevival_ = {};
+  EventManager::DispatchEvent(EVENT_CONTACT_MUD);
+  Controls::ControlManager::DispatchCommand(Controls::ControlManager::CommandType::useAdditionalOpportunityTurfer);
+  if (audioController_) audioController_->playUp(audioController_->fullTankSound);
+  MudDisable();
+  glm::vec3 p = transform().position();
+  transform().setPosition(glm::vec3(p.x, 0, p.z));
+  if (moveController_) {
+    // The ability's revival starts the heading afresh; without it the same heading would be
+    // refused as no turn, and the mower would stand in the mud.
+    if (moveController_->GetCurrentVector() == vector) moveController_->ResetVector();
+    moveController_->ContMoving(vector);
+  }
+}
+
+engine::Routine Turfer::LivenupAfterDelay(float delay) {
+  co_await engine::WaitRealSeconds(delay);
+  mudRevival_ = {};
+  LivenUp(true);
+}
+
+void Turfer::MudDisable() {
+  if (boxCollider_) boxCollider_->isTrigger = false;
+  if (Mud* m = mud_.get()) m->DisableSprayEffect();
+  mud_.reset();
+  MoveControllerTurf::Block = false;
+  MoveController::Block = false;
+  EventManager::DispatchEvent(I_AM_NOT_IN_MUD);
 }
 
 // Under the superhero ability the mower rams breakable obstacles; without it they just block.
@@ -341,6 +467,8 @@ void Turfer::LivenUp(bool correctPos) {
     t->boxCollider_->isTrigger = false;
   }
   if (t->spEffectSand_) t->spEffectSand_->disable();
+  if (Mud* m = t->mud_.get()) m->DisableSprayEffect();
+  t->mud_.reset();
   MoveControllerTurf::Block = false;
   MoveController::Block = false;
   t->StartInvulnerability();
@@ -348,6 +476,7 @@ void Turfer::LivenUp(bool correctPos) {
 }
 
 void Turfer::CancelRevivals() {
+  if (auto* tween = GetComponent<KelvoTween>()) tween->Stop();  // the tilt, the sinking
   StopRoutine(failed_);
   failed_ = {};
   StopRoutine(mudRevival_);

@@ -23,6 +23,7 @@ class FuelController;
 class MoveControllerTurf;
 }  // namespace Turfers::Controllers
 class SpEffectGrassCut;
+class Mud;
 
 // The player's mower: one per level scene, found by the rest of the game through its static
 // accessors. It reacts to what it touches: grass is cut, obstacles cost fuel, sand slows it.
@@ -60,7 +61,12 @@ class Turfer : public engine::Component, public IGoingObjects {
   // Damage with a fuel cost, absorbed by the respawn grace, the ability and the force fields.
   void crash(float energyDamage);
   void SetNormalModeMovingAfterSand();
-  bool IamInMud() const { return false; }
+  bool IamInMud() const { return mud_.get() != nullptr; }
+  // The drop into a pit or water: slides to its centre, tilts, and comes back at the start 1 s
+  // of game time later for a quarter of a tank.
+  void fallIntoPit(engine::Collider& other, bool waterSpray);
+  // Leaves the mud: solid again, unlocked.
+  void MudDisable();
   bool IamInSand() const;
   bool invulnerability = false;  // the respawn grace
   void StartInvulnerability();
@@ -96,6 +102,11 @@ class Turfer : public engine::Component, public IGoingObjects {
   engine::Routine CorrectPositionLater();
   engine::Routine Grace();
   void CancelRevivals();
+  void IntoMud(engine::Collider& other);
+  bool AbilityFreesFromMud() const;
+  engine::Routine failed(float delayToDispatchFiled);
+  engine::Routine DispatchContactMudAfterDelay(float delay, std::string vector);
+  engine::Routine LivenupAfterDelay(float delay);
 
   static inline engine::Weak<Turfer> root_;
 
@@ -115,4 +126,5 @@ class Turfer : public engine::Component, public IGoingObjects {
   // The pending end of a fall, of a mud hold, or of a mud release.
   engine::RoutineHandle failed_;
   engine::RoutineHandle mudRevival_;
+  engine::Weak<Mud> mud_;
 };

@@ -246,6 +246,27 @@ TEST(BmSim, EveryLevelObjectIsBuiltAndPlays) {
   EXPECT_NE(r.out.find(" startGame\n"), std::string::npos) << r.out;
 }
 
+double FuelOf(const std::string& out) {
+  const auto at = out.rfind("\"fuel\":");
+  return at == std::string::npos ? -1 : std::stod(out.substr(at + 7));
+}
+
+TEST(BmSim, APitTwoCellsRightOfTheStartCostsAQuarterAndEndsAtTheStart) {
+  const std::string dir = Dir("pit");
+  std::ofstream(dir + "/yard.json") << R"({ "version": 1, "settings": {}, "start": [-5, 4],
+  "ground": [".......", "._.....", "......."], "objects": [] })";
+  std::ofstream(dir + "/pit.json") << R"({ "version": 1, "settings": {}, "start": [-5, 4],
+  "ground": [".......", "._o....", "......."], "objects": [] })";
+  std::ofstream(dir + "/drive.txt") << "0.5 right\n";
+  const std::string run = " --level Normal:1 --input " + dir + "/drive.txt --seconds 4 --layout " + dir;
+  const Ran yard = Sim("--data-dir " + dir + "/a" + run + "/yard.json");
+  const Ran pit = Sim("--data-dir " + dir + "/b" + run + "/pit.json");
+  ASSERT_EQ(yard.code, 0) << yard.out;
+  ASSERT_EQ(pit.code, 0) << pit.out;
+  EXPECT_NE(pit.out.find("\"cell\":[-5,4]}"), std::string::npos) << pit.out;
+  EXPECT_NEAR(FuelOf(yard.out) - FuelOf(pit.out), 0.25, 0.006) << yard.out << pit.out;
+}
+
 TEST(BmSim, ABadLayoutExitsTwoWithItsProblems) {
   const std::string dir = Dir("bad-layout");
   std::ofstream(dir + "/short.json") << R"({ "version": 1, "settings": {}, "start": [-5, 4],
