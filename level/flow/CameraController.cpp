@@ -31,13 +31,33 @@ void CameraController::OnDestroy() {
   EventManager::RemoveEventListener(SHAKE_BOSS_MONGRASS, {this, &CameraController::shakeBossMongrass});
 }
 
-void CameraController::Start() { setDefultCamPos(); }
+// The level's limits hold from the first frame, so the lawn is framed before play as play will
+// frame it (a camera that never follows keeps its own).
+void CameraController::Start() {
+  if (LevelSetting::root()) {
+    float x0 = minX, x1 = maxX, z0 = minZ, z1 = maxZ;
+    LevelSetting::GetBorders(x0, x1, z0, z1);
+    if (x0 != x1 || z0 != z1) {
+      minX = x0;
+      maxX = x1;
+      minZ = z0;
+      maxZ = z1;
+      framed_ = true;
+    }
+  }
+  setDefultCamPos();
+}
 
 void CameraController::setDefultCamPos() {
   engine::Camera* cam = engine::Camera::main();
   const glm::vec3 c = cam ? cam->transform().position() : transform().position();
   const glm::vec3 s = StartPoint::GetPosition();
-  transform().setPosition(glm::vec3(std::max(c.x + s.x, minX), c.y, std::max(c.z + s.z, minZ)));
+  float x = std::max(c.x + s.x, minX), z = std::max(c.z + s.z, minZ);
+  if (framed_) {
+    x = std::min(x, maxX);
+    z = std::min(z, maxZ);
+  }
+  transform().setPosition(glm::vec3(x, c.y, z));
 }
 
 void CameraController::startFollow() {

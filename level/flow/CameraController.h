@@ -44,6 +44,7 @@ class CameraController : public engine::Component {
   glm::vec3 posCam_{0};
   float diffX_ = 0, diffZ_ = 0;
   bool startingFollow_ = false;
+  bool framed_ = false;  // the level's limits were taken at the start
   glm::vec3 pos_{0};
   glm::vec3 velocity_{0};
   float smoothTime_ = 0;

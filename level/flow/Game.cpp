@@ -159,6 +159,10 @@ void Game::SelectLevel() {
     PreloaderGame::ShowAndLoadScene(ScenesList::SELECTED_LEVEL);
     return;
   }
+  OpenSelectionOfSet();
+}
+
+void Game::OpenSelectionOfSet() {
   const std::string& t = LevelManager::CurrentType();
   if (t == LevelManager::NORMAL_TYPE || t == LevelManager::DYNAMICAL || t == LevelManager::CHRISMTAS)
     PreloaderGame::ShowAndLoadScene(ScenesList::SELECTED_LEVEL);

@@ -38,6 +38,8 @@ class Game : public engine::Component {
   void Replay();
   void OpenHomeScreen();
   static void OpenSelectedLevelScreen();
+  // The level selection of the current set: scene 2, or 15 for a bonus set.
+  static void OpenSelectionOfSet();
 
   // The resource path of a level layout: "Levels/Normal/Level001".
   static std::string LayoutPath(const std::string& type, int level);

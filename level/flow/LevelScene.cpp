@@ -20,9 +20,11 @@
 #include "level/flow/Game.h"
 #include "level/flow/LevelEndPlaceholder.h"
 #include "level/flow/PauseGame.h"
-#include "level/flow/PausePlaceholder.h"
+#include "level/flow/PauseScreen.h"
+#include "level/flow/StartGameLabel.h"
 #include "level/flow/TimeController.h"
 #include "level/grid/GrassController.h"
+#include "level/hud/FuelGUI.h"
 #include "level/grid/Kinds.h"
 #include "level/grid/LevelDataController.h"
 #include "level/grid/LevelSetting.h"
@@ -93,8 +95,6 @@ void CameraRig() {
   // The fields around the lawn: everything the camera sees beyond it is ground.
   camera->backgroundColor = glm::vec4(0.36f, 0.45f, 0.26f, 1);
   auto* follow = rig->AddComponent<GameControllers::CameraController>();
-  // Until play starts the rig stands over the start, wherever that is on the lawn.
-  follow->minX = follow->minZ = -1000;
   follow->animator = AddShakes(*cam);
 }
 
@@ -159,15 +159,13 @@ void BuildLevelScene(engine::Scene&) {
 
   engine::GameObject* flow = engine::GameObject::Create("Game");
   flow->AddComponent<PauseGame>();
-  auto* pause = flow->AddComponent<PausePlaceholder>();
-  pause->text = hud.pauseText;
-  pause->counter = hud.counter;
-  // The timer wakes with its labels set; on the endless set it removes its panel.
+  // The timer wakes with its labels set; on the endless set it removes its panel and itself. It
+  // sits apart from the panel, which the pause screen hides while the count waits.
   auto* timer = new TimeController();
   timer->timeInfoGUI = {hud.timer};
   timer->labelsTimer = {hud.timerLabel};
   timer->labelsRecordTime = {hud.recordLabel};
-  hud.timer->AddComponent(std::unique_ptr<engine::Component>(timer));
+  engine::GameObject::Create("TimeController")->AddComponent(std::unique_ptr<engine::Component>(timer));
   auto* end = flow->AddComponent<LevelEndPlaceholder>();
   end->text = hud.endText;
   end->dynamicalResult = hud.endlessResult;
@@ -175,6 +173,13 @@ void BuildLevelScene(engine::Scene&) {
   // The layout is created while Game wakes, so its listeners come first.
   auto* game = flow->AddComponent<Game>();
   game->StartGameGUI = hud.startLabel;
+  engine::GameObject* pauseButton = PauseScreen::BuildPauseButton(hud.canvas);
+  engine::Transform* coinLabel = hud.canvas->transform().Find("CoinInfoOnLevel");
+  engine::GameObject* coins = coinLabel ? coinLabel->gameObject() : nullptr;
+  PauseScreen* pauseScreen = PauseScreen::Build(
+      hud.canvas, hud.counter, {hud.fuel->gameObject(), coins, hud.timer, hud.startLabel, pauseButton});
+  flow->GetComponent<PauseGame>()->showPause = {pauseScreen, &PauseScreen::showPause};
+  StartGameLabel::Build(*hud.startLabel, pauseScreen);
   flow->AddComponent<ContinuousGameController>()->gameController = game;
   moves->game = game;
   TouchControlsHud::Build(hud.canvas, moves);

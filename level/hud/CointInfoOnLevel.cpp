@@ -18,7 +18,15 @@ void CointInfoOnLevel::Awake() {
   Hide();
 }
 
-void CointInfoOnLevel::OnEnable() {}
+// Shown again after the pause screen hid it, it hears the balance again: a hide that ends the
+// listening must not leave it stale for the rest of the level.
+void CointInfoOnLevel::OnEnable() {
+  if (!shown_ || listening_) return;
+  EventManager::AddEventListener(Balance::UPDATE_NUM_COINS,
+                                 engine::Delegate<void()>(this, &CointInfoOnLevel::UpdateInfoCoins));
+  listening_ = true;
+  UpdateInfoCoins();
+}
 
 void CointInfoOnLevel::OnDisable() {
   // The hiding at creation keeps the listener; a hide after the first show ends it.

@@ -129,15 +129,11 @@ LevelHud LevelHud::Build() {
   controller->gui = fuel;
   hud.fuel = fuel;
 
-  hud.startLabel = engine::ui::Node("StartGameGUI", hud.canvas, vec2(900, 60), vec2(0, 110), vec2(0.5f, 0));
-  auto* start = hud.startLabel->AddComponent<engine::Text>();
-  start->setText("Arrow keys, W A S D or the pad's stick: drive. Esc: pause.");
-  start->fontSize = 26;
-  start->alignment = engine::TextAnchor::MiddleCenter;
-  start->raycastTarget = false;
-
-  hud.pauseText = engine::ui::Label("PauseScreen", hud.canvas, vec2(900, 80), vec2(0, 40), 40);
-  hud.pauseText->gameObject()->SetActive(false);
+  // The help pictures of the start label go here.
+  hud.startLabel = engine::ui::Node("StartGameGUI", hud.canvas, vec2(700, 210), vec2(0, 10), vec2(0.5f, 0));
+  auto* startRect = hud.startLabel->GetComponent<engine::RectTransform>();
+  startRect->pivot = vec2(0.5f, 0);
+  hud.startLabel->transform().setLocalScale(glm::vec3(0.7f, 0.7f, 1));
 
   engine::GameObject* counter =
       engine::ui::Node("CounterToGamePlay", hud.canvas, vec2(200, 120), vec2(0, -40), vec2(0.5f));

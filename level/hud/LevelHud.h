@@ -9,13 +9,12 @@ class CounterToGamePlay;
 class FuelGUI;
 class Label;
 
-// The level's on-screen display, built in code: the battery gauge, the start help, and the
-// plain text lines that stand for the pause and level-end screens.
+// The level's on-screen display, built in code: the battery gauge, the level timer, the place of
+// the start help, the countdown, and the plain text line that stands for the level-end screens.
 struct LevelHud {
   engine::GameObject* canvas = nullptr;
   FuelGUI* fuel = nullptr;
   engine::GameObject* startLabel = nullptr;
-  engine::Text* pauseText = nullptr;
   CounterToGamePlay* counter = nullptr;
   engine::Text* counterText = nullptr;
   engine::Text* endText = nullptr;

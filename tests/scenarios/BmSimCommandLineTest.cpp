@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/storage/Storage.h"
 #include "foundation/Balance.h"
 #include "foundation/BonusRewardData.h"
@@ -265,6 +268,75 @@ TEST(BmSim, APitTwoCellsRightOfTheStartCostsAQuarterAndEndsAtTheStart) {
   ASSERT_EQ(pit.code, 0) << pit.out;
   EXPECT_NE(pit.out.find("\"cell\":[-5,4]}"), std::string::npos) << pit.out;
   EXPECT_NEAR(FuelOf(yard.out) - FuelOf(pit.out), 0.25, 0.006) << yard.out << pit.out;
+}
+
+// A screenshot's pixels as RGB, row by row.
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  bool Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return false;
+    w = s->w;
+    h = s->h;
+    for (int y = 0; y < h; ++y) {
+      const auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
+      rgb.insert(rgb.end(), row, row + 3 * w);
+    }
+    SDL_FreeSurface(s);
+    return true;
+  }
+  // Pixels in the box around (x, y) that pass the test.
+  template <class F>
+  int Count(int x, int y, int half, F f) const {
+    int n = 0;
+    for (int j = y - half; j < y + half; ++j)
+      for (int i = x - half; i < x + half; ++i) {
+        const unsigned char* p = &rgb[static_cast<size_t>((j * w + i) * 3)];
+        n += f(p[0], p[1], p[2]) ? 1 : 0;
+      }
+    return n;
+  }
+  double Brightness(int x, int y, int half) const {
+    double sum = 0;
+    Count(x, y, half, [&](int r, int g, int b) {
+      sum += r + g + b;
+      return true;
+    });
+    return sum / (4.0 * half * half);
+  }
+};
+
+TEST(BmSim, ThePauseScreenshotShowsTheDimmedLawnPauseAndFourButtons) {
+  const std::string dir = Dir("pause");
+  std::ofstream(dir + "/pause.txt") << "0.5 right\n2 close\n";
+  std::ofstream(dir + "/drive.txt") << "0.5 right\n";
+  const std::string level = "--data-dir " + dir + " --level Normal:1 --at 3 --seconds 3.2 --input " + dir;
+  const Ran paused = Sim(level + "/pause.txt --screenshot " + dir + "/pause.png");
+  const Ran playing = Sim(level + "/drive.txt --screenshot " + dir + "/play.png");
+  ASSERT_EQ(paused.code, 0) << paused.out;
+  ASSERT_EQ(playing.code, 0) << playing.out;
+  Shot p, q;
+  ASSERT_TRUE(p.Load(dir + "/pause.png"));
+  ASSERT_TRUE(q.Load(dir + "/play.png"));
+  ASSERT_EQ(p.w, 1280);
+  // The lawn below the buttons, dimmed.
+  EXPECT_LT(p.Brightness(640, 620, 60), 0.6 * q.Brightness(640, 620, 60));
+  // "PAUSE": white letters over the dimmed lawn, where play shows none.
+  auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  EXPECT_GT(p.Count(640, 265, 60, white), 400);
+  EXPECT_EQ(q.Count(640, 265, 60, white), 0);
+  // Four round buttons in a row: green, orange, blue, violet.
+  const std::pair<int, bool (*)(int, int, int)> buttons[] = {
+      {406, [](int r, int g, int b) { return g > r + 40 && g > b + 40; }},
+      {562, [](int r, int g, int b) { return r > g + 40 && g > b + 40; }},
+      {718, [](int r, int g, int b) { return b > r + 60 && b > g + 20; }},
+      {874, [](int r, int g, int b) { return r > g + 40 && b > g + 40; }},
+  };
+  for (const auto& [x, colour] : buttons) EXPECT_GT(p.Count(x, 400, 50, colour), 2500) << x;
 }
 
 TEST(BmSim, ABadLayoutExitsTwoWithItsProblems) {

@@ -58,7 +58,7 @@ TEST_F(LevelTimer, TheFreezeModeAddsNoSecondsOfItsOwnAndAContinueCountsOn) {
   Run(4);
   NeighbourState::freezeTimeFreezeMode = nullptr;
   EXPECT_EQ(TimeController::Seconds(), 3);
-  auto* timer = engine::GameObject::Find("TimeInfo")->GetComponent<TimeController>();
+  auto* timer = engine::GameObject::Find("TimeController")->GetComponent<TimeController>();
   timer->addSeconds(4);  // the slow-motion ability's own count
   EXPECT_EQ(Shown("Time"), "00:07");
   EventManager::DispatchEvent(GameEvents::GAME_OVER);
@@ -85,6 +85,7 @@ TEST_F(LevelTimer, TheBestTimeShowsAndAWorseTimeIsNoRecord) {
 TEST_F(LevelTimer, TheEndlessSetHasNone) {
   Open(kStuck, 0, "Dynamical");
   EXPECT_EQ(engine::GameObject::Find("TimeInfo"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("TimeController"), nullptr);
   Command(Cmd::right);
   Run(3);
   EXPECT_EQ(Shown("Time"), "(none)");
