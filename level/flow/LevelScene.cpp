@@ -21,6 +21,7 @@
 #include "level/flow/LevelEndPlaceholder.h"
 #include "level/flow/PauseGame.h"
 #include "level/flow/PauseScreen.h"
+#include "level/flow/SlowMoving.h"
 #include "level/flow/StartGameLabel.h"
 #include "level/flow/TimeController.h"
 #include "level/grid/GrassController.h"
@@ -181,6 +182,7 @@ void BuildLevelScene(engine::Scene&) {
   flow->GetComponent<PauseGame>()->showPause = {pauseScreen, &PauseScreen::showPause};
   StartGameLabel::Build(*hud.startLabel, pauseScreen);
   flow->AddComponent<ContinuousGameController>()->gameController = game;
+  flow->AddComponent<SlowMoving>();  // for whatever wants a burst; nothing asks yet
   moves->game = game;
   TouchControlsHud::Build(hud.canvas, moves);
   engine::GameObject::Create("CharacterSelector")->AddComponent<CharacterSelector>();

@@ -2,12 +2,18 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
+#include "foundation/GameSounds.h"
+#include "foundation/VolumeManager.h"
 #include "foundation/EventManager.h"
 #include "level/hud/BatteryBarGUI.h"
 #include "level/mower/Turfer.h"
 
 void FuelGUI::Awake() {
+  GameSounds::Register();
+  if (audioSource && engine::SoundBank::Has(LOW_SOUND)) lowClip_ = engine::SoundBank::GetAsync(LOW_SOUND);
   Select3BarsBattery();
   EventManager::AddEventListener(NORMAL_COLOR, {this, &FuelGUI::normalColor});
   EventManager::AddEventListener(MIDDLE_COLOR, {this, &FuelGUI::middleColor});
@@ -61,9 +67,22 @@ void FuelGUI::Sound() {
   PlaySoundBatteryLow();
 }
 
+bool FuelGUI::lowSoundReady() const { return !lowClip_ || lowClip_->isDone(); }
+
+void FuelGUI::TakeLowClip() {
+  if (!lowClip_ || !lowClip_->isDone()) return;
+  if (audioSource) audioSource->setClip(lowClip_->clip());
+  lowClip_.reset();
+}
+
+// From the start, at the stored sound volume.
 void FuelGUI::PlaySoundBatteryLow() {
-  ++lowSoundsPlayed;
-  if (playLowSound) playLowSound();
+  TakeLowClip();
+  if (!audioSource) return;
+  VolumeManager::InitLevelVolume(audioSource, VolumeManager::TypeVolume::SOUND);
+  audioSource->Stop();
+  audioSource->setTime(0);
+  audioSource->Play();
 }
 
 void FuelGUI::normalColor() {

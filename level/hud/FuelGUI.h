@@ -1,10 +1,14 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "level/hud/BatteryGUI.h"
 
 namespace engine {
+class AudioSource;
+class ClipRequest;
 class GameObject;
 }  // namespace engine
 
@@ -25,9 +29,11 @@ class FuelGUI : public engine::Component {
   int percentFuel = 100;
   int lowPercentFuel = 30;
   bool ignoreNexSoundBatteryLow = false;
-  // Plays the low-battery clip (set by the scene's sound); counted either way.
-  engine::Delegate<void()> playLowSound;
-  int lowSoundsPlayed = 0;
+  static constexpr const char* LOW_SOUND = "batteryLow";
+  // Plays the low-battery clip.
+  engine::AudioSource* audioSource = nullptr;
+  // The clip, made in the background when the gauge wakes; on the source once made.
+  bool lowSoundReady() const;
 
   void fuelIndicate(float numFuel);
   void Select3BarsBattery();
@@ -50,4 +56,6 @@ class FuelGUI : public engine::Component {
  private:
   void Substrate(engine::GameObject* shown);
   void Sound();
+  void TakeLowClip();
+  std::shared_ptr<engine::ClipRequest> lowClip_;
 };

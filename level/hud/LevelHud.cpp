@@ -1,5 +1,6 @@
 #include "level/hud/LevelHud.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -119,7 +120,10 @@ LevelHud LevelHud::Build() {
   BatteryGUI* four = Battery(gauge, "Battery4Bars", 3, true);
   auto* controller = gauge->AddComponent<FuelGUIController>();
   // The gauge's components wake after its pictures exist.
+  auto* lowSound = gauge->AddComponent<engine::AudioSource>();
+  lowSound->setPlayOnAwake(false);
   FuelGUI* fuel = new FuelGUI();
+  fuel->audioSource = lowSound;
   fuel->normalSubstrate = normal;
   fuel->yellowSubstrate = yellow;
   fuel->redSubstrate = red;

@@ -58,8 +58,8 @@ void CursorController::Update() {
     oldPos = now;
     return;
   }
-  // The position has no z, so only a sideways move counts.
-  if (Utils::Mathem::GetDistance(oldPos.x, oldPos.z, now.x, now.z) > 10) {
+  // Measured over the screen's x and y: a move up or down shows the pointer too.
+  if (Utils::Mathem::GetDistance(oldPos.x, oldPos.y, now.x, now.y) > 10) {
     showCursor();
     StartRoutine(checkToHide());
   }

@@ -3,11 +3,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/widgets/TextMesh.h"
+#include "level/hud/LabelFlyManager.h"
 
 void MinusEnergyEffectController::Awake() {
   root_ = this;
   if (!exampleLabelFly) {
     exampleLabelFly = engine::GameObject::Create("MinusEnergyEffect", &transform());
+    auto* minus = exampleLabelFly->AddComponent<engine::TextMesh>();
+    minus->setText("-");
+    minus->color = LabelFlyManager::COLOR_RED;
+    minus->fontSize = 96;
+    minus->characterSize = 2.2f;
     exampleLabelFly->AddComponent<MinusEnergyEffect>();
     exampleLabelFly->transform().setLocalPosition(glm::vec3(0, 1.2f, 0));
     exampleLabelFly->SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Lights.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -266,7 +267,29 @@ void Build(engine::GameObject& root, const std::string& id) {
   turfer->bodyForRotate = &turn->transform();
 }
 
+// The night lamp on the mower: a short pole with a warm bulb, and its light over the cells around.
+void BuildLamp(engine::GameObject& root) {
+  root.transform().setLocalPosition(vec3(0, 0.45f, 0));
+  engine::GameObject* pole = engine::GameObject::Create("Pole", &root.transform());
+  pole->AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(0.025f, 0.4f, 8),
+                                           engine::Material::Create(vec4(0.2f, 0.2f, 0.22f, 1), "LampPole"));
+  pole->transform().setLocalPosition(vec3(-0.22f, 0.2f, 0));
+  auto glow = engine::Material::Create(vec4(1.0f, 0.85f, 0.5f, 1), "LampBulb");
+  glow->emission = vec3(1.0f, 0.78f, 0.4f);
+  engine::GameObject* bulb = engine::GameObject::Create("Bulb", &root.transform());
+  bulb->AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(0.07f, 8, 12), glow);
+  bulb->transform().setLocalPosition(vec3(-0.22f, 0.43f, 0));
+  engine::GameObject* light = engine::GameObject::Create("Light", &root.transform());
+  light->transform().setLocalPosition(vec3(0, 0.6f, 0));
+  auto* l = light->AddComponent<engine::Light>();
+  l->type = engine::LightType::Point;
+  l->color = vec4(1.0f, 0.8f, 0.55f, 1);
+  l->intensity = 1.6f;
+  l->range = 4.5f;
+}
+
 void Register() {
+  if (!engine::Resources::HasPrefab(LAMP_PATH)) engine::Resources::RegisterPrefab(LAMP_PATH, BuildLamp);
   for (const auto& row : Data::CharactersData::DATA_CH()) {
     const std::string path = std::string("Characters/") + row.id;
     if (engine::Resources::HasPrefab(path)) continue;

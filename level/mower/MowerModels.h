@@ -12,6 +12,9 @@ class GameObject;
 // components.
 namespace MowerModels {
 
+// The mower's night lamp, given it on night levels.
+inline constexpr char LAMP_PATH[] = "GameElements/AdditionalElements/CharacterLight";
+
 struct Look {
   glm::vec4 body{1};
   glm::vec4 stripe{0, 0, 0, 1};
@@ -25,8 +28,8 @@ struct Look {
 // What the id says about the model.
 Look LookOf(const std::string& id);
 
-// Registers "Characters/" + id for every catalogue character (again after resources were
-// cleared); cheap when already done.
+// Registers "Characters/" + id for every catalogue character and the night lamp (again after
+// resources were cleared); cheap when already done.
 void Register();
 
 // Fills an object with the character's model and the mower's components.

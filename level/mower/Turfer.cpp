@@ -31,6 +31,7 @@
 #include "level/mower/MoveController.h"
 #include "level/mower/MoveControllerEvents.h"
 #include "level/mower/MoveControllerTurf.h"
+#include "level/mower/MowerModels.h"
 #include "level/mower/SpEffectGrassCut.h"
 #include "services/achievements/AchievementsManager.h"
 
@@ -143,9 +144,8 @@ bool Turfer::IamInMUD() {
 void Turfer::AddLamp() {
   Turfer* t = root();
   if (!t) return;
-  const char* path = "GameElements/AdditionalElements/CharacterLight";
-  if (!engine::Resources::HasPrefab(path)) return;
-  const engine::Prefab* lamp = engine::Resources::LoadPrefab(path);
+  if (!engine::Resources::HasPrefab(MowerModels::LAMP_PATH)) return;
+  const engine::Prefab* lamp = engine::Resources::LoadPrefab(MowerModels::LAMP_PATH);
   if (!lamp) return;
   engine::GameObject* g = engine::GameObject::Instantiate(*lamp);
   g->transform().SetParent(&t->transform());

@@ -38,6 +38,18 @@ TEST_F(Continue, TheShareGrowsWithTheLevel) {
   const std::pair<int, float> cases[] = {{0, 0.15f}, {1, 0.15f}, {14, 0.15f}, {15, 0.2f},
                                          {20, 0.2f}, {21, 0.25f}, {108, 0.25f}};
   for (const auto& [level, share] : cases) EXPECT_FLOAT_EQ(ContinuousGameController::PercentFor(level), share) << level;
+  // Taken for real on the levels where it changes, and on the endless lawn.
+  const std::tuple<int, const char*, float> played[] = {
+      {14, "Normal", 0.15f}, {15, "Normal", 0.2f}, {21, "Normal", 0.25f}, {0, "Dynamical", 0.15f}};
+  for (const auto& [level, type, share] : played) {
+    SCOPED_TRACE(std::string(type) + " " + std::to_string(level));
+    Open(kStuck, level, type);
+    RunDry();
+    EventManager::DispatchEvent(GameEvents::CONTINIOUS_GAME);
+    EXPECT_FLOAT_EQ(Fuel().numFuel(), share);
+    EXPECT_TRUE(Game::PlayState());
+    PauseGame::Play();  // the continue paused: the pause screen would restore the time to go
+  }
 }
 
 TEST_F(Continue, WhileDrivingItPausesWithTheShareUntilThePlayerResumes) {

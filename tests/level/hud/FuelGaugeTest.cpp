@@ -1,5 +1,10 @@
 // The battery gauge of the level's display, driven by the mower's tank: substrates, bar colours,
-// dark bars, the low-battery sound and the power-up battery.
+// dark bars, the low-battery sound heard on its source, and the power-up battery.
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "level/hud/BatteryBarGUI.h"
 #include "level/hud/BatteryGUI.h"
@@ -19,8 +24,17 @@ class FuelGauge : public LevelPlayFixture {
     LevelPlayFixture::SetUp();
     Open(kStuck);
     gui = FuelGUIController::instance()->gui;
+    // The clip is made on a worker thread, in real time.
+    for (int i = 0; i < 400 && !gui->lowSoundReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(gui->lowSoundReady());
     Fuel().setNumFuel(1.0f);  // colour events follow a value written before
   }
+  // The low-battery clip started just now (the source is silenced first).
+  bool Beeped() const {
+    const engine::AudioSource* a = gui->audioSource;
+    return a && a->isPlaying() && a->clip() == engine::SoundBank::Get(FuelGUI::LOW_SOUND) && a->time() < 0.05f;
+  }
+  void Silence() { gui->audioSource->Stop(); }
   std::string Substrate() const {
     engine::GameObject* s = gui->shownSubstrate();
     return s ? s->name() : "none";
@@ -50,21 +64,24 @@ TEST_F(FuelGauge, FollowsTheTankDown) {
     float fuel;
     const char* substrate;
     const char* bars;
-    int sounds;
+    bool sound;
     int percent;
   };
   const Step steps[] = {
-      {0.6f, "NormalSubstrate", "GGG", 0, 60}, {0.35f, "YellowSubstrate", "-YY", 1, 35},  // crossing the middle mark
-      {0.2f, "YellowSubstrate", "-YY", 1, 20}, {0.15f, "RedSubstrate", "--R", 2, 15},     // crossing the low mark
-      {0.004f, "RedSubstrate", "---", 3, 0},  // shows 0 %: bar 2 goes dark, the sound plays
-      {-0.2f, "RedSubstrate", "---", 4, 0},   // again on every 0 % shown
+      {0.6f, "NormalSubstrate", "GGG", false, 60},
+      {0.35f, "YellowSubstrate", "-YY", true, 35},  // crossing the middle mark
+      {0.2f, "YellowSubstrate", "-YY", false, 20},
+      {0.15f, "RedSubstrate", "--R", true, 15},  // crossing the low mark
+      {0.004f, "RedSubstrate", "---", true, 0},  // shows 0 %: bar 2 goes dark, the sound plays
+      {-0.2f, "RedSubstrate", "---", true, 0},   // again on every 0 % shown
   };
   for (const Step& s : steps) {
+    Silence();
     f.setNumFuel(s.fuel);
     EXPECT_EQ(gui->percentFuel, s.percent) << s.fuel;
     EXPECT_EQ(Substrate(), s.substrate) << s.fuel;
     EXPECT_EQ(Bars(), s.bars) << s.fuel;
-    EXPECT_EQ(gui->lowSoundsPlayed, s.sounds) << s.fuel;
+    EXPECT_EQ(Beeped(), s.sound) << s.fuel;
   }
   // The yellow and normal looks are refused at 0 %.
   EventManager::DispatchEvent(FuelGUI::MIDDLE_COLOR);
@@ -80,13 +97,14 @@ TEST_F(FuelGauge, APenaltyFlashesRedAndTheFollowUpIsSilent) {
   FuelController& f = Fuel();
   f.setNumFuel(0.2f);
   f.setNumFuel(0.17f);
-  const int sounds = gui->lowSoundsPlayed;
+  Silence();
   f.Mulct(0.1f);  // crosses 0.15: the red look with sound, then the penalty look
   EXPECT_EQ(Substrate(), "RedSubstrate");
-  EXPECT_EQ(gui->lowSoundsPlayed, sounds + 1);
+  EXPECT_TRUE(Beeped());
   EXPECT_TRUE(gui->ignoreNexSoundBatteryLow);
+  Silence();
   Run(0.3);  // the red look again, without a sound
-  EXPECT_EQ(gui->lowSoundsPlayed, sounds + 1);
+  EXPECT_FALSE(gui->audioSource->isPlaying());
   EXPECT_FALSE(gui->ignoreNexSoundBatteryLow);
   EXPECT_EQ(Bars(), "--R");
 }
@@ -98,10 +116,10 @@ TEST_F(FuelGauge, ARefillTurnsNormalButDarkBarsStayDark) {
   EventManager::DispatchEvent(FuelController::FILL_FULL_TANK);
   EXPECT_EQ(Substrate(), "NormalSubstrate");
   EXPECT_EQ(Bars(), "-GG");
-  const int sounds = gui->lowSoundsPlayed;
+  Silence();
   f.setNumFuel(0.3f);
   EXPECT_EQ(Bars(), "-YY");
-  EXPECT_EQ(gui->lowSoundsPlayed, sounds + 1);
+  EXPECT_TRUE(Beeped());
 }
 
 TEST_F(FuelGauge, TheBatteryPowerupShowsTheBigBatteryUntilTheReserveIsSpent) {

@@ -44,13 +44,18 @@ class CursorControllerTest : public ::testing::Test {
   CursorController* cursor_ = nullptr;
 };
 
-TEST_F(CursorControllerTest, HiddenFromStartShownBySidewaysMovesOnly) {
+TEST_F(CursorControllerTest, HiddenFromStartShownByAMoveOfMoreThanTenPixelsAnyWay) {
   EXPECT_FALSE(CursorController::visible());
   MouseTo(200, 300);  // records the first position
-  MouseTo(210, 300);  // exactly 10
-  MouseTo(210, 700);  // vertical moves never count
+  MouseTo(210, 300);  // exactly 10 sideways
+  MouseTo(206, 308);  // exactly 10 askew
+  MouseTo(200, 310);  // exactly 10 down
   EXPECT_FALSE(CursorController::visible());
-  MouseTo(221, 700);
+  MouseTo(200, 289);  // 11 up: a vertical move shows it as well
+  EXPECT_TRUE(CursorController::visible());
+  cursor_->hideCursor();
+  Still(0.5);
+  MouseTo(211, 289);
   EXPECT_TRUE(CursorController::visible());
 }
 
@@ -65,7 +70,7 @@ TEST_F(CursorControllerTest, HidesAfterThreeStillSecondsInRealTimeAndMovesRestar
   EXPECT_TRUE(CursorController::visible());
   Still(1.0);
   EXPECT_FALSE(CursorController::visible());
-  // Shown again by the next sideways move, and only one check runs.
+  // Shown again by the next move, and only one check runs.
   MouseTo(300, 320);
   EXPECT_TRUE(CursorController::visible());
 }

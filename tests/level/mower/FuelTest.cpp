@@ -5,7 +5,9 @@
 #include "foundation/LevelManager.h"
 #include "level/flow/PauseGame.h"
 #include "level/hud/FuelGUI.h"
+#include "level/mower/MinusEnergyEffect.h"
 #include "level/mower/MinusEnergyEffectController.h"
+#include "engine/widgets/TextMesh.h"
 #include "level/mower/MoveControllerEvents.h"
 #include "tests/level/LevelPlayFixture.h"
 
@@ -107,6 +109,30 @@ TEST_F(Tank, CostsSendTheirColourEventsAndMarkTheLoss) {
     EXPECT_EQ(colours(), c.later) << c.from << " - " << c.cost;
   }
   EXPECT_EQ(MinusEnergyEffectController::root()->shownCount, shown + 4);
+}
+
+TEST_F(Tank, TheLossMarkIsARedMinusThatRisesAndFadesInGameTime) {
+  Open(kStuck);
+  Fuel().Mulct(0.2f);
+  MinusEnergyEffect* mark = nullptr;
+  for (MinusEnergyEffect* m : engine::GameObject::FindObjectsOfType<MinusEnergyEffect>())
+    if (m->gameObject()->activeInHierarchy()) mark = m;
+  ASSERT_NE(mark, nullptr);
+  ASSERT_NE(mark->label, nullptr);
+  EXPECT_EQ(mark->label->text(), "-");
+  EXPECT_GT(mark->label->color.r, 0.8f);
+  EXPECT_LT(mark->label->color.g, 0.4f);
+  const glm::vec3 at = mark->transform().position();
+  EXPECT_FLOAT_EQ(at.x, Position().x);
+  Run(1.5);
+  EXPECT_GT(mark->transform().position().y, at.y + 0.5f);
+  EXPECT_LT(mark->label->color.a, 1.0f);
+  PauseGame::Pause();  // game time: it waits out the pause
+  Run(3);
+  EXPECT_TRUE(mark->gameObject()->activeInHierarchy());
+  PauseGame::Play();
+  Run(1.1);
+  EXPECT_FALSE(mark->gameObject()->activeInHierarchy());  // back in its pool
 }
 
 TEST_F(Tank, TheReservePaysBelowTheMiddleMark) {
