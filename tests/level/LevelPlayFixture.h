@@ -64,11 +64,13 @@ class LevelPlayFixture : public ::testing::Test {
   // Opens the lawn as level `number` of `type` and runs until its scene is live.
   void Open(const std::string& lawn, int number = 1, const std::string& type = "Normal") {
     lawn_ = lawn;
-    Game* old = Game::Instance();
+    // By its life, not its address: the new level's Game may be made where the old one was.
+    const engine::Weak<Game> old = Game::Instance();
+    const bool hadOne = Game::Instance() != nullptr;
     ASSERT_TRUE(LevelManager::OpenLevelNum(number, type));
-    for (int i = 0; i < 60 * 10 && (!Game::Instance() || Game::Instance() == old); ++i) Frame();
-    ASSERT_NE(Game::Instance(), nullptr);
-    ASSERT_NE(Game::Instance(), old);
+    auto live = [&] { return Game::Instance() && (!hadOne || !old); };
+    for (int i = 0; i < 60 * 10 && !live(); ++i) Frame();
+    ASSERT_TRUE(live());
     Frame();  // the first frame: starts run, the mower stands on its start cell
     ASSERT_NE(Turfer::root(), nullptr);
     events_.clear();
@@ -99,6 +101,12 @@ class LevelPlayFixture : public ::testing::Test {
     const double end = engine::Time::realtimeSinceStartup() + limit;
     while (!p() && engine::Time::realtimeSinceStartup() < end) Frame();
     return p();
+  }
+
+  // Runs until a new level scene's Game stands where the given one was: by its life, not its
+  // address, which the new one may take over.
+  bool RunUntilReplaced(const engine::Weak<Game>& old, double limit = 10) {
+    return RunUntil([&] { return Game::Instance() && !old; }, limit);
   }
 
   Turfer& Mower() { return *Turfer::root(); }

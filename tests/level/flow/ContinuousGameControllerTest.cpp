@@ -96,10 +96,10 @@ TEST_F(Continue, ASecondRunDryEndsTheRunAndOffersOnlyTryingAgain) {
   auto* line = engine::GameObject::Find("LevelEnd");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->GetComponent<engine::Text>()->text(), "OUT OF ENERGY!\nAny key: try again");
-  Game* lost = Game::Instance();
+  const engine::Weak<Game> lost = Game::Instance();
   TakeContinue();  // C is now any other key
   EXPECT_EQ(Count("continiosGame"), 0);
-  EXPECT_TRUE(RunUntil([lost] { return Game::Instance() && Game::Instance() != lost; }, 10));
+  EXPECT_TRUE(RunUntilReplaced(lost));
 }
 
 TEST_F(Continue, TheOfferNamesTheShare) {

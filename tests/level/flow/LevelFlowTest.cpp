@@ -130,26 +130,23 @@ TEST_F(LevelFlow, ClearingLevelOneOpensLevelsOneAndTwoOnce) {
 
 TEST_F(LevelFlow, AfterTheEndAnyKeyGoesOnOrPlaysAgain) {
   auto press = [this] { Press(SDLK_SPACE); };
-  auto waitForNewGame = [this](Game* old) {
-    return RunUntil([old] { return Game::Instance() && Game::Instance() != old; }, 10);
-  };
   Open(kRow);
   Command(Cmd::right);
   ASSERT_TRUE(RunUntil([] { return !Game::PlayState(); }, 10));
-  Game* cleared = Game::Instance();
+  const engine::Weak<Game> cleared = Game::Instance();
   press();  // too soon: a key still held from play does not skip the line
-  EXPECT_EQ(Game::Instance(), cleared);
+  EXPECT_TRUE(cleared);
   Run(1.1);
   press();
-  ASSERT_TRUE(waitForNewGame(cleared));
+  ASSERT_TRUE(RunUntilReplaced(cleared));
   EXPECT_EQ(LevelManager::CurrentLevel(), 2);
   // Running dry: the same level again.
   Command(Cmd::up);
   ASSERT_TRUE(RunUntil([this] { return Count("outOfFuel") > 0; }, 40));
-  Game* failed = Game::Instance();
+  const engine::Weak<Game> failed = Game::Instance();
   Run(1.1);
   press();
-  ASSERT_TRUE(waitForNewGame(failed));
+  ASSERT_TRUE(RunUntilReplaced(failed));
   EXPECT_EQ(LevelManager::CurrentLevel(), 2);
 }
 

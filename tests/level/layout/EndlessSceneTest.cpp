@@ -104,8 +104,8 @@ TEST_F(EndlessScene, ClearedLawnsLoadHarderOnesAndTheRunCarriesOver) {
   Open(kSmallLawn, 0, "Dynamical");
   Pilot();
   const int first = Grass();
-  Game* lawn1 = Game::Instance();
-  ASSERT_TRUE(RunUntil([&] { return Game::Instance() && Game::Instance() != lawn1; }, 60));
+  const engine::Weak<Game> lawn1 = Game::Instance();
+  ASSERT_TRUE(RunUntilReplaced(lawn1, 60));
   EXPECT_EQ(Count("levelClear"), 1);
   EXPECT_EQ(Count(LevelDynamic::ADD_GRASS), first);
   EXPECT_EQ(LevelDynamic::CurrentNumLevel(), 1);
@@ -120,8 +120,8 @@ TEST_F(EndlessScene, ClearedLawnsLoadHarderOnesAndTheRunCarriesOver) {
   Pilot();
   Frame();  // the new lawn's tiles start and are counted
   const int second = Grass();
-  Game* lawn2 = Game::Instance();
-  ASSERT_TRUE(RunUntil([&] { return Game::Instance() && Game::Instance() != lawn2; }, 60));
+  const engine::Weak<Game> lawn2 = Game::Instance();
+  ASSERT_TRUE(RunUntilReplaced(lawn2, 60));
   EXPECT_EQ(LevelDynamic::CurrentNumLevel(), 2);
   EXPECT_EQ(LevelDynamic::NumGrass, first + second);
   EXPECT_EQ(LevelDynamic::NumRecordGrass(), first + second);
