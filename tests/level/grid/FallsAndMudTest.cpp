@@ -11,6 +11,7 @@
 #include "level/grid/LevelDataController.h"
 #include "level/grid/Mud.h"
 #include "level/grid/StartPoint.h"
+#include "level/grid/Water.h"
 #include "level/mower/MoveController.h"
 #include "services/achievements/AchievementsData.h"
 #include "tests/level/LevelPlayFixture.h"
@@ -95,16 +96,15 @@ TEST_F(FallsAndMud, APitCostsAQuarterAndBringsTheMowerBackToTheStartWithASecondO
   EXPECT_EQ(LevelDataController::root()->CellKind({static_cast<int>(kHazardX), kTop}), nullptr);
 }
 
-TEST_F(FallsAndMud, WaterTakesTheSameFallAndCountsTheDiveEvenWhenRefused) {
-  // A stand-in for a water cell: its tag and a trigger at its centre.
-  Open(Row('_'));
-  auto* water = engine::GameObject::Create("Water");
-  water->setTag("Water");
-  water->transform().setPosition(glm::vec3(kHazardX, 0, kTop));
-  water->AddComponent<engine::BoxCollider>(glm::vec3(0.1f), glm::vec3(0, 0.05f, 0))->isTrigger = true;
+TEST_F(FallsAndMud, WaterTakesTheSameFallWithItsSplashAndCountsTheDiveEvenWhenRefused) {
+  Open(Row('w'));
   DriveIn();
   EXPECT_TRUE(Mower().Falling());
   EXPECT_EQ(AchievementsData::GetCurrentNumAction("DIVER"), 1);
+  ASSERT_NE(Water::Spray(), nullptr);
+  EXPECT_TRUE(Water::Spray()->activeSelf());
+  auto* water = engine::GameObject::FindObjectOfType<Water>();
+  ASSERT_NE(water, nullptr);
   Mower().fallIntoPit(*water->GetComponent<engine::Collider>(), true);  // locked: refused
   EXPECT_NEAR(LostOnRelease(1.5), 0.25f, 1e-4);
   EXPECT_EQ(Count("Fuel_MULCT_COLOR"), 1);  // one fall, one cost
@@ -209,12 +209,15 @@ TEST_F(FallsAndMud, MudWithAnUnusedFromMudAbilityFreesTheMowerToDriveOn) {
   Run(0.5);
   EXPECT_GT(Position().x, kHazardX + 1);  // on in its old heading
   Controls::ControlManager::RemoveListener(Cmd::useAdditionalOpportunityTurfer, {&counter, &Counter::Hit});
+}
 
-  // Spent, the ability frees it no more: the next mud costs.
+TEST_F(FallsAndMud, ASpentFromMudAbilityFreesTheMowerNoMore) {
   NeighbourState::specialSettingUsed = [] { return true; };
-  Open(Row('m'));
+  OpenWith(Row('m'), "LawnMowerEcoBlue");
   DriveIn();
   EXPECT_EQ(Count("Fuel_MULCT_COLOR"), 1);
+  Run(0.6);
+  EXPECT_EQ(Count(Turfer::EVENT_CONTACT_MUD), 0);
 }
 
 TEST_F(FallsAndMud, AReleaseWhilePausedKeepsAFiniteSpeedAndDrivesOnAfterTheResume) {
