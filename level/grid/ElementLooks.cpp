@@ -320,13 +320,13 @@ void Splash(engine::GameObject& root) {
   auto* e = drops->AddComponent<engine::ParticleEmitter>();
   auto& s = e->simulation;
   s.emit = false;
-  s.minSize = 0.06f;
-  s.maxSize = 0.14f;
+  s.minSize = 0.08f;
+  s.maxSize = 0.2f;
   s.minEnergy = 0.5f;
   s.maxEnergy = 0.8f;
   s.ellipsoid = vec3(0.5f, 0.05f, 0.5f);
-  s.rndVelocity = vec3(1.6f, 1.0f, 1.6f);
-  s.worldVelocity = vec3(0, 3.2f, 0);
+  s.rndVelocity = vec3(2.0f, 1.4f, 2.0f);
+  s.worldVelocity = vec3(0, 3.8f, 0);
   s.force = vec3(0, -10, 0);
   s.startColor = vec4(0.85f, 0.95f, 1.0f, 0.95f);
   s.animateColor = true;

@@ -39,7 +39,7 @@ void Water::sprayEffect(const glm::vec3& pos) {
   if (!s) return;
   s->transform().setPosition(glm::vec3(pos.x, transform().position().y, pos.z));
   s->SetActive(true);
-  if (auto* e = s->GetComponentInChildren<engine::ParticleEmitter>()) e->Emit(40);
+  if (auto* e = s->GetComponentInChildren<engine::ParticleEmitter>()) e->Emit(60);
   if (auto* a = s->GetComponent<engine::AudioSource>()) {
     VolumeManager::InitLevelVolume(a, VolumeManager::TypeVolume::SOUND);
     a->Play();

@@ -13,7 +13,6 @@
 #include "level/grid/IExplosionWavePart.h"
 #include "level/grid/IRival.h"
 #include "level/grid/LevelDataController.h"
-#include "level/grid/Resource.h"
 #include "level/grid/Water.h"
 #include "tests/level/LevelPlayFixture.h"
 
@@ -48,14 +47,6 @@ class Boxes : public LevelPlayFixture {
     const std::string* k = LevelDataController::root()->CellKind(Point(x, z));
     return k ? *k : "";
   }
-  // A stand-in mud cell: the tag and the kind are all a box looks at.
-  static void Mud(int x, int z) {
-    auto* g = engine::GameObject::Create("Mud");
-    g->setTag(GEL::MUD);
-    g->transform().setPosition(glm::vec3(x, 0, z));
-    g->AddComponent<engine::BoxCollider>(glm::vec3(0.15f, 0.1f, 0.15f), glm::vec3(0, 0.05f, 0))->isTrigger = true;
-    g->AddComponent<Resource>()->type = GEL::MUD;
-  }
 };
 
 // One row: the mower starts on the left and drives right into the crate at x = -4.
@@ -65,7 +56,6 @@ struct PushCase {
   const char* blocks;
   int numFailsBoxes;
   std::string objects;
-  bool mud;        // a mud cell at x = -3
   int endX;        // where the crate stands at the end; 99: gone
   int failsLeft;   // the allowance after it
   int failEvents;  // "BoxController_FAIL_LEVEL" sent
@@ -73,22 +63,21 @@ struct PushCase {
 
 TEST_F(Boxes, WhatOnePushAlongTheRowDoes) {
   const PushCase cases[] = {
-      {"head-on, cell by cell up to the border", "______", "..X..#", 0, "", false, -2, 0, 0},
-      {"tree", "______", "..XT.#", 0, "", false, -4, 0, 0},
-      {"other box", "______", "..XX.#", 0, "", false, -4, 0, 0},
-      {"lawn's edge", "___", "..X", 0, "", false, -4, 0, 0},
-      {"water counts", "____w_", "..X..#", 1, "", false, 99, 0, 0},
-      {"water past the allowance", "____w_", "..X..#", 0, "", false, 99, 0, 1},
-      {"water that does not count", "____w_", "..X..#", 0, R"({"kind": "Water", "at": [-2, 5], "failBox": false})",
-       false, 99, 0, 0},
-      {"mud", "______", "..X..#", 1, "", true, -3, 0, 0},
+      {"head-on, cell by cell up to the border", "______", "..X..#", 0, "", -2, 0, 0},
+      {"tree", "______", "..XT.#", 0, "", -4, 0, 0},
+      {"other box", "______", "..XX.#", 0, "", -4, 0, 0},
+      {"lawn's edge", "___", "..X", 0, "", -4, 0, 0},
+      {"water counts", "____w_", "..X..#", 1, "", 99, 0, 0},
+      {"water past the allowance", "____w_", "..X..#", 0, "", 99, 0, 1},
+      {"water that does not count", "____w_", "..X..#", 0, R"({"kind": "Water", "at": [-2, 5], "failBox": false})", 99,
+       0, 0},
+      {"mud", "___m__", "..X..#", 1, "", -3, 0, 0},
   };
   for (const PushCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string grass(std::string(c.ground).size(), '.');
     Open(Lawn({c.ground, grass}, {c.blocks, std::string(grass.size(), ' ')}, 0, 0,
               "\"numFailsBoxes\": " + std::to_string(c.numFailsBoxes), c.objects));
-    if (c.mud) Mud(-3, 5);
     Box* box = BoxNamed("Box x=-4; z=5");
     ASSERT_NE(box, nullptr);
     Command(Cmd::right);
@@ -113,7 +102,7 @@ TEST_F(Boxes, WhatOnePushAlongTheRowDoes) {
     if (c.endX != -4) {
       EXPECT_EQ(Kind(-4, 5), GEL::FREE);
     }
-    EXPECT_EQ(box->destroyed, c.mud);
+    EXPECT_EQ(box->destroyed, std::string(c.ground).find('m') != std::string::npos);
     // The mower presses on where the crate stands.
     EXPECT_LT(Position().x, static_cast<float>(c.endX) - 0.7f);
   }
@@ -162,8 +151,8 @@ TEST_F(Boxes, AHeldPushGoesTheMomentTheWayFrees) {
 }
 
 TEST_F(Boxes, AStuckCrateMovesNoMore) {
-  Open(Lawn({"______", "______", "______", "......"}, {"......", "..X..#", "......", "......"}, 0, 0));
-  Mud(-4, 3);  // under the crate's row: a push down from above settles it there
+  // Mud under the crate's row: a push down from above settles it there.
+  Open(Lawn({"______", "______", "__m___", "......"}, {"......", "..X..#", "......", "......"}, 0, 0));
   Box* box = BoxNamed("Box x=-4; z=4");
   ASSERT_TRUE(box->MoveToPoint(Point(-4, 3), 4.6f));
   Run(1);
