@@ -383,11 +383,33 @@ std::vector<Effect> Effects() {
                             }))});
 
   // Resource paths the game loads by name.
-  add("Audio/AroundWorld/Weather/RAIN", {At(0, With(Fx(W::Noise, 1500, 4.0f, 0.0f, 0.25f), [](SynthParams& p) {
-                                              p.highPass = 1000;
-                                              p.lowPass = 6000;
-                                              p.seed = 77;
-                                            }))});
+  {
+    // A hiss over a soft rumble, with drops ticking on leaves here and there; no fade at either
+    // end, so the loop has no seam.
+    Layers rain = {At(0, With(Fx(W::Noise, 1500, 4.0f, 0.0f, 0.2f),
+                              [](SynthParams& p) {
+                                p.highPass = 1000;
+                                p.lowPass = 6000;
+                                p.seed = 77;
+                              })),
+                   At(0, With(Fx(W::Noise, 300, 4.0f, 0.0f, 0.14f), [](SynthParams& p) {
+                        p.lowPass = 500;
+                        p.tremoloDepth = 0.25f;
+                        p.tremoloSpeed = 0.5f;
+                        p.seed = 78;
+                      }))};
+    uint32_t s = 91;
+    for (int i = 0; i < 28; ++i) {
+      s = s * 1664525u + 1013904223u;
+      const float at = 0.05f + 3.8f * static_cast<float>(s >> 8) / 16777216.0f;
+      SynthParams drop = Fx(W::Noise, 4000, 0.004f, 0.03f, 0.12f + 0.05f * static_cast<float>(i % 3));
+      drop.highPass = 2500;
+      drop.lowPass = 9000;
+      drop.seed = 100 + static_cast<uint32_t>(i);
+      rain.push_back(At(at, drop));
+    }
+    add("Audio/AroundWorld/Weather/RAIN", std::move(rain));
+  }
   add("Audio/AroundWorld/SpecialEffects/TELEPORT",
       {At(0, With(Fx(W::Sine, 300, 0.3f, 0.3f, 0.45f),
                   [](SynthParams& p) {

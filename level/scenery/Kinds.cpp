@@ -272,6 +272,8 @@ void RainObject(engine::GameObject& g, const LevelObject&) {
 
 void WindmilObject(engine::GameObject& g, const LevelObject& o) {
   Place(g, o);
+  // Small enough that the level camera sees it whole just beyond the far hedge.
+  g.transform().setLocalScale(vec3(0.75f));
   engine::GameObject* hub = WorldModels::Windmill(g);
   auto* mill = g.AddComponent<Windmil>();
   mill->rbPropeller = hub->AddComponent<engine::Rigidbody>();

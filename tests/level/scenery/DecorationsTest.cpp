@@ -9,6 +9,7 @@
 #include "level/scenery/LampForGarland.h"
 #include "level/scenery/LampsPackForGarland.h"
 #include "level/scenery/ScenePictures.h"
+#include "level/scenery/SeasonBackdrop.h"
 #include "level/scenery/SpriteChristmasReplacer.h"
 #include "tests/level/scenery/SceneryFixture.h"
 
@@ -87,8 +88,20 @@ TEST_F(Decorations, ThePictureSwapsPerSetWhenItHasOneForIt) {
     g->SetActive(true);
     EXPECT_EQ(image->sprite, r.shows) << r.set << " " << r.withSnow << r.withCircuit << r.replace;
   }
-  // The drawn backdrops exist and differ.
-  ASSERT_NE(ScenePictures::Snowflakes(), nullptr);
+  // A screen's seasonal backdrop: clear on most sets, over the screen's veil and under the rest.
+  for (const auto& [set, shows] :
+       {std::pair{"Normal", "Clear"}, std::pair{"Christmas", "Snowflakes"}, std::pair{"Terminator", "Circuit"}}) {
+    LevelManager::SetLevelType(set);
+    engine::GameObject* screen = engine::GameObject::Create("PauseScreen");
+    screen->SetActive(false);
+    engine::GameObject::Create("Veil", &screen->transform());
+    engine::GameObject::Create("Panel", &screen->transform());
+    engine::UIImage* backdrop = AddSeasonBackdrop(screen);
+    screen->SetActive(true);
+    EXPECT_EQ(backdrop->sprite->name, shows) << set;
+    EXPECT_EQ(backdrop->transform().GetSiblingIndex(), 1) << set;
+    EXPECT_FALSE(backdrop->raycastTarget);
+  }
   EXPECT_NE(ScenePictures::Snowflakes()->texture, ScenePictures::Circuit()->texture);
 }
 
