@@ -1,5 +1,6 @@
 #include "level/scenery/CarModels.h"
 
+#include <deque>
 #include <string>
 
 #include "engine/audio/SoundBank.h"
@@ -160,58 +161,62 @@ struct Model {
   float length, height;
 };
 
-// A car template: the name is the copies' object name.
-const engine::Prefab* Template(const char* name, const Model& m) {
-  auto* prefab = new engine::Prefab{name, [&m](engine::GameObject& g) {
-                                      g.setTag(Car::TAG);
-                                      m.look.Build(g);
-                                      auto* trigger = g.AddComponent<engine::BoxCollider>(
-                                          vec3(m.length + 0.4f, m.height, 0.5f), vec3(0, m.height / 2, 0));
-                                      trigger->isTrigger = true;
-                                      g.AddComponent<engine::Rigidbody>()->isKinematic = true;
-                                      auto* car = g.AddComponent<Car>();
-                                      for (const char* clip : {"carHorn", "carHorn2"})
-                                        if (auto c = engine::SoundBank::Get(clip)) car->klaxons.push_back(c);
-                                      engine::GameObject* paint =
-                                          engine::GameObject::Create("Graffiti", &g.transform());
-                                      m.tags.Build(*paint);
-                                      paint->AddComponent<CarGraffiti>();
-                                    }};
-  return prefab;
+// Every model and template made, kept for the run (deques: their places never move).
+struct Catalogue {
+  std::deque<Model> models;
+  std::deque<engine::Prefab> prefabs;
+};
+Catalogue& Made() {
+  static Catalogue c;
+  return c;
 }
 
-const Model& Made(ModelParts look, float length, float width, float height, float tagY) {
-  return *new Model{std::move(look), Tags(length * 0.8f, width, tagY), length, height};
+// A car template: the name is the copies' object name.
+const engine::Prefab* Template(const char* name, ModelParts look, float length, float width, float height, float tagY) {
+  const Model& m = Made().models.emplace_back(Model{std::move(look), Tags(length * 0.8f, width, tagY), length, height});
+  return &Made().prefabs.emplace_back(engine::Prefab{
+      name, [&m](engine::GameObject& g) {
+        g.setTag(Car::TAG);
+        m.look.Build(g);
+        auto* trigger =
+            g.AddComponent<engine::BoxCollider>(vec3(m.length + 0.4f, m.height, 0.5f), vec3(0, m.height / 2, 0));
+        trigger->isTrigger = true;
+        g.AddComponent<engine::Rigidbody>()->isKinematic = true;
+        auto* car = g.AddComponent<Car>();
+        for (const char* clip : {"carHorn", "carHorn2"})
+          if (auto c = engine::SoundBank::Get(clip)) car->klaxons.push_back(c);
+        engine::GameObject* paint = engine::GameObject::Create("Graffiti", &g.transform());
+        m.tags.Build(*paint);
+        paint->AddComponent<CarGraffiti>();
+      }});
 }
 
 }  // namespace
 
-// The models live as long as the process, their lists too: freed lists at exit would leave the
-// models looking lost to the leak checker.
 const std::vector<const engine::Prefab*>& CarModels::Ordinary() {
-  static const auto& list = *new std::vector<const engine::Prefab*>{
-      Template("Hatchback", Made(Hatchback(vec4(0.9f, 0.15f, 0.15f, 1), "HatchbackRed"), 1.5f, 0.78f, 0.8f, 0.36f)),
-      Template("HatchbackTeal", Made(Hatchback(vec4(0.1f, 0.7f, 0.7f, 1), "HatchbackTeal"), 1.5f, 0.78f, 0.8f, 0.36f)),
-      Template("Van", Made(Van(), 1.8f, 0.84f, 1.0f, 0.6f)),
-      Template("Pickup", Made(Pickup(), 1.8f, 0.8f, 0.85f, 0.34f)),
+  static const std::vector<const engine::Prefab*> list = {
+      Template("Hatchback", Hatchback(vec4(0.9f, 0.15f, 0.15f, 1), "HatchbackRed"), 1.5f, 0.78f, 0.8f, 0.36f),
+      Template("HatchbackTeal", Hatchback(vec4(0.1f, 0.7f, 0.7f, 1), "HatchbackTeal"), 1.5f, 0.78f, 0.8f, 0.36f),
+      Template("Van", Van(), 1.8f, 0.84f, 1.0f, 0.6f),
+      Template("Pickup", Pickup(), 1.8f, 0.8f, 0.85f, 0.34f),
   };
   return list;
 }
 
 const std::vector<const engine::Prefab*>& CarModels::Sport() {
-  static const auto& list = *new std::vector<const engine::Prefab*>{Template("Coupe", Made(Coupe(), 1.75f, 0.86f, 0.55f, 0.27f))};
+  static const std::vector<const engine::Prefab*> list = {Template("Coupe", Coupe(), 1.75f, 0.86f, 0.55f, 0.27f)};
   return list;
 }
 
 const std::vector<const engine::Prefab*>& CarModels::Racing() {
-  static const auto& list = *new std::vector<const engine::Prefab*>{Template("Racer", Made(Racer(), 1.9f, 0.7f, 0.55f, 0.22f))};
+  static const std::vector<const engine::Prefab*> list = {Template("Racer", Racer(), 1.9f, 0.7f, 0.55f, 0.22f)};
   return list;
 }
 
 const std::vector<const engine::Prefab*>& CarModels::Military() {
-  static const auto& list = *new std::vector<const engine::Prefab*>{
-      Template("Jeep", Made(Jeep(), 1.45f, 0.8f, 1.0f, 0.44f)),
-      Template(Car::TANK, Made(Tank(), 1.95f, 0.9f, 1.0f, 0.46f)),
+  static const std::vector<const engine::Prefab*> list = {
+      Template("Jeep", Jeep(), 1.45f, 0.8f, 1.0f, 0.44f),
+      Template(Car::TANK, Tank(), 1.95f, 0.9f, 1.0f, 0.46f),
   };
   return list;
 }
