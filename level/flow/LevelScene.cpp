@@ -25,10 +25,10 @@
 #include "level/flow/StartGameLabel.h"
 #include "level/flow/TimeController.h"
 #include "level/grid/GrassController.h"
-#include "level/hud/FuelGUI.h"
 #include "level/grid/Kinds.h"
 #include "level/grid/LevelDataController.h"
 #include "level/grid/LevelSetting.h"
+#include "level/hud/FuelGUI.h"
 #include "level/hud/LevelHints.h"
 #include "level/hud/LevelHud.h"
 #include "level/input/ControlManager.h"
@@ -43,6 +43,7 @@
 #include "level/mower/Turfer.h"
 #include "level/pickups/Pickups.h"
 #include "level/scenery/Kinds.h"
+#include "level/scenery/SeasonBackdrop.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ void BuildLevelScene(engine::Scene&) {
   PauseScreen* pauseScreen = PauseScreen::Build(
       hud.canvas, hud.counter, {hud.fuel->gameObject(), coins, hud.timer, hud.startLabel, pauseButton});
   flow->GetComponent<PauseGame>()->showPause = {pauseScreen, &PauseScreen::showPause};
+  AddSeasonBackdrop(pauseScreen->gameObject());
   StartGameLabel::Build(*hud.startLabel, pauseScreen);
   flow->AddComponent<ContinuousGameController>()->gameController = game;
   flow->AddComponent<SlowMoving>();  // for whatever wants a burst; nothing asks yet

@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
+#include "foundation/EventManager.h"
+#include "foundation/GameEvents.h"
+#include "level/grid/BoxController.h"
 #include "ui/framework/PixelCanvas.h"
 
 namespace {
@@ -38,6 +41,17 @@ HintBoxFail* HintBoxFail::Create(engine::GameObject* canvas) {
   return g->AddComponent<HintBoxFail>();
 }
 
-void HintBoxFail::Awake() { Hide(); }
+void HintBoxFail::Awake() {
+  EventManager::AddEventListener(GameControllers::BoxController::FAIL_LEVEL,
+                                 Utils::Delegates::Callback(this, &HintBoxFail::Show));
+  EventManager::AddEventListener(GameEvents::GAME_OVER, Utils::Delegates::Callback(this, &HintBoxFail::Hide));
+  Hide();
+}
+
+void HintBoxFail::OnDestroy() {
+  EventManager::RemoveEventListener(GameControllers::BoxController::FAIL_LEVEL,
+                                    Utils::Delegates::Callback(this, &HintBoxFail::Show));
+  EventManager::RemoveEventListener(GameEvents::GAME_OVER, Utils::Delegates::Callback(this, &HintBoxFail::Hide));
+}
 void HintBoxFail::Show() { gameObject()->SetActive(true); }
 void HintBoxFail::Hide() { gameObject()->SetActive(false); }

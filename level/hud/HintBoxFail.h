@@ -6,7 +6,7 @@ class GameObject;
 }
 
 // The sign that a box was lost beyond the level's allowance: a crate with a red cross, top
-// centre, hidden until shown.
+// centre, hidden until shown; the box controller's word shows it until the level ends.
 class HintBoxFail : public engine::Component {
  public:
   static HintBoxFail* Create(engine::GameObject* canvas);
@@ -15,4 +15,5 @@ class HintBoxFail : public engine::Component {
   void Hide();
 
   void Awake() override;
+  void OnDestroy() override;
 };

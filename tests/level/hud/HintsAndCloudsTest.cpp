@@ -16,6 +16,7 @@
 #include "foundation/GameEvents.h"
 #include "foundation/GameSounds.h"
 #include "foundation/SceneSetup.h"
+#include "level/grid/BoxController.h"
 #include "level/hud/CloudDrone.h"
 #include "level/hud/CloudGameObject.h"
 #include "level/hud/CloudSlider.h"
@@ -90,10 +91,16 @@ TEST_F(LevelHint, TheFirstMonsterLevelWarnsUntilTheFirstMoveOthersMarkItSeenAtOn
   }
 }
 
-TEST_F(LevelHint, TheLostBoxSignWaitsHidden) {
+TEST_F(LevelHint, TheLostBoxSignShowsFromTheBoxControllersWordToTheLevelsEnd) {
   Open(Yard());
   auto* sign = engine::GameObject::FindObjectOfType<HintBoxFail>(true);
   ASSERT_NE(sign, nullptr);
+  EXPECT_FALSE(sign->gameObject()->activeSelf());
+  EventManager::DispatchEvent(GameControllers::BoxController::FAIL_LEVEL);
+  EXPECT_TRUE(sign->gameObject()->activeSelf());
+  Run(3);
+  EXPECT_TRUE(sign->gameObject()->activeSelf());
+  EventManager::DispatchEvent(GameEvents::GAME_OVER);
   EXPECT_FALSE(sign->gameObject()->activeSelf());
   sign->Show();
   EXPECT_TRUE(sign->gameObject()->activeSelf());
