@@ -455,6 +455,7 @@ class LevelFile::LawnCheck {
   void Hedges();
   bool Start();
   void Reachable(bool fromStart);
+  void ThornSpots();
   void Borders();
 
  private:
@@ -462,6 +463,7 @@ class LevelFile::LawnCheck {
   void Rows(const std::vector<std::string>& rs, const std::vector<int>& lines,
             const std::map<char, std::string>& legend, const char* layer);
   bool Passable(const Modules::Point& p) const;
+  bool FreeSpot(const Modules::Point& p) const;
   bool SinkCell(const Modules::Point& box, const Modules::Point& step, Modules::Point& water) const;
 
   const LevelFile& l_;
@@ -642,6 +644,39 @@ void LevelFile::LawnCheck::Reachable(bool fromStart) {
   if (!lost.empty())
     Problem(l_.RowLine(lost.front()), std::to_string(lost.size()) + " grass cell" + (lost.size() == 1 ? "" : "s") +
                                           " cannot be reached from the start, the first at " + PointText(lost.front()));
+  // A coin may fall on any free cell: one nobody can drive to is a coin lost.
+  std::vector<Modules::Point> island;
+  for (const auto& p : cells_)
+    if (FreeSpot(p) && l_.GroundAt(p) == "Free" && !seen.count({p.x, p.z})) island.push_back(p);
+  if (!island.empty())
+    Problem(l_.RowLine(island.front()),
+            std::to_string(island.size()) + " free cell" + (island.size() == 1 ? "" : "s") +
+                " cannot be reached from the start (a coin may fall there), the first at " + PointText(island.front()));
+}
+
+// A cell the grid will hold as "Free" or "Grass" once the layout stands: nothing on it.
+bool LevelFile::LawnCheck::FreeSpot(const Modules::Point& p) const {
+  const std::string g = l_.GroundAt(p);
+  return (g == "Free" || g == "Grass") && l_.BlockAt(p).empty() && !walls_.count({p.x, p.z}) &&
+         !l_.ObjectAt("HedgeButton", p);
+}
+
+// The thorn boss takes a spot for each of its traps from the free and grass cells outside the
+// thorn exceptions, all at once: too few and it would take from an empty list.
+void LevelFile::LawnCheck::ThornSpots() {
+  std::set<std::pair<int, int>> exceptions;
+  for (const LevelObject& o : l_.objects)
+    if (o.kind == "ExceptionThorns")
+      for (const auto& p : o.Points("points")) exceptions.insert({p.x, p.z});
+  int spots = 0;
+  for (const auto& p : cells_) spots += FreeSpot(p) && !exceptions.count({p.x, p.z});
+  for (const LevelObject& o : l_.objects) {
+    if (o.kind != "BigBoss") continue;
+    const int thorns = o.values.count("numThorns") ? o.Int("numThorns") : kBossThorns;
+    if (spots < thorns)
+      Problem(o.line, "BigBoss raises " + std::to_string(thorns) + " thorns but only " + std::to_string(spots) +
+                          " free or grass cells lie outside the thorn exceptions");
+  }
 }
 
 // The grid's borders as the layout's elements grow them (one side a registration, x first,
@@ -691,5 +726,6 @@ void LevelFile::CheckLawn(std::vector<LevelProblem>& problems) const {
   check.Objects();
   check.Hedges();
   check.Reachable(check.Start());
+  check.ThornSpots();
   check.Borders();
 }

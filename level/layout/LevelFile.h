@@ -89,6 +89,8 @@ class LevelFile {
   static constexpr int kVersion = 1;
   // The largest lawn, in cells a side.
   static constexpr size_t kMaxLawnSide = 200;
+  // The thorn boss's traps when its entry does not say.
+  static constexpr int kBossThorns = 50;
 
   // Reads the text; every problem found (syntax, structure, lawn checks) goes to problems,
   // warnings too. Gives false when the file is bad (any problem that is not a warning).

@@ -99,6 +99,7 @@ bool CoinsGenerator::generateCoin() {
 
 void CoinsGenerator::collectCoinsFromScene(int num) {
   numCoinsFromScene = num;
+  takenCount += num;
   play(audioCollect);
   Balance::AddCoins(num);
   LabelFlyManager::ShowLabel(std::string("+").append(std::to_string(num)), Turfer::GetPosition(),

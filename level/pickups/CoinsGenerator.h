@@ -36,6 +36,7 @@ class CoinsGenerator : public engine::Component {
   std::vector<float> percents;
   int numCoinsFromScene = 0;
   int placedCount = 0;  // coins put on the lawn in this scene
+  int takenCount = 0;   // coins the mower took in this scene
 
   static CoinsGenerator* instance() { return instance_.get(); }
   // At every cut tile: places the next coin once its threshold is reached.

@@ -19,8 +19,10 @@
 #include "level/grid/Grass.h"
 #include "level/grid/Hedge.h"
 #include "level/grid/LevelDataController.h"
+#include "level/grid/Portal.h"
 #include "level/mower/MoveControllerTurf.h"
 #include "level/mower/Turfer.h"
+#include "level/pickups/Coin.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ Autopilot::Costs GridCosts(const Cells& rising) {
 // The cheapest drive, by cell and heading, from `from` to the first cell the goal accepts; the
 // command of its first step. None when no such cell can be reached.
 std::optional<Cmd> Search(const Point& from, const std::string& heading, const std::function<bool(const Point&)>& goal,
-                          const Autopilot::Costs& cost) {
+                          const Autopilot::Costs& cost, const Autopilot::Jumps& jumps = {}) {
   using State = std::tuple<int, int, int>;  // x, z, heading
   struct Entry {
     float cost;
@@ -123,9 +125,11 @@ std::optional<Cmd> Search(const Point& from, const std::string& heading, const s
     if (e.first >= 0 && goal(Point(e.x, e.z))) return kDirs[static_cast<size_t>(e.first)].cmd;
     for (int d = 0; d < 4; ++d) {
       const Dir& dir = kDirs[static_cast<size_t>(d)];
-      const Point next(e.x + dir.dx, e.z + dir.dz);
+      Point next(e.x + dir.dx, e.z + dir.dz);
       const float step = cost(next);
       if (step < 0) continue;
+      // Driving into a portal comes out on its exit, still heading the same way.
+      if (auto jump = jumps.find({next.x, next.z}); jump != jumps.end()) next = jump->second;
       const float c = e.cost + step + (d == e.dir ? 0.0f : kTurnCost);
       const State s{next.x, next.z, d};
       auto it = best.find(s);
@@ -279,7 +283,7 @@ bool Autopilot::DrivePush(const Point& cell, const std::string& heading, bool st
   }
   pressed_ = 0;
   const auto cmd = Search(
-      cell, heading, [&](const Point& p) { return p == behind; }, GridCosts(RisingHedges(buttons_)));
+      cell, heading, [&](const Point& p) { return p == behind; }, GridCosts(RisingHedges(buttons_)), jumps_);
   if (!cmd) return false;
   Send(*cmd, heading);
   return true;
@@ -293,10 +297,17 @@ void Autopilot::Decide(const Point& cell, bool standing) {
   if (push_ && DrivePush(cell, heading, standing)) return;
   push_.reset();
   const auto grass = Uncut(tiles_);
+  const Costs costs = GridCosts(RisingHedges(buttons_));
   std::optional<Cmd> cmd;
-  if (!grass.empty())
+  if (collectCoins) {
+    Cells coins;
+    for (Coin* c : engine::GameObject::FindObjectsOfType<Coin>()) coins.insert({c->GetPoint().x, c->GetPoint().z});
+    if (!coins.empty()) cmd = Search(
+        cell, heading, [&](const Point& p) { return Has(coins, p); }, costs, jumps_);
+  }
+  if (!cmd && !grass.empty())
     cmd = Search(
-        cell, heading, [&](const Point& p) { return Has(grass, p); }, GridCosts(RisingHedges(buttons_)));
+        cell, heading, [&](const Point& p) { return Has(grass, p); }, costs, jumps_);
   if (!cmd) {
     push_ = FindPush(cell, boxes_, buttons_, tiles_, [&](const Box* b, const Point& step) {
       return failed_.count({b, {step.x, step.z}}) > 0;
@@ -313,6 +324,10 @@ void Autopilot::Start() {
   for (Grass* g : engine::GameObject::FindObjectsOfType<Grass>()) tiles_.emplace_back(g);
   for (Box* b : engine::GameObject::FindObjectsOfType<Box>()) boxes_.emplace_back(b);
   for (Hedges::ButtonHedge* b : engine::GameObject::FindObjectsOfType<Hedges::ButtonHedge>()) buttons_.emplace_back(b);
+  for (Portal* p : engine::GameObject::FindObjectsOfType<Portal>())
+    if (p->exitPortal)
+      jumps_[{Point::GetPoint(p->transform().position()).x, Point::GetPoint(p->transform().position()).z}] =
+          Point::GetPoint(p->exitPortal->position());
 }
 
 void Autopilot::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "level/input/ControlManager.h"
 
 class Box;
+class Coin;
 class Grass;
 namespace Hedges {
 class ButtonHedge;
@@ -21,12 +23,17 @@ class ButtonHedge;
 // toward the nearest uncut grass, planning over the level grid. Trees and borders are never
 // driven into, slow sand and obstacles that cost fuel are taken only when they pay off. When no
 // grass can be reached it looks for a box to push that opens a way (sunk in water, or left on a
-// hedge button), pushes it there and plans again.
+// hedge button), pushes it there and plans again. Portals are ways to their exits. Asked to, it
+// fetches every coin that lies on the lawn before it cuts on.
 class Autopilot : public engine::Component {
  public:
   using Cmd = Controls::ControlManager::CommandType;
   // What driving onto a cell costs; below 0 when it cannot be driven on.
   using Costs = std::function<float(const Modules::Point&)>;
+  // Portal cells and the exit each leads to.
+  using Jumps = std::map<std::pair<int, int>, Modules::Point>;
+
+  bool collectCoins = false;
 
   // The command leading from `from` toward the nearest uncut grass, heading `heading` (a turn
   // event name). None when no grass can be reached.
@@ -67,6 +74,7 @@ class Autopilot : public engine::Component {
   std::vector<engine::Weak<Grass>> tiles_;
   std::vector<engine::Weak<Box>> boxes_;
   std::vector<engine::Weak<Hedges::ButtonHedge>> buttons_;
+  Jumps jumps_;
   std::optional<Push> push_;
   std::set<std::pair<const Box*, std::pair<int, int>>> failed_;
   std::optional<Modules::Point> decided_;

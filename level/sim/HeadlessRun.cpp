@@ -23,6 +23,9 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/UIProbe.h"
 #include "foundation/Balance.h"
+#include "foundation/FuelData.h"
+#include "foundation/LevelData.h"
+#include "foundation/PowerupsData.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
 #include "foundation/GameScenes.h"
@@ -38,7 +41,9 @@
 #include "level/layout/LevelDynamic.h"
 #include "level/layout/LevelFile.h"
 #include "level/layout/LevelLoader.h"
+#include "level/mower/FuelController.h"
 #include "level/mower/Turfer.h"
+#include "level/pickups/CoinsGenerator.h"
 #include "level/sim/Autopilot.h"
 #include "services/OutsideServices.h"
 
@@ -231,9 +236,9 @@ std::string Json(const Result& r) {
   char buf[512];
   std::snprintf(buf, sizeof buf,
                 "{\"scene\":%d,\"set\":\"%s\",\"level\":%d,\"result\":\"%s\",\"stars\":%d,\"seconds\":%.3f,"
-                "\"fuel\":%.3f,\"coins\":%d",
+                "\"fuel\":%.3f,\"coins\":%d,\"coinsTaken\":%d",
                 r.scene, r.set.c_str(), r.level, r.result.c_str(), r.stars, r.seconds, static_cast<double>(r.fuel),
-                r.coins);
+                r.coins, r.coinsTaken);
   std::string out = buf;
   if (r.cell) out += ",\"cell\":[" + std::to_string(r.cell->x) + "," + std::to_string(r.cell->z) + "]";
   if (r.set == LevelManager::DYNAMICAL)
@@ -241,7 +246,30 @@ std::string Json(const Result& r) {
   return out + "}";
 }
 
+std::string Timeline(const std::vector<TimedInput>& commands) {
+  std::string out;
+  char buf[64];
+  for (const TimedInput& c : commands) {
+    std::snprintf(buf, sizeof buf, "%.3f %s\n", c.seconds, c.name.c_str());
+    out += buf;
+  }
+  return out;
+}
+
 namespace {
+
+// What a player who cleared every level of the set before `level` once has in store: those
+// levels open, the fuel skill their clears raised (one step a threshold reached) and the normal
+// battery; no power-up learned.
+void StoreMeasuringState(engine::Storage& store, const std::string& set, int level) {
+  for (int n = 2; n <= level; ++n) LevelData::SetStatus(n, set, LevelData::Status::unblock);
+  int fuel = 0;
+  for (size_t i = 1; i < Data::FuelData::NUM_LEVEL_TO_UPGRADE.size(); ++i)
+    fuel += Data::FuelData::NUM_LEVEL_TO_UPGRADE[i] < level;
+  store.SetInt(Data::FuelData::LEVEL_FUEL, fuel);
+  store.SetInt(Powerups::PowerupsData::LEVEL_POWERUPS, -1);
+  if (level > 8) Turfers::Controllers::FuelController::UnlockNormalBattery();
+}
 
 // One run, a step a method: the store and the world live as long as the run.
 class Session {
@@ -272,7 +300,24 @@ class Session {
     OutsideServices::Start(SettingsFile::Load());
     LevelManager::ResetState();
     LevelDynamic::ResetRun();
+    if (o_.measuring && !o_.set.empty()) StoreMeasuringState(store_, o_.set, o_.level);
     Data::StartsData::CalcTotalStars();
+    if (o_.record) Record();
+  }
+
+  // A listener on every command keeps what was sent and when.
+  void Record() {
+    for (int c = 0; c < Controls::ControlManager::kCommandCount; ++c) {
+      const auto cmd = static_cast<Controls::ControlManager::CommandType>(c);
+      Controls::ControlManager::Callback keep([this, cmd] {
+        TimedInput in;
+        in.seconds = std::floor((live_ ? frameAt_ : 0.0) * 1000) / 1000;
+        in.name = Controls::ControlManager::CommandName(cmd);
+        r_.sent.push_back(in);
+      });
+      Controls::ControlManager::AddListener(cmd, keep);
+      recorders_.emplace_back(cmd, keep);
+    }
   }
 
   void AttachSystems() {
@@ -345,6 +390,7 @@ class Session {
     if (!o_.autopilot || pilot_ || !Game::Instance()) return;
     if (engine::SceneManager::ActiveSceneIndex() != ScenesList::GAME_SCENE) return;
     pilot_ = engine::GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+    pilot_->collectCoins = o_.collectCoins;
   }
 
   bool Stopped() const { return o_.stop && o_.stop->load() != 0; }
@@ -352,6 +398,7 @@ class Session {
   void Loop() {
     while (live_ && !world_.QuitRequested() && !Stopped()) {
       const double t = Now();
+      frameAt_ = t;
       Pilot();
       InjectInput(t);
       Screenshot(t);
@@ -430,6 +477,7 @@ class Session {
     r_.seconds = result_.empty() ? Now() : resultAt_;
     r_.fuel = Turfer::root() ? Turfer::GetNumFuel() : 0.0f;
     r_.coins = Balance::NumCoins();
+    if (const CoinsGenerator* coins = CoinsGenerator::instance()) r_.coinsTaken = coins->takenCount;
     if (Turfer::root()) r_.cell = Turfer::GetPointTQ();
     r_.lawns = LevelDynamic::CurrentNumLevel();
     r_.grass = LevelDynamic::CurrentResult();
@@ -440,6 +488,7 @@ class Session {
 
   void Teardown() {
     EventManager::SetDispatchObserver(nullptr);
+    for (const auto& [cmd, keep] : recorders_) Controls::ControlManager::RemoveListener(cmd, keep);
     world_.RemoveSystem(&render_);
     world_.RemoveSystem(&input_);
     render_.Detach();
@@ -476,6 +525,8 @@ class Session {
   bool shotAsked_ = false;
   bool shotDone_ = true;
   engine::Weak<Autopilot> pilot_;
+  double frameAt_ = 0;  // the run's time at the start of this frame
+  std::vector<std::pair<Controls::ControlManager::CommandType, Controls::ControlManager::Callback>> recorders_;
 };
 
 }  // namespace

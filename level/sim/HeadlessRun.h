@@ -39,6 +39,12 @@ struct Options {
   std::string layout;  // a level file played in place of the level's own layout
   std::vector<TimedInput> input;
   bool autopilot = false;  // steers until the level ends; with input lines, they drive the screens
+  bool collectCoins = false;  // the autopilot fetches each coin on the lawn before it cuts on
+  // Before the level opens, the data folder is made to hold what a player who cleared every
+  // earlier level of the set once has: those levels open, the fuel skill they raised, the normal
+  // battery; no power-up learned, so the fuel left is the tank's alone.
+  bool measuring = false;
+  bool record = false;  // keep the commands sent (Result::sent)
   double seconds = 300;    // at most, from the moment the level (or scene) is live
   bool events = false;     // trace every event-bus dispatch
   std::string screenshot;  // PNG written at `at` seconds
@@ -60,6 +66,7 @@ struct Result {
   double seconds = 0;
   float fuel = 0;
   int coins = 0;
+  int coinsTaken = 0;  // coins the mower took on the lawn
   std::optional<Modules::Point> cell;  // the mower's cell at the end
   // The endless set: lawns cleared in the run and its grass count.
   int lawns = 0;
@@ -69,7 +76,13 @@ struct Result {
   std::string error;     // set when the run could not start
   int stoppedBy = 0;     // the stop signal that ended the run, if one did
   bool progressStored = true;  // false when the progress could not be kept in its file
+  // With Options::record: every command sent, by the timeline or the autopilot, at the start of
+  // the frame it was sent in (rounded down to the millisecond, so a replay sends it in that frame).
+  std::vector<TimedInput> sent;
 };
+
+// A timeline of commands as ParseInput reads it: "SECONDS COMMAND", one a line.
+std::string Timeline(const std::vector<TimedInput>& commands);
 
 // Problems with the options that make the run impossible (unknown set, level out of range, no
 // layout file, a layout file with problems, a scene not in the table, a bad --layout file); empty
@@ -86,8 +99,8 @@ std::string LevelSets();
 Result Run(const Options& options);
 
 // The final line: {"scene":N,"set":"Normal","level":1,"result":"levelClear","stars":N,
-// "seconds":S,"fuel":F,"coins":N,"cell":[X,Z]} ("cell" only when there is a mower); on the endless
-// set "lawns":N,"grass":N follow.
+// "seconds":S,"fuel":F,"coins":N,"coinsTaken":N,"cell":[X,Z]} ("cell" only when there is a mower);
+// on the endless set "lawns":N,"grass":N follow.
 std::string Json(const Result& r);
 
 }  // namespace HeadlessRun

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,16 @@ namespace {
 
 // Runs bm-sim with the arguments; stdout is kept, stderr folded into it.
 Ran Sim(const std::string& args) { return RunCommand(std::string(BM_SIM_PATH) + " " + args); }
+
+// A campaign level without a file yet: the last such one.
+int LevelWithoutFile() {
+  for (int n = 108; n > 1; --n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Levels/Normal/Level%03d.json", n);
+    if (!std::filesystem::exists(std::filesystem::path(BM_SOURCE_DIR) / "resources" / name)) return n;
+  }
+  return 0;
+}
 
 std::string Dir(const std::string& name) {
   const auto d = std::filesystem::path(BM_TEST_OUTPUT_DIR) / "bm-sim" / name;
@@ -99,7 +110,7 @@ TEST(BmSim, BadArgumentsAndFilesExitTwo) {
       {"--level Normal:0", "not in \"Normal\""},
       {"--level Normal:109", "not in \"Normal\""},
       {"--level Nowhere:1", "unknown level set"},
-      {"--level Normal:50", "no level file"},
+      {"--level Normal:" + std::to_string(LevelWithoutFile()), "no level file"},
       {"--level Dynamical:1", "the endless set \"Dynamical\" has one level, 0"},
       {"--level Normal:1 --seconds -3", "--seconds"},
       {"--level Normal:1 --seconds inf", "not \"inf\""},
@@ -114,6 +125,9 @@ TEST(BmSim, BadArgumentsAndFilesExitTwo) {
       {"--level Normal:1 --scene 1", "exclude"},
       {"--level Normal:1 --screenshot x.png", "--at"},
       {"--scene 99", "0 to 15"},
+      {"--level Normal:1 --collect-coins", "give --autopilot"},
+      {"--scene 1 --measuring", "give --level"},
+      {"--level Normal:1 --record", "--record needs a file"},
   };
   for (const auto& c : cases) {
     const Ran r = Sim(c.args);
@@ -173,10 +187,11 @@ TEST(BmSim, LayoutPlaysAFileInPlaceOfTheLevelsOwn) {
   const std::string dir = Dir("layout");
   std::ofstream(dir + "/yard.json") << kYard;
   std::ofstream(dir + "/drive.txt") << "0.5 right\n";
-  // Level 50 has no file of its own: the yard is played under its number.
-  const Ran still = Sim("--data-dir " + dir + " --level Normal:50 --layout " + dir + "/yard.json --seconds 1");
+  // A level without a file of its own: the yard is played under its number.
+  const std::string n = std::to_string(LevelWithoutFile());
+  const Ran still = Sim("--data-dir " + dir + " --level Normal:" + n + " --layout " + dir + "/yard.json --seconds 1");
   ASSERT_EQ(still.code, 0) << still.out;
-  EXPECT_NE(still.out.find("\"level\":50,\"result\":\"running\""), std::string::npos) << still.out;
+  EXPECT_NE(still.out.find("\"level\":" + n + ",\"result\":\"running\""), std::string::npos) << still.out;
   EXPECT_NE(still.out.find("\"cell\":[-5,4]}"), std::string::npos) << still.out;
   const Ran moved = Sim("--data-dir " + dir + " --level Normal:1 --layout " + dir + "/yard.json --input " + dir +
                         "/drive.txt --seconds 1.2");
@@ -348,6 +363,56 @@ TEST(BmSim, ABadLayoutExitsTwoWithItsProblems) {
   EXPECT_NE(bad.out.find(dir + "/short.json:2: ground row 2 is 3 long, not 4"), std::string::npos) << bad.out;
   EXPECT_NE(Sim("--level Normal:1 --layout " + dir + "/missing.json").out.find("cannot read"), std::string::npos);
   EXPECT_EQ(Sim("--scene 1 --layout " + dir + "/short.json").code, 2);
+}
+
+// The autopilot's commands, recorded, replay to the same end; asked to, it takes the level's coin.
+TEST(BmSim, ARecordedRunReplaysToItsOwnFinalLine) {
+  const std::string dir = Dir("record");
+  const std::string route = dir + "/route.txt";
+  const Ran recorded =
+      Sim("--data-dir " + Dir("record/a") + " --seed 1 --level Normal:8 --autopilot --collect-coins --record " + route);
+  ASSERT_EQ(recorded.code, 0) << recorded.out;
+  const std::string line = recorded.out.substr(recorded.out.rfind('{'));
+  EXPECT_NE(line.find("\"result\":\"levelClear\""), std::string::npos) << line;
+  EXPECT_NE(line.find("\"coinsTaken\":1,"), std::string::npos) << line;
+  std::ifstream in(route);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first[0], '#');
+  std::getline(in, first);
+  EXPECT_EQ(first, "0.000 right") << "the first command starts the level";
+  const Ran replayed = Sim("--data-dir " + Dir("record/b") + " --seed 1 --level Normal:8 --input " + route);
+  ASSERT_EQ(replayed.code, 0) << replayed.out;
+  EXPECT_EQ(replayed.out.substr(replayed.out.rfind('{')), line);
+  EXPECT_EQ(Sim("--data-dir " + Dir("record/c") + " --level Normal:1 --seconds 1 --record " + dir).code, 1) << "a folder cannot take the timeline";
+}
+
+// The measuring state: the earlier levels open, the fuel skill their clears gave, the battery,
+// and no power-up even where a folder held one.
+TEST(BmSim, MeasuringStoresWhatClearingEveryEarlierLevelGives) {
+  const std::string dir = Dir("measuring");
+  std::ofstream(dir + "/yard.json") << kYard;
+  const struct {
+    int level, fuel, battery;
+  } cases[] = {{8, 0, 0}, {14, 0, 1}, {15, 1, 1}, {31, 1, 1}, {32, 2, 1}, {47, 3, 1}};
+  for (const auto& c : cases) {
+    const std::string data = Dir("measuring/" + std::to_string(c.level));
+    {
+      engine::Storage store;
+      ASSERT_TRUE(store.OpenDataDir(data));
+      store.SetInt("LEVEL_POWERUPS", 2);
+    }
+    const Ran r = Sim("--data-dir " + data + " --measuring --level Normal:" + std::to_string(c.level) + " --layout " +
+                      dir + "/yard.json --seconds 1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    engine::Storage store;
+    ASSERT_TRUE(store.OpenDataDir(data));
+    EXPECT_EQ(store.GetInt("LEVEL_FUEL", -9), c.fuel) << c.level;
+    EXPECT_EQ(store.GetInt("LEVEL_POWERUPS", -9), -1) << c.level;
+    EXPECT_EQ(store.GetInt("NormalBatteryUnlocked", 0), c.battery) << c.level;
+    EXPECT_EQ(store.GetInt("status" + std::to_string(c.level), 0), 1) << c.level;
+    EXPECT_EQ(store.GetInt("status" + std::to_string(c.level + 1), 0), 0) << c.level;
+  }
 }
 
 }  // namespace

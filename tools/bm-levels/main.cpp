@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level/layout/LevelFile.h"
+#include "level/layout/LevelSheet.h"
 
 namespace fs = std::filesystem;
 
@@ -15,11 +16,16 @@ namespace {
 
 void Help(std::ostream& out) {
   out << "Usage: bm-levels check PATH...\n"
+         "       bm-levels sheet PATH... --out FILE\n"
          "       bm-levels --help\n"
          "\n"
-         "Checks level files (a file, or every .json file under a folder). Every problem is\n"
+         "check: checks level files (a file, or every .json file under a folder). Every problem is\n"
          "printed as FILE:LINE: message; the exit status is 1 when any file is bad, 2 on bad\n"
          "arguments, else 0.\n"
+         "sheet: draws the plan of each file into one PNG, six to a row in file-name order: a\n"
+         "square a cell, a colour a ground and block kind, a letter an object, the start ringed,\n"
+         "the level's number above, a legend below. Problems are printed as check prints them;\n"
+         "the exit status is 1 when a file is bad or the picture cannot be written.\n"
          "\n"
          "A level file (version "
       << LevelFile::kVersion
@@ -51,11 +57,16 @@ int main(int argc, char** argv) {
     Help(std::cout);
     return 0;
   }
-  if (args[0] != "check") return Usage("unknown command \"" + args[0] + "\"");
-  if (args.size() < 2) return Usage("check needs at least one PATH");
-
+  const std::string command = args[0];
+  if (command != "check" && command != "sheet") return Usage("unknown command \"" + command + "\"");
+  std::string out;
   std::vector<fs::path> files;
   for (size_t i = 1; i < args.size(); ++i) {
+    if (command == "sheet" && args[i] == "--out") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Usage("--out needs a file");
+      out = args[++i];
+      continue;
+    }
     if (args[i].starts_with("-")) return Usage("unknown option \"" + args[i] + "\"");
     const fs::path p(args[i]);
     std::error_code ec;
@@ -73,7 +84,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (files.empty()) return Usage(command + " needs at least one PATH");
+  if (command == "sheet" && out.empty()) return Usage("sheet needs --out FILE");
+
   int bad = 0, count = 0, warnings = 0;
+  std::vector<LevelSheet::Entry> plans;
   for (const fs::path& f : files) {
     std::ifstream in(f, std::ios::binary);
     std::ostringstream text;
@@ -86,6 +101,15 @@ int main(int argc, char** argv) {
     count += static_cast<int>(bads);
     warnings += static_cast<int>(problems.size()) - static_cast<int>(bads);
     if (bads) ++bad;
+    if (command == "sheet" && !level.ground.empty()) plans.push_back({LevelSheet::Title(f.generic_string()), level});
+  }
+  if (command == "sheet") {
+    const bool written = LevelSheet::Draw(plans).SavePNG(out);
+    if (written)
+      std::cout << plans.size() << " plan" << (plans.size() == 1 ? "" : "s") << " drawn into " << out << '\n';
+    else
+      std::cerr << "bm-levels: cannot write " << out << '\n';
+    return bad || !written ? 1 : 0;
   }
   std::cout << files.size() << " level file" << (files.size() == 1 ? "" : "s") << " checked, " << count << " problem"
             << (count == 1 ? "" : "s");

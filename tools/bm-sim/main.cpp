@@ -19,11 +19,13 @@ namespace {
 
 const char* kUsage =
     "usage: bm-sim [--data-dir DIR] [--seed N] [--scene N | --level SET:NUM [--layout FILE]]\n"
-    "              [--input FILE] [--autopilot] [--seconds S] [--events] [--screenshot FILE --at SECONDS]\n"
+    "              [--input FILE] [--autopilot [--collect-coins]] [--measuring] [--record FILE]\n"
+    "              [--seconds S] [--events] [--screenshot FILE --at SECONDS]\n"
     "\n"
     "Plays the game without a window as fast as the machine allows and prints one JSON line:\n"
     "  {\"scene\":N,\"set\":\"Normal\",\"level\":1,\"result\":\"levelClear\"|\"outOfFuel\"|\"running\",\n"
-    "   \"stars\":N,\"seconds\":S,\"fuel\":F,\"coins\":N,\"cell\":[X,Z]}\n"
+    "   \"stars\":N,\"seconds\":S,\"fuel\":F,\"coins\":N,\"coinsTaken\":N,\"cell\":[X,Z]}\n"
+    "(\"coins\" is the stored balance at the end, \"coinsTaken\" the coins picked up on the lawn)\n"
     "\n"
     "  --data-dir DIR        stored progress in DIR (default: the user's data folder)\n"
     "  --seed N              seed of the game's random numbers\n"
@@ -36,6 +38,13 @@ const char* kUsage =
     "                        \"SECONDS press NAME\" (a click on the shown node of that name or path)\n"
     "  --autopilot           steer the mower to cut all the grass; with --input the timeline\n"
     "                        drives the screens\n"
+    "  --collect-coins       the autopilot drives to every coin on the lawn first, then cuts on\n"
+    "  --measuring           first store in --data-dir what a player who cleared every earlier\n"
+    "                        level of the set once has (those levels open, the fuel skill they\n"
+    "                        raised, the normal battery; no power-up learned): the state the\n"
+    "                        campaign's fuel figures are measured in\n"
+    "  --record FILE         write the commands the run sent (timeline or autopilot) to FILE as\n"
+    "                        an --input timeline\n"
     "  --seconds S           stop after S seconds (default 300, at most 86400), counted from the\n"
     "                        level's start\n"
     "  --events              print every event as \"SECONDS EVENT\"\n"
@@ -45,7 +54,8 @@ const char* kUsage =
     "Times are real seconds from the moment the level (or scene) is live. With --input a run ends\n"
     "at its result only after its timeline (a scripted continue, the end screens' buttons); the\n"
     "result and seconds are those of the last end. Exit 0 after a run; 1 when the progress could\n"
-    "not be stored in --data-dir or the screenshot not written; 2 on a bad argument or file; 130\n"
+    "not be stored in --data-dir, or the screenshot or the recorded timeline not written; 2 on a\n"
+    "bad argument or file; 130\n"
     "or 143 after SIGINT or SIGTERM, which end the run at the next frame with its final line.\n"
     "\n"
     "Level sets and the levels that have a file:\n";
@@ -114,7 +124,7 @@ void HandleSignals() {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   HeadlessRun::Options o;
-  std::string inputFile;
+  std::string inputFile, recordFile;
   bool sawAt = false, sawLevel = false, sawScene = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -154,6 +164,13 @@ int main(int argc, char** argv) {
       if (!value(inputFile) || inputFile.empty()) return Fail("--input needs a file");
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--collect-coins") {
+      o.collectCoins = true;
+    } else if (a == "--measuring") {
+      o.measuring = true;
+    } else if (a == "--record") {
+      if (!value(recordFile) || recordFile.empty()) return Fail("--record needs a file");
+      o.record = true;
     } else if (a == "--seconds") {
       if (!value(v) || !Number(v, 0, HeadlessRun::kMaxSeconds, o.seconds) || o.seconds == 0)
         return Fail("--seconds needs a number above 0 and at most 86400 (a day), not " + Quoted(v));
@@ -172,6 +189,8 @@ int main(int argc, char** argv) {
   if (sawScene && sawLevel) return Fail("--scene and --level exclude each other");
   if (!sawScene && !sawLevel) return Fail("give --level SET:NUM or --scene N");
   if (o.autopilot && sawScene) return Fail("--autopilot plays a level: give --level");
+  if (o.collectCoins && !o.autopilot) return Fail("--collect-coins steers the autopilot: give --autopilot");
+  if (o.measuring && !sawLevel) return Fail("--measuring prepares a level: give --level");
   if (!o.screenshot.empty() != sawAt) return Fail("--screenshot and --at go together");
   if (sawAt && o.at > o.seconds)
     return Fail("--at " + Text(o.at) + " lies after the end of the run (--seconds " + Text(o.seconds) + ")");
@@ -201,5 +220,13 @@ int main(int argc, char** argv) {
   if (!r.error.empty()) return Fail(r.error);
   std::printf("%s\n", HeadlessRun::Json(r).c_str());
   std::fflush(stdout);
+  if (!recordFile.empty()) {
+    std::ofstream out(recordFile, std::ios::binary | std::ios::trunc);
+    out << "# recorded by bm-sim: seconds from the level's start, then the command\n" << HeadlessRun::Timeline(r.sent);
+    if (!out.flush()) {
+      std::fprintf(stderr, "bm-sim: cannot write the recorded timeline to %s\n", recordFile.c_str());
+      return 1;
+    }
+  }
   return ExitCode(o, r);
 }

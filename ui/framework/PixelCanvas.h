@@ -43,7 +43,8 @@ class PixelCanvas {
   void PolygonOutline(const std::vector<glm::vec2>& points, float width, glm::vec4 colour);
   // A five-pointed star, point up.
   static std::vector<glm::vec2> StarPoints(glm::vec2 centre, float outer, float inner);
-  // Digits, '+', '%', 'x', ':' and '/' in a 5 x 7 pixel face, each pixel `scale` wide, centred.
+  // Digits, capitals, '+', '%', 'x', ':', '/', '-' and '.' in a 5 x 7 pixel face, each pixel `scale`
+  // wide, centred; other characters leave a gap.
   void Glyphs(std::string_view text, glm::vec2 centre, float scale, glm::vec4 colour);
   // Rows of characters, one a pixel, each looked up in the palette (' ' and '.' are clear).
   void Art(const std::vector<std::string>& rows, std::initializer_list<std::pair<char, glm::vec4>> palette, int x = 0,

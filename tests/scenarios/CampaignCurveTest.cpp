@@ -1,0 +1,316 @@
+// The campaign as a player who cleared every earlier level once meets it: each level from 10 on,
+// in that measuring state, played by the autopilot or by its stored route
+// (tests/scenarios/routes/Normal/LevelNNN.txt), clears with fuel to spare; the levels' demands
+// climb a curve that eases where the tank grows; the coins can be gathered; every level brings at
+// most one new idea; no two lawns have one outline. The curve is printed and written to
+// test-output/campaign-curve.txt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "foundation/CoinsRewardDataLevels.h"
+#include "foundation/FuelData.h"
+#include "level/layout/LevelFile.h"
+#include "level/sim/HeadlessRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFirst = 10, kLast = 54;
+constexpr float kLeastFuel = 0.20f;                     // room for one 0.2 mistake: two stars at least
+constexpr float kLeastDemand = 0.30f, kMostDemand = 0.80f;
+constexpr float kMostStep = 0.15f;                      // above the highest of the three before
+constexpr float kThreeStars = 0.35f;
+constexpr double kShareThreeStars = 0.6;
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Number3(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%03d", n);
+  return buf;
+}
+
+struct Level {
+  int n = 0;
+  LevelFile layout;
+  std::optional<std::vector<HeadlessRun::TimedInput>> route;
+};
+
+// Every Normal level that has a file, with its stored route where there is one.
+std::vector<Level> Levels() {
+  std::vector<Level> out;
+  for (int n = 1; n <= kLast; ++n) {
+    const fs::path file = fs::path(BM_SOURCE_DIR) / "resources/Levels/Normal" / ("Level" + Number3(n) + ".json");
+    if (!fs::exists(file)) continue;
+    Level l;
+    l.n = n;
+    std::vector<LevelProblem> problems;
+    EXPECT_TRUE(LevelFile::Read(Read(file), file.string(), l.layout, problems)) << file;
+    const fs::path route = fs::path(BM_SOURCE_DIR) / "tests/scenarios/routes/Normal" / ("Level" + Number3(n) + ".txt");
+    if (fs::exists(route)) {
+      std::vector<HeadlessRun::TimedInput> lines;
+      std::string error;
+      EXPECT_TRUE(HeadlessRun::ParseInput(Read(route), lines, error)) << route << ":" << error;
+      l.route = lines;
+    }
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+// The tank in the measuring state: the fuel skill that clearing every earlier level once gives.
+int TankSeconds(int n) {
+  if (n < 3) return 30;
+  if (n <= 8) return 45;
+  int skill = 0;
+  for (size_t i = 1; i < Data::FuelData::NUM_LEVEL_TO_UPGRADE.size(); ++i)
+    skill += Data::FuelData::NUM_LEVEL_TO_UPGRADE[i] < n;
+  return static_cast<int>(Data::FuelData::TIME_TO_END_FUEL[static_cast<size_t>(skill)]);
+}
+
+int GrassCells(const LevelFile& l) {
+  int grass = 0;
+  for (const auto& p : l.Cells()) grass += l.GroundAt(p) == "Grass" || l.GroundAt(p) == "GrassBlockBoxMoving";
+  return grass;
+}
+
+// One run in a fresh folder in the measuring state; every log line is kept for the checks.
+struct Played {
+  HeadlessRun::Result r;
+  std::vector<std::string> log;
+};
+
+Played Play(const Level& l, uint64_t seed, bool collectCoins, const std::string& tag,
+            const std::vector<HeadlessRun::TimedInput>& extra = {}) {
+  const fs::path dir = fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / ("level" + std::to_string(l.n) + "-" + tag);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  HeadlessRun::Options o;
+  o.dataDir = dir.string();
+  o.seed = seed;
+  o.set = "Normal";
+  o.level = l.n;
+  o.seconds = 400;
+  o.measuring = true;
+  if (l.route) {
+    o.input = *l.route;
+  } else {
+    o.autopilot = true;
+    o.collectCoins = collectCoins;
+  }
+  o.input.insert(o.input.end(), extra.begin(), extra.end());
+  std::stable_sort(o.input.begin(), o.input.end(),
+                   [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+  Played p;
+  engine::LogCapture log;
+  p.r = HeadlessRun::Run(o);
+  for (const auto& line : log.Lines()) p.log.push_back(line.text);
+  return p;
+}
+
+void ExpectNothingUnsupported(const Played& p, int n) {
+  for (const std::string& line : p.log)
+    EXPECT_EQ(line.find("not supported yet"), std::string::npos) << "level " << n << ": " << line;
+}
+
+// Kinds that make one idea together; a kind not listed is an idea of its own. Scenery and the
+// world around the lawn, and the marks a creature brings along, are no idea.
+const std::map<std::string, std::string>& Families() {
+  static const std::map<std::string, std::string> f = {
+      {"Grass", "lawn"},          {"Free", "lawn"},           {"Border", "lawn"},
+      {"Tree", "lawn"},           {"Resource", "lawn"},       {"Stone", "obstacles"},
+      {"Driftwood", "obstacles"}, {"Water", "crates and water"}, {"Box", "crates and water"},
+      {"Hedge", "hedges"},        {"HedgeButton", "hedges"},  {"Ivy", "ivy"},
+      {"IvyManager", "ivy"},      {"Dog", "farm animals"},    {"Chicken", "farm animals"},
+      {"Pig", "farm animals"},    {"FarmAnimal", "farm animals"}, {"Fish", "farm animals"},
+      {"Cat", "cat and birds"},   {"Birds", "cat and birds"}, {"LaserGun", "lasers"},
+      {"LaserSwitch", "lasers"},  {"GrassBlockBoxMoving", "box-proof grass and breakable crates"},
+      {"DestructibleBox", "box-proof grass and breakable crates"},
+      {"Thorns", "thorns"},
+  };
+  return f;
+}
+bool NoIdea(const std::string& kind) {
+  static const std::set<std::string> none = {
+      "Road",           "IronRoad",      "Fireworkbox",     "Fireworks",        "Scenery",
+      "Garland",        "Rain",          "Windmil",         "FlashLights",      "SunAmbientColor",
+      "TvSlider",       "DAX_Rotator",   "DAX_Rotator_XYZ", "ModelRotator",     "DoorsInParadise",
+      "GhostHouse",     "GraffitiGenerator", "ExceptionThorns"};
+  return none.count(kind) > 0;
+}
+
+std::set<std::string> Ideas(const LevelFile& l) {
+  std::set<std::string> kinds;
+  for (const auto& p : l.Cells())
+    for (const std::string& k : {l.GroundAt(p), l.BlockAt(p)})
+      if (!k.empty()) kinds.insert(k);
+  for (const LevelObject& o : l.objects) kinds.insert(o.kind);
+  std::set<std::string> ideas;
+  for (const std::string& k : kinds) {
+    if (NoIdea(k)) continue;
+    const auto it = Families().find(k);
+    ideas.insert(it == Families().end() ? k : it->second);
+  }
+  return ideas;
+}
+
+// The lawn's outline: its cells with ground, moved to start at (0, 0).
+std::set<std::pair<int, int>> Outline(const LevelFile& l) {
+  std::set<std::pair<int, int>> cells;
+  int minX = 1 << 30, minZ = 1 << 30;
+  for (const auto& p : l.Cells())
+    if (!l.GroundAt(p).empty()) {
+      minX = std::min(minX, p.x);
+      minZ = std::min(minZ, p.z);
+    }
+  for (const auto& p : l.Cells())
+    if (!l.GroundAt(p).empty()) cells.insert({p.x - minX, p.z - minZ});
+  return cells;
+}
+
+struct Row {
+  int n, tank, grass;
+  double seconds;
+  float fuel;
+  int stars, coins, table;
+  bool route;
+  float demand() const { return 1 - fuel; }
+};
+
+std::string CurveText(const std::vector<Row>& rows) {
+  std::string out = "level  tank s  grass  seconds  fuel left  demand  stars  coins  play\n";
+  char buf[160];
+  for (const Row& r : rows) {
+    std::snprintf(buf, sizeof buf, "%5d  %6d  %5d  %7.1f  %9.3f  %6.3f  %5d  %2d / %d  %s\n", r.n, r.tank, r.grass,
+                  r.seconds, static_cast<double>(r.fuel), static_cast<double>(r.demand()), r.stars, r.coins, r.table,
+                  r.route ? "route" : "autopilot");
+    out += buf;
+  }
+  return out;
+}
+
+TEST(CampaignCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  const std::vector<Level> levels = Levels();
+  std::vector<Row> rows;
+  for (const Level& l : levels) {
+    SCOPED_TRACE("level " + std::to_string(l.n));
+    const Played p = Play(l, 1, false, "curve");
+    ASSERT_TRUE(p.r.error.empty()) << p.r.error;
+    ExpectNothingUnsupported(p, l.n);
+    const int table = Data::CoinsRewardDataLevels::GetNumCoins(l.n, "Normal");
+    Row row{l.n, TankSeconds(l.n), GrassCells(l.layout), p.r.seconds, p.r.fuel, p.r.stars, p.r.coinsTaken, table,
+            l.route.has_value()};
+    if (l.n >= kFirst) {
+      EXPECT_EQ(p.r.result, "levelClear") << HeadlessRun::Json(p.r);
+      EXPECT_GE(p.r.fuel, kLeastFuel) << HeadlessRun::Json(p.r);
+      if (l.route) {
+        // A route is the player's own play: it repeats to the same end and gathers every coin.
+        const Played again = Play(l, 1, false, "again");
+        EXPECT_EQ(HeadlessRun::Json(again.r), HeadlessRun::Json(p.r));
+        EXPECT_EQ(p.r.coinsTaken, table) << HeadlessRun::Json(p.r);
+      } else {
+        int fewest = table;
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+          const Played c = Play(l, seed, true, "coins" + std::to_string(seed));
+          ExpectNothingUnsupported(c, l.n);
+          EXPECT_EQ(c.r.result, "levelClear") << "seed " << seed << " " << HeadlessRun::Json(c.r);
+          EXPECT_EQ(c.r.coinsTaken, table) << "seed " << seed << " " << HeadlessRun::Json(c.r);
+          fewest = std::min(fewest, c.r.coinsTaken);
+        }
+        row.coins = fewest;
+      }
+    }
+    rows.push_back(row);
+  }
+
+  const std::string curve = CurveText(rows);
+  std::printf("%s", curve.c_str());
+  std::ofstream(fs::path(BM_TEST_OUTPUT_DIR) / "campaign-curve.txt") << curve;
+
+  int checked = 0, threeStars = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    if (r.n < kFirst) continue;
+    ++checked;
+    threeStars += r.fuel > kThreeStars;
+    EXPECT_GE(r.demand(), kLeastDemand) << "level " << r.n << " asks too little";
+    EXPECT_LE(r.demand(), kMostDemand) << "level " << r.n << " asks too much";
+    float before = -1;
+    int seen = 0;
+    for (size_t j = i; j-- > 0 && seen < 3;)
+      if (rows[j].tank == r.tank) {
+        before = std::max(before, rows[j].demand());
+        ++seen;
+      }
+    if (seen > 0) {
+      EXPECT_LE(r.demand(), before + kMostStep)
+          << "level " << r.n << " jumps from " << before << " among the three before it on a " << r.tank << " s tank";
+    }
+  }
+  if (checked > 0) {
+    EXPECT_GE(threeStars, kShareThreeStars * checked) << threeStars << " of " << checked << " levels leave three stars";
+  }
+}
+
+TEST(CampaignCurve, EachLevelBringsAtMostOneNewIdeaAndNoTwoLawnsAreAlike) {
+  const std::vector<Level> levels = Levels();
+  std::set<std::string> known;
+  std::map<std::set<std::pair<int, int>>, int> outlines;
+  for (const Level& l : levels) {
+    std::vector<std::string> fresh;
+    for (const std::string& idea : Ideas(l.layout))
+      if (!known.count(idea)) fresh.push_back(idea);
+    if (l.n >= kFirst) {
+      std::string list;
+      for (const std::string& f : fresh) list += " \"" + f + "\"";
+      EXPECT_LE(fresh.size(), 1u) << "level " << l.n << " brings" << list;
+    }
+    known.insert(fresh.begin(), fresh.end());
+    const auto [it, added] = outlines.insert({Outline(l.layout), l.n});
+    EXPECT_TRUE(added) << "level " << l.n << " has the outline of level " << it->second;
+  }
+}
+
+// After the clears of 17, 25 and 48 the next-level key opens the comic before the next level.
+TEST(CampaignCurve, TheNextLevelKeyOpensTheComicsBeforeEighteenTwentySixAndFortyNine) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  const std::vector<Level> levels = Levels();
+  auto has = [&](int n) { return std::any_of(levels.begin(), levels.end(), [n](const Level& l) { return l.n == n; }); };
+  int checked = 0;
+  for (const auto& [cleared, scene] : {std::pair{17, 7}, std::pair{25, 8}, std::pair{48, 9}}) {
+    if (!has(cleared) || !has(cleared + 1)) continue;
+    const Level& l = *std::find_if(levels.begin(), levels.end(), [&](const Level& x) { return x.n == cleared; });
+    const Played first = Play(l, 1, false, "comic");
+    ASSERT_EQ(first.r.result, "levelClear") << HeadlessRun::Json(first.r);
+    HeadlessRun::TimedInput key, later;
+    key.seconds = first.r.seconds + 2;
+    key.kind = HeadlessRun::TimedInput::Kind::Key;
+    key.name = "space";
+    later.seconds = first.r.seconds + 8;  // keeps the run going while the comic opens
+    later.name = "useBombWithDetonate";
+    const Played next = Play(l, 1, false, "comic", {key, later});
+    EXPECT_EQ(next.r.scene, scene) << "after level " << cleared << ": " << HeadlessRun::Json(next.r);
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "no comic level and the level after it have files yet";
+}
+
+}  // namespace
