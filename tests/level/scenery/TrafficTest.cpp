@@ -240,6 +240,13 @@ TEST_F(TrafficInPlay, PoolsFollowTheLevelSetAndTheMowersFamily) {
   road->militaryCars.clear();
   EXPECT_NEAR(share("Normal", "LawnMowerMilitary2", CarModels::Ordinary()), 1, 1e-6);
   LevelManager::SetLevelType("Normal");
+
+  // Only a graffiti mower sees the tags on the cars.
+  for (const auto& [name, tagged] : {std::pair{"LawnMowerWhite", false}, std::pair{"LawnMowerGraffiti1", true}}) {
+    mower->setName(name);
+    engine::GameObject* car = engine::GameObject::Instantiate(*CarModels::Racing()[0]);
+    EXPECT_EQ(car->transform().Find("Graffiti")->gameObject()->activeSelf(), tagged) << name;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/VolumeManager.h"
 #include "level/scenery/DAX_Rotator_XYZ.h"
 #include "level/scenery/DoorsInParadise.h"
+#include "level/scenery/EllipsoidEmitterPrewarm.h"
 #include "level/scenery/FlashLights.h"
 #include "level/scenery/GhostHouse.h"
 #include "level/scenery/GraffitiGenerator.h"
@@ -201,6 +202,16 @@ TEST_F(WorldAround, SunAmbientColorSetsTheSceneAmbientLight) {
   EXPECT_EQ(rs.ambientSkyColor, glm::vec4(0.294117f, 0.3098039f, 0.37647f, 1));
   EXPECT_EQ(rs.ambientEquatorColor, glm::vec4(0.5647059f, 0.5647059f, 0.5647059f, 1));
   EXPECT_EQ(rs.ambientGroundColor, glm::vec4(0, 0.5372549f, 1, 1));
+}
+
+TEST_F(WorldAround, APrewarmedEffectStartsFull) {
+  engine::GameObject* g = engine::GameObject::Create("Smoke");
+  auto* e = g->AddComponent<engine::ParticleEmitter>();
+  e->simulation.minEmission = e->simulation.maxEmission = 40;
+  e->simulation.minEnergy = e->simulation.maxEnergy = 2;
+  g->AddComponent<EllipsoidEmitterPrewarm>();
+  world.Frame(0.001);
+  EXPECT_NEAR(e->particleCount(), 40, 2);  // a second's worth: half the lifetime
 }
 
 TEST_F(WorldAround, AParticleDisablerEmitsForItsTimeEachTimeItIsShown) {
