@@ -7,6 +7,7 @@
 #include "foundation/GameScenes.h"
 #include "level/flow/LevelScene.h"
 #include "text/Phrase.h"
+#include "ui/KeptWindows.h"
 
 namespace {
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
@@ -51,4 +52,5 @@ void BuildHomeWithLevelStarter(engine::Scene& scene) {
   text->fontSize = 48;
   text->alignment = engine::TextAnchor::MiddleCenter;
   g->AddComponent<HomeLevelStarter>()->label = text;
+  KeptWindows::Ensure();  // the message, rank and skill windows, for the whole run
 }

@@ -18,7 +18,7 @@
 #include "level/flow/ContinuousGameController.h"
 #include "level/flow/CounterToGamePlay.h"
 #include "level/flow/Game.h"
-#include "level/flow/LevelEndPlaceholder.h"
+#include "level/flow/LayoutProblemLine.h"
 #include "level/flow/PauseGame.h"
 #include "level/flow/PauseScreen.h"
 #include "level/flow/SlowMoving.h"
@@ -44,6 +44,9 @@
 #include "level/pickups/Pickups.h"
 #include "level/scenery/Kinds.h"
 #include "level/scenery/SeasonBackdrop.h"
+#include "ui/KeptWindows.h"
+#include "ui/levelend/LevelEndScreens.h"
+#include "ui/story/TutorialController.h"
 
 namespace {
 
@@ -168,9 +171,11 @@ void BuildLevelScene(engine::Scene&) {
   timer->labelsTimer = {hud.timerLabel};
   timer->labelsRecordTime = {hud.recordLabel};
   engine::GameObject::Create("TimeController")->AddComponent(std::unique_ptr<engine::Component>(timer));
-  auto* end = flow->AddComponent<LevelEndPlaceholder>();
-  end->text = hud.endText;
-  end->dynamicalResult = hud.endlessResult;
+  flow->AddComponent<LayoutProblemLine>()->text = hud.endText;
+  // After the timer: on a clear it stores the time first, so a first clear is a record.
+  LevelEndScreens::Build({{hud.canvas}, grass});
+  KeptWindows::Ensure();
+  engine::GameObject::Create("TutorialController")->AddComponent<TutorialController>();
   auto* moves = flow->AddComponent<MoveController>();
   // The layout is created while Game wakes, so its listeners come first.
   auto* game = flow->AddComponent<Game>();

@@ -13,8 +13,6 @@
 #include "level/hud/FuelGUI.h"
 #include "level/hud/FuelGUIController.h"
 #include "level/hud/GrassDynamicInfo.h"
-#include "level/hud/InfoDynamicalScore.h"
-#include "level/hud/LabelDynamicRecord.h"
 #include "ui/framework/Label.h"
 #include "ui/framework/MenuLook.h"
 
@@ -85,22 +83,6 @@ void EndlessCount(LevelHud& hud) {
   info->labelRecord = record->textUI;
 }
 
-// Under the out-of-fuel line: the run's result large, the record below it.
-void EndlessResult(LevelHud& hud) {
-  hud.endlessResult =
-      MenuLook::Panel(hud.canvas, "DynamicalResult", vec2(340, 140), vec2(0, -130), 0x10203ad0, 0xffffff60);
-  engine::Text* result = MenuLook::Caption(hud.endlessResult, "Result", vec2(400, 70), vec2(0, 24), 60);
-  result->color = MenuLook::kGold;
-  result->raycastTarget = false;
-  engine::Text* record = MenuLook::Caption(hud.endlessResult, "Record", vec2(400, 44), vec2(0, -36), 30);
-  record->color = MenuLook::kPaleText;
-  record->raycastTarget = false;
-  // Shown each time the line shows; on any other set they never wake.
-  hud.endlessResult->SetActive(false);
-  hud.endlessResult->AddComponent<InfoDynamicalScore>()->label = result;
-  record->gameObject()->AddComponent<LabelDynamicRecord>();
-}
-
 }  // namespace
 
 LevelHud LevelHud::Build() {
@@ -152,6 +134,5 @@ LevelHud LevelHud::Build() {
   hud.endText->gameObject()->SetActive(false);
   Timer(hud);
   EndlessCount(hud);
-  EndlessResult(hud);
   return hud;
 }

@@ -22,10 +22,8 @@ struct LevelHud {
   engine::GameObject* timer = nullptr;
   Label* timerLabel = nullptr;
   Label* recordLabel = nullptr;
-  // The endless set's run: its grass count and record, top centre, and its result and record
-  // under the out-of-fuel line (hidden until that line shows). Gone on every other set.
+  // The endless set's run: its grass count and record, top centre. Gone on every other set.
   engine::GameObject* endlessCount = nullptr;
-  engine::GameObject* endlessResult = nullptr;
 
   static LevelHud Build();
 };

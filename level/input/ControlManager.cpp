@@ -1,6 +1,7 @@
 #include "level/input/ControlManager.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -116,7 +117,12 @@ void ControlManager::DispatchCommand(CommandType c, bool isGamepad) {
 
   // Each walk is over the list as it stood when this dispatch began; changes made meanwhile
   // (also by nested dispatches) wait until the outermost dispatch is over.
-  const std::vector<Callback> snapshot = list;
+  // One snapshot buffer per nesting depth, kept between dispatches: a command a frame allocates
+  // nothing. A deque, so a nested dispatch's new buffer leaves the outer ones where they are.
+  static std::deque<std::vector<Callback>> snapshots;
+  while (snapshots.size() <= static_cast<size_t>(dispatchDepth_)) snapshots.emplace_back();
+  std::vector<Callback>& snapshot = snapshots[dispatchDepth_];
+  snapshot.assign(list.begin(), list.end());
   ++dispatchDepth_;
   for (const Callback& cb : snapshot) {
     try {
@@ -130,6 +136,7 @@ void ControlManager::DispatchCommand(CommandType c, bool isGamepad) {
     }
   }
   --dispatchDepth_;
+  snapshot.clear();  // the listeners' targets are not held past the dispatch
   if (dispatchDepth_ == 0) ApplyPending();
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/GameScenes.h"
 #include "foundation/LevelManager.h"
+#include "foundation/StartsData.h"
 #include "level/flow/Game.h"
 #include "level/flow/LevelScene.h"
 #include "level/input/ControlManager.h"
@@ -32,6 +33,7 @@ class LevelPlayFixture : public ::testing::Test {
     engine::Input::Reset();
     previous_ = engine::Storage::SetCurrent(&store_);
     LevelManager::ResetState();
+    Data::StartsData::CalcTotalStars();  // the star total of this test's fresh progress
     world_.AddSystem(&input_);
     world_.RegisterScene(3, "Level", [this](engine::Scene& s) {
       BuildLevelScene(s);
@@ -64,6 +66,8 @@ class LevelPlayFixture : public ::testing::Test {
   // Opens the lawn as level `number` of `type` and runs until its scene is live.
   void Open(const std::string& lawn, int number = 1, const std::string& type = "Normal") {
     lawn_ = lawn;
+    // The level's tutorial texts count as read: they would take the first close.
+    if (!showTutorial) store_.SetInt("TUTORIAL_MESSAGES" + std::to_string(number) + type, 1);
     // By its life, not its address: the new level's Game may be made where the old one was.
     const engine::Weak<Game> old = Game::Instance();
     const bool hadOne = Game::Instance() != nullptr;
@@ -134,6 +138,7 @@ class LevelPlayFixture : public ::testing::Test {
     return out;
   }
 
+  bool showTutorial = false;
   engine::Storage store_;
   engine::Storage* previous_ = nullptr;
   engine::World world_;

@@ -61,7 +61,8 @@ TEST(BmSim, AutopilotRunEndsWithTheResultLine) {
   ASSERT_TRUE(store.OpenDataDir(dir));
   EXPECT_EQ(store.GetInt("FirstReward_Normal1", 0), 1);
   const int stars = std::stoi(last.substr(last.find("\"stars\":") + 8));
-  const int reward = Balance::NUM_BONUS_FOR_FIRST_COMPLETE() + stars * Data::BonusRewardData::GetRewardStar("Normal", 1);
+  const int reward =
+      Balance::NUM_BONUS_FOR_FIRST_COMPLETE() + stars * Data::BonusRewardData::GetRewardStar("Normal", 1);
   EXPECT_GE(store.GetInt(Balance::NUM_COINS, 0), reward);
   EXPECT_NE(last.find("\"coins\":" + std::to_string(store.GetInt(Balance::NUM_COINS, 0)) + ","), std::string::npos);
 }
@@ -214,26 +215,43 @@ std::vector<std::pair<double, std::string>> Trace(const std::string& out, std::i
   return lines;
 }
 
-TEST(BmSim, AScriptedContinueRunsOnToTheNextEnd) {
-  const std::string dir = Dir("continue");
-  std::ofstream(dir + "/continue.txt") << "0.5 right\n33 key c\n34 close\n";
-  const Ran r = Sim("--data-dir " + dir + " --level Normal:1 --events --input " + dir + "/continue.txt");
-  ASSERT_EQ(r.code, 0) << r.out;
-  const auto t = Trace(r.out, {"start_move", "outOfFuel", "gameOver", "continiosGame", "startGame",
-                               "PAUSE_CANCEL_DISPATCH", "clear_dynamic_level_progress"});
-  std::vector<std::string> names;
-  for (const auto& [at, name] : t) names.push_back(name);
-  const std::vector<std::string> expected = {
-      "startGame", "start_move", "outOfFuel", "gameOver", "continiosGame", "startGame", "start_move",
-      "PAUSE_CANCEL_DISPATCH", "outOfFuel", "clear_dynamic_level_progress", "gameOver"};
-  ASSERT_EQ(names, expected) << r.out;
-  // A full 30 s tank: 200 ticks after a free first one. The continue's 0.15 lasts 30 ticks
-  // after the countdown, the tank untouched while paused.
-  EXPECT_GE(t[2].first - t[1].first, 30.0);
-  EXPECT_LE(t[2].first - t[1].first, 30.2);
-  EXPECT_NEAR(t[8].first - t[7].first, 4.65, 0.25);
-  EXPECT_NE(r.out.find("\"result\":\"outOfFuel\""), std::string::npos);
-  EXPECT_NE(r.out.find("\"fuel\":0.000"), std::string::npos);
+// The end screens played from a timeline: the tutorial's two texts closed, then the screens'
+// buttons pressed by name through the pointer.
+TEST(BmSim, TheEndScreensButtonsArePressedFromTheTimeline) {
+  const std::string dir = Dir("end-screens");
+  std::ofstream(dir + "/next.txt") << "0.3 close\n0.4 close\n25 close\n27 press Next\n";
+  const Ran next =
+      Sim("--data-dir " + dir + "/next --level Normal:1 --autopilot --seed 7 --input " + dir + "/next.txt");
+  ASSERT_EQ(next.code, 0) << next.out;
+  EXPECT_NE(next.out.find("\"result\":\"levelClear\""), std::string::npos) << next.out;
+  {
+    engine::Storage store;
+    ASSERT_TRUE(store.OpenDataDir(dir + "/next"));
+    EXPECT_EQ(store.GetInt("TUTORIAL_MESSAGES1Normal", 0), 1);
+    EXPECT_EQ(store.GetInt("COUNT_GMAING_LEVEL2Normal", 0), 1) << "Next opened level 2, after the rank window";
+  }
+  // Dry 30 s after the first move; Replay plays the level again.
+  std::ofstream(dir + "/replay.txt") << "0.3 close\n0.4 close\n0.5 right\n40 press Replay\n";
+  const Ran replay = Sim("--data-dir " + dir + "/replay --level Normal:1 --events --input " + dir + "/replay.txt");
+  ASSERT_EQ(replay.code, 0) << replay.out;
+  const auto t = Trace(replay.out, {"start_move", "outOfFuel", "gameOver"});
+  ASSERT_EQ(t.size(), 3u) << replay.out;
+  EXPECT_EQ(t[1].second, "outOfFuel");
+  EXPECT_EQ(t[2].second, "gameOver");
+  // A full 30 s tank: 200 ticks after a free first one.
+  EXPECT_GE(t[1].first - t[0].first, 30.0);
+  EXPECT_LE(t[1].first - t[0].first, 30.2);
+  EXPECT_NE(replay.out.find("\"result\":\"outOfFuel\""), std::string::npos);
+  engine::Storage store;
+  ASSERT_TRUE(store.OpenDataDir(dir + "/replay"));
+  EXPECT_EQ(store.GetInt("COUNT_GMAING_LEVEL1Normal", 0), 2);
+  // A name that is not shown is a warning naming the line, and the run goes on.
+  std::ofstream(dir + "/nothing.txt") << "0.3 press Nowhere\n";
+  const Ran nothing =
+      Sim("--data-dir " + dir + "/nothing --level Normal:1 --seconds 2 --input " + dir + "/nothing.txt");
+  EXPECT_EQ(nothing.code, 0) << nothing.out;
+  EXPECT_NE(nothing.out.find("input line 1: nothing named \"Nowhere\" is shown to press"), std::string::npos)
+      << nothing.out;
 }
 
 // Every level object on one lawn: crates plain and strapped, water, ivy and its manager, an
@@ -327,8 +345,9 @@ struct Shot {
 
 TEST(BmSim, ThePauseScreenshotShowsTheDimmedLawnPauseAndFourButtons) {
   const std::string dir = Dir("pause");
-  std::ofstream(dir + "/pause.txt") << "0.5 right\n2 close\n";
-  std::ofstream(dir + "/drive.txt") << "0.5 right\n";
+  // The first level's two tutorial texts closed first.
+  std::ofstream(dir + "/pause.txt") << "0.3 close\n0.4 close\n0.5 right\n2 close\n";
+  std::ofstream(dir + "/drive.txt") << "0.3 close\n0.4 close\n0.5 right\n";
   const std::string level = "--data-dir " + dir + " --level Normal:1 --at 3 --seconds 3.2 --input " + dir;
   const Ran paused = Sim(level + "/pause.txt --screenshot " + dir + "/pause.png");
   const Ran playing = Sim(level + "/drive.txt --screenshot " + dir + "/play.png");
@@ -384,7 +403,8 @@ TEST(BmSim, ARecordedRunReplaysToItsOwnFinalLine) {
   const Ran replayed = Sim("--data-dir " + Dir("record/b") + " --seed 1 --level Normal:8 --input " + route);
   ASSERT_EQ(replayed.code, 0) << replayed.out;
   EXPECT_EQ(replayed.out.substr(replayed.out.rfind('{')), line);
-  EXPECT_EQ(Sim("--data-dir " + Dir("record/c") + " --level Normal:1 --seconds 1 --record " + dir).code, 1) << "a folder cannot take the timeline";
+  EXPECT_EQ(Sim("--data-dir " + Dir("record/c") + " --level Normal:1 --seconds 1 --record " + dir).code, 1)
+      << "a folder cannot take the timeline";
 }
 
 // The measuring state: the earlier levels open, the fuel skill their clears gave, the battery,

@@ -68,6 +68,10 @@ TEST(CampaignObjects, ClearingTheBrookSinksACrateAndUnlocksTheNormalBattery) {
   o.level = 8;
   o.autopilot = true;
   o.seconds = 300;
+  // The battery comes in the clear's chain of windows: the tutorial's text closed, later the
+  // rank window.
+  std::string error;
+  ASSERT_TRUE(HeadlessRun::ParseInput("0.3 close\n150 close\n", o.input, error)) << error;
   const HeadlessRun::Result r = HeadlessRun::Run(o);
   ASSERT_EQ(r.result, "levelClear") << HeadlessRun::Json(r);
   engine::Storage stored;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,6 +68,31 @@ int PlateBlue(const fs::path& png) {
       n += p[2] > 70 && p[2] > p[0] + 30;
     }
   SDL_FreeSurface(s);
+  return n;
+}
+
+// Pixels of the popup's place that differ between two screenshots.
+int PlateChanged(const fs::path& a, const fs::path& b) {
+  SDL_Surface* ra = IMG_Load(a.c_str());
+  SDL_Surface* rb = IMG_Load(b.c_str());
+  if (!ra || !rb) {
+    if (ra) SDL_FreeSurface(ra);
+    if (rb) SDL_FreeSurface(rb);
+    return -1;
+  }
+  SDL_Surface* sa = SDL_ConvertSurfaceFormat(ra, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* sb = SDL_ConvertSurfaceFormat(rb, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(ra);
+  SDL_FreeSurface(rb);
+  int n = 0;
+  for (int y = 30; y < 110; ++y)
+    for (int x = 460; x < 880; ++x) {
+      const uint8_t* p = static_cast<uint8_t*>(sa->pixels) + y * sa->pitch + x * 4;
+      const uint8_t* q = static_cast<uint8_t*>(sb->pixels) + y * sb->pitch + x * 4;
+      n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 40;
+    }
+  SDL_FreeSurface(sa);
+  SDL_FreeSurface(sb);
   return n;
 }
 
@@ -133,5 +159,6 @@ TEST(OutsideServicesRun, TheFirstClearShowsItsPopupOnce) {
 
   const Ran again = Launch(BM_SIM_PATH, config, args + shot);
   ASSERT_EQ(again.code, 0) << again.out;
-  EXPECT_LT(PlateBlue(data / "pop.png"), 100) << "no popup for a known achievement";
+  // The same frame of the same run, the level-clear screen under it: only the popup differs.
+  EXPECT_GT(PlateChanged(data / "pop-first.png", data / "pop.png"), 15000) << "no popup for a known achievement";
 }

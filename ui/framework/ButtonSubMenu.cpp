@@ -2,14 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "level/input/ControlManager.h"
+#include "ui/framework/Shown.h"
 
 using Controls::ControlManager;
-
-namespace {
-void Show(engine::GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-}  // namespace
 
 void ButtonSubMenu::Open() {
   if (stateOpen) {
@@ -17,19 +12,19 @@ void ButtonSubMenu::Open() {
     return;
   }
   stateOpen = true;
-  for (engine::GameObject* g : objectsMenu) Show(g, true);
+  for (engine::GameObject* g : objectsMenu) SetShown(g, true);
   for (ButtonSubMenu* m : disableMenus)
     if (m) m->Close();
-  Show(iconActiveState, true);
-  Show(iconUnActiveState, false);
+  SetShown(iconActiveState, true);
+  SetShown(iconUnActiveState, false);
 }
 
 void ButtonSubMenu::Close() {
   if (!stateOpen) return;
   stateOpen = false;
-  for (engine::GameObject* g : objectsMenu) Show(g, false);
-  Show(iconActiveState, false);
-  Show(iconUnActiveState, true);
+  for (engine::GameObject* g : objectsMenu) SetShown(g, false);
+  SetShown(iconActiveState, false);
+  SetShown(iconUnActiveState, true);
 }
 
 void ButtonSubMenu::OnEnable() {

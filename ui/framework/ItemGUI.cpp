@@ -5,13 +5,11 @@
 #include "foundation/StateItemForPlatform.h"
 #include "level/input/CursorController.h"
 #include "ui/framework/IMenuGUIController.h"
+#include "ui/framework/Shown.h"
 
 namespace MyGUI::Controllers {
 
 namespace {
-void Show(engine::GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 void Run(const std::vector<Utils::Delegates::CallbackGO>& listeners, engine::GameObject* g) {
   // By index: a listener may add another, which then runs from the next change on.
   const size_t n = listeners.size();
@@ -75,19 +73,19 @@ void ItemGUI::AddListenerUnselect(Utils::Delegates::CallbackGO listener) {
   unselectListeners_.push_back(std::move(listener));
 }
 
-void ItemGUI::ActivateSelectedSkin() { Show(SelectedSkin, true); }
-void ItemGUI::DeactivateSelectedSkin() { Show(SelectedSkin, false); }
+void ItemGUI::ActivateSelectedSkin() { SetShown(SelectedSkin, true); }
+void ItemGUI::DeactivateSelectedSkin() { SetShown(SelectedSkin, false); }
 
 void ItemGUI::setSkin(bool showSelect) {
   // Phones have no pointer to follow: the selected look never shows there.
   const bool lit = showSelect && !StateItemForPlatform::IsMobile();
   if (SelectedSkin) {
-    Show(SelectedSkin, lit);
-    for (engine::GameObject* g : AdditionalSelectedSkin) Show(g, lit);
+    SetShown(SelectedSkin, lit);
+    for (engine::GameObject* g : AdditionalSelectedSkin) SetShown(g, lit);
   }
   if (UnselectedSkin) {
-    Show(UnselectedSkin, !lit);
-    for (engine::GameObject* g : AdditionalUnselectedSkin) Show(g, !lit);
+    SetShown(UnselectedSkin, !lit);
+    for (engine::GameObject* g : AdditionalUnselectedSkin) SetShown(g, !lit);
   }
 }
 

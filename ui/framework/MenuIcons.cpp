@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include "engine/widgets/UIImage.h"
 #include "ui/framework/PixelCanvas.h"
@@ -101,8 +100,8 @@ PixelCanvas DrawRoundBase() {
 
 PixelCanvas DrawRoundRing() {
   PixelCanvas c(128, 128);
-  c.Ring({64, 62}, 60, 7, vec4(1, 0.93f, 0.35f, 1));
-  c.Ring({64, 62}, 64, 2, vec4(1, 1, 1, 0.6f));
+  c.Ring({64, 64}, 57, 7, vec4(1, 0.93f, 0.35f, 1));
+  c.Ring({64, 64}, 61.5f, 2, vec4(1, 1, 1, 0.6f));
   return c;
 }
 
@@ -149,6 +148,16 @@ PixelCanvas DrawBattery() {
     c.RoundRect(x, 22, x + 24, 78, 4, vec4(0.3f, 0.88f, 0.35f, 1));
     c.Rect(x + 3, 25, x + 21, 36, vec4(0.6f, 1, 0.6f, 0.6f));
   }
+  c.Outline(vec4(1, 1, 1, 0.8f));
+  return c;
+}
+
+PixelCanvas DrawBatteryEmpty() {
+  PixelCanvas c(160, 96);
+  c.RoundRect(8, 12, 140, 88, 12, vec4(0.15f, 0.16f, 0.2f, 1));
+  c.RoundRect(140, 32, 154, 68, 4, vec4(0.15f, 0.16f, 0.2f, 1));
+  c.RoundRect(18, 22, 138, 78, 6, vec4(0.28f, 0.3f, 0.36f, 1));
+  c.RoundRect(18, 22, 30, 78, 4, vec4(0.95f, 0.25f, 0.2f, 1));  // the last red sliver
   c.Outline(vec4(1, 1, 1, 0.8f));
   return c;
 }
@@ -200,6 +209,7 @@ PixelCanvas Draw(Icon icon) {
     case Icon::Coin: return DrawCoin();
     case Icon::Sparkle: return DrawSparkle();
     case Icon::Battery: return DrawBattery();
+    case Icon::BatteryEmpty: return DrawBatteryEmpty();
     case Icon::Lock: return DrawLock();
     case Icon::Video: return DrawVideo();
     case Icon::Clock: return DrawClock();
@@ -218,19 +228,26 @@ std::shared_ptr<const engine::Sprite> Get(Icon icon) {
   return made[i];
 }
 
-std::shared_ptr<const engine::Sprite> Panel(int width, int height, int radius, unsigned rgba, unsigned borderRgba) {
-  static std::map<std::tuple<int, int, int, unsigned, unsigned>, std::shared_ptr<const engine::Sprite>> made;
-  auto& slot = made[{width, height, radius, rgba, borderRgba}];
-  if (!slot) {
-    PixelCanvas c(width, height);
-    const float w = static_cast<float>(width), h = static_cast<float>(height), r = static_cast<float>(radius);
-    c.RoundRect(0, 0, w, h, r, Rgba(borderRgba));
-    c.RoundRect(4, 4, w - 4, h - 4, std::max(0.0f, r - 4), Rgba(rgba));
-    // A faint light band along the top.
-    c.RoundRect(8, 6, w - 8, std::min(h / 3, 40.0f), std::max(0.0f, r - 6), vec4(1, 1, 1, 0.06f));
-    slot = c.ToSprite("Panel");
+std::array<std::shared_ptr<const engine::Sprite>, 9> PanelPieces(unsigned rgba, unsigned borderRgba) {
+  static std::map<std::pair<unsigned, unsigned>, std::array<std::shared_ptr<const engine::Sprite>, 9>> made;
+  auto& pieces = made[{rgba, borderRgba}];
+  if (pieces[0]) return pieces;
+  constexpr int r = kPanelRadius, size = 2 * r + 4;
+  PixelCanvas c(size, size);
+  const float s = static_cast<float>(size);
+  c.RoundRect(0, 0, s, s, r, Rgba(borderRgba));
+  c.RoundRect(4, 4, s - 4, s - 4, r - 4, Rgba(rgba));
+  auto whole = c.ToSprite("Panel");
+  // Texture columns and rows: the corner, the middle strip, the corner.
+  const float a = static_cast<float>(r) / s, b = static_cast<float>(size - r) / s;
+  const glm::vec4 uv[9] = {{0, 0, a, a}, {b, 0, 1, a}, {0, b, a, 1}, {b, b, 1, 1}, {a, 0, b, a},
+                           {a, b, b, 1}, {0, a, a, b}, {b, a, 1, b}, {a, a, b, b}};
+  for (int i = 0; i < 9; ++i) {
+    auto piece = std::make_shared<engine::Sprite>(*whole);
+    piece->uv = uv[i];
+    pieces[i] = piece;
   }
-  return slot;
+  return pieces;
 }
 
 }  // namespace MenuIcons

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 namespace engine {
@@ -26,6 +27,7 @@ enum class Icon {
   Coin,
   Sparkle,
   Battery,  // the new battery of the battery window
+  BatteryEmpty,
   Lock,
   Video,  // a rewarded video: a play sign on a screen
   Clock,
@@ -34,7 +36,10 @@ enum class Icon {
 
 std::shared_ptr<const engine::Sprite> Get(Icon icon);
 
-// A rounded panel of the given size in reference units (drawn once per size and colour).
-std::shared_ptr<const engine::Sprite> Panel(int width, int height, int radius, unsigned rgba, unsigned borderRgba);
+// The nine pieces of a rounded panel with a border, corners first (top-left, top-right,
+// bottom-left, bottom-right), then the top, bottom, left and right edges and the middle: one
+// small picture per look, stretched to any size.
+constexpr int kPanelRadius = 28;
+std::array<std::shared_ptr<const engine::Sprite>, 9> PanelPieces(unsigned rgba, unsigned borderRgba);
 
 }  // namespace MenuIcons

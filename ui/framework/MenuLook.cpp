@@ -15,6 +15,7 @@
 #include "ui/framework/MenuButtonLook.h"
 #include "ui/framework/MenuGUI.h"
 #include "ui/framework/ProgressbarStrip.h"
+#include "ui/framework/SpriteOnShow.h"
 
 namespace MenuLook {
 
@@ -23,7 +24,7 @@ using MyGUI::Controllers::ItemGUI;
 engine::GameObject* Picture(engine::GameObject* parent, const std::string& name, MenuIcons::Icon icon, glm::vec2 size,
                             glm::vec2 pos, glm::vec4 colour, glm::vec2 anchor) {
   engine::GameObject* g = engine::ui::Image(name, parent, size, pos, colour, anchor);
-  g->GetComponent<engine::UIImage>()->sprite = MenuIcons::Get(icon);
+  SpriteOnShow::On(g, [icon] { return MenuIcons::Get(icon); });
   return g;
 }
 
@@ -31,8 +32,8 @@ ItemGUI* IconButton(engine::GameObject* parent, const std::string& name, MenuIco
                     glm::vec4 colour, float size, glm::vec2 anchor) {
   engine::GameObject* g = engine::ui::Node(name, parent, glm::vec2(size), pos, anchor);
   auto* base = g->AddComponent<engine::UIImage>();
-  base->sprite = MenuIcons::Get(MenuIcons::Icon::RoundBase);
   base->color = colour;
+  SpriteOnShow::On(g, [] { return MenuIcons::Get(MenuIcons::Icon::RoundBase); });
   auto* button = g->AddComponent<engine::Button>();
   button->disabledColor = glm::vec4(0.45f, 0.45f, 0.48f, 0.8f);
   g->AddComponent<ButtonAudio>();
@@ -49,9 +50,20 @@ ItemGUI* IconButton(engine::GameObject* parent, const std::string& name, MenuIco
 
 engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, glm::vec2 size, glm::vec2 pos,
                           unsigned rgba, unsigned border, glm::vec2 anchor) {
-  engine::GameObject* g = engine::ui::Image(name, parent, size, pos, glm::vec4(1), anchor);
-  g->GetComponent<engine::UIImage>()->sprite =
-      MenuIcons::Panel(static_cast<int>(size.x), static_cast<int>(size.y), 28, rgba, border);
+  // A clear picture over the whole panel takes the pointer when the caller asks it to.
+  engine::GameObject* g = engine::ui::Image(name, parent, size, pos, glm::vec4(1, 1, 1, 0), anchor);
+  const auto pieces = MenuIcons::PanelPieces(rgba, border);
+  const float r = static_cast<float>(MenuIcons::kPanelRadius);
+  const glm::vec2 mid = glm::max(size - glm::vec2(2 * r), glm::vec2(0));
+  const float xs[3] = {-size.x / 2 + r / 2, 0, size.x / 2 - r / 2}, ws[3] = {r, mid.x, r};
+  const float ys[3] = {size.y / 2 - r / 2, 0, -size.y / 2 + r / 2}, hs[3] = {r, mid.y, r};
+  // Piece i sits at column and row (left, middle, right; top, middle, bottom).
+  const int cols[9] = {0, 2, 0, 2, 1, 1, 0, 2, 1}, rows[9] = {0, 0, 2, 2, 0, 2, 1, 1, 1};
+  for (int i = 0; i < 9; ++i) {
+    engine::GameObject* piece = engine::ui::Image("Piece", g, glm::vec2(ws[cols[i]], hs[rows[i]]),
+                                                  glm::vec2(xs[cols[i]], ys[rows[i]]), glm::vec4(1));
+    piece->GetComponent<engine::UIImage>()->sprite = pieces[i];
+  }
   return g;
 }
 

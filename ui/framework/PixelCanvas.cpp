@@ -17,22 +17,6 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   return glm::length(p - (a + ab * t));
 }
 
-bool Inside(glm::vec2 p, const std::vector<glm::vec2>& poly) {
-  bool in = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const glm::vec2 a = poly[i], b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
-float PolygonDistance(glm::vec2 p, const std::vector<glm::vec2>& poly) {
-  float d = 1e9f;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
-    d = std::min(d, SegmentDistance(p, poly[j], poly[i]));
-  return Inside(p, poly) ? -d : d;
-}
-
 // 5 x 7 pixel glyphs, one row a byte, the high five bits used.
 struct Glyph {
   char c;
@@ -91,16 +75,18 @@ void PixelCanvas::Clear(glm::vec4 colour) {
 void PixelCanvas::Blend(int x, int y, glm::vec4 colour, float coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
   uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+  auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   const float sa = std::clamp(colour.a * std::min(coverage, 1.0f), 0.0f, 1.0f);
+  if (sa >= 1.0f) {  // the common inside of a solid shape
+    for (int i = 0; i < 3; ++i) p[i] = byte(colour[i]);
+    p[3] = 255;
+    return;
+  }
   const float da = p[3] / 255.0f;
   const float oa = sa + da * (1 - sa);
   if (oa <= 0) return;
-  for (int i = 0; i < 3; ++i) {
-    const float dc = p[i] / 255.0f;
-    const float oc = (colour[i] * sa + dc * da * (1 - sa)) / oa;
-    p[i] = static_cast<uint8_t>(std::lround(std::clamp(oc, 0.0f, 1.0f) * 255));
-  }
-  p[3] = static_cast<uint8_t>(std::lround(oa * 255));
+  for (int i = 0; i < 3; ++i) p[i] = byte((colour[i] * sa + (p[i] / 255.0f) * da * (1 - sa)) / oa);
+  p[3] = byte(oa);
 }
 
 void PixelCanvas::Pixel(int x, int y, glm::vec4 colour) { Blend(x, y, colour, 1); }
@@ -182,25 +168,72 @@ void PixelCanvas::Arc(glm::vec2 centre, float radius, float width, float a0, flo
   });
 }
 
+// Scanlines: four sub-rows a pixel, each crossing the edges (even-odd), spans measured exactly
+// across the pixels they cover. Far cheaper than a distance field for many-sided shapes.
 void PixelCanvas::Polygon(const std::vector<glm::vec2>& points, glm::vec4 colour) {
   if (points.size() < 3) return;
-  glm::vec2 lo(1e9f), hi(-1e9f);
+  float top = 1e9f, bottom = -1e9f;
   for (glm::vec2 p : points) {
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
   }
-  Shape(lo.x, lo.y, hi.x, hi.y, colour, [&](glm::vec2 p) { return PolygonDistance(p, points); });
+  const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+  const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(bottom)));
+  constexpr int kSub = 4;
+  std::vector<float> coverage(static_cast<size_t>(width_));
+  std::vector<float> xs;
+  for (int y = y0; y <= y1; ++y) {
+    std::fill(coverage.begin(), coverage.end(), 0.0f);
+    bool any = false;
+    for (int sub = 0; sub < kSub; ++sub) {
+      const float sy = static_cast<float>(y) + (static_cast<float>(sub) + 0.5f) / kSub;
+      xs.clear();
+      for (size_t a = 0, b = points.size() - 1; a < points.size(); b = a++) {
+        const glm::vec2 p = points[a], q = points[b];
+        if ((p.y > sy) != (q.y > sy)) xs.push_back(p.x + (sy - p.y) * (q.x - p.x) / (q.y - p.y));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+        const float l = std::max(0.0f, xs[k]), r = std::min(static_cast<float>(width_), xs[k + 1]);
+        for (int x = static_cast<int>(l); x < width_ && static_cast<float>(x) < r; ++x) {
+          const float in = std::min(r, static_cast<float>(x + 1)) - std::max(l, static_cast<float>(x));
+          if (in > 0) {
+            coverage[static_cast<size_t>(x)] += in / kSub;
+            any = true;
+          }
+        }
+      }
+    }
+    if (!any) continue;
+    for (int x = 0; x < width_; ++x) Blend(x, y, colour, coverage[static_cast<size_t>(x)]);
+  }
 }
 
+// Each edge marks only the pixels near it with their distance; the nearest edge decides.
 void PixelCanvas::PolygonOutline(const std::vector<glm::vec2>& points, float width, glm::vec4 colour) {
   if (points.size() < 2) return;
-  glm::vec2 lo(1e9f), hi(-1e9f);
-  for (glm::vec2 p : points) {
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
+  std::vector<float> dist(static_cast<size_t>(width_) * height_, 1e9f);
+  const float reach = width / 2 + 1;
+  int minX = width_, minY = height_, maxX = -1, maxY = -1;
+  for (size_t a = 0, b = points.size() - 1; a < points.size(); b = a++) {
+    const glm::vec2 p = points[b], q = points[a];
+    const int x0 = std::max(0, static_cast<int>(std::floor(std::min(p.x, q.x) - reach)));
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(p.x, q.x) + reach)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(std::min(p.y, q.y) - reach)));
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max(p.y, q.y) + reach)));
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        float& d = dist[static_cast<size_t>(y) * width_ + x];
+        d = std::min(d, SegmentDistance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, p, q));
+      }
+    minX = std::min(minX, x0);
+    minY = std::min(minY, y0);
+    maxX = std::max(maxX, x1);
+    maxY = std::max(maxY, y1);
   }
-  Shape(lo.x - width, lo.y - width, hi.x + width, hi.y + width, colour,
-        [&](glm::vec2 p) { return std::fabs(PolygonDistance(p, points)) - width / 2; });
+  for (int y = minY; y <= maxY; ++y)
+    for (int x = minX; x <= maxX; ++x)
+      Blend(x, y, colour, std::clamp(0.5f - (dist[static_cast<size_t>(y) * width_ + x] - width / 2), 0.0f, 1.0f));
 }
 
 std::vector<glm::vec2> PixelCanvas::StarPoints(glm::vec2 centre, float outer, float inner) {

@@ -3,12 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "foundation/VolumeManager.h"
-
-namespace {
-void Show(engine::GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-}  // namespace
+#include "ui/framework/Shown.h"
 
 void Star::Awake() {
   audioSource = gameObject()->AddComponent<engine::AudioSource>();
@@ -18,9 +13,9 @@ void Star::Awake() {
 }
 
 void Star::enable() {
-  Show(enabledGO, true);
-  Show(disabledGO, false);
-  Show(unlockedGO, false);
+  SetShown(enabledGO, true);
+  SetShown(disabledGO, false);
+  SetShown(unlockedGO, false);
   if (audioSource) {
     audioSource->setClip(audio);
     VolumeManager::InitLevelVolume(audioSource, VolumeManager::TypeVolume::SOUND);
@@ -34,15 +29,15 @@ void Star::enable() {
 }
 
 void Star::disable() {
-  Show(enabledGO, false);
-  Show(unlockedGO, false);
-  Show(disabledGO, true);
+  SetShown(enabledGO, false);
+  SetShown(unlockedGO, false);
+  SetShown(disabledGO, true);
 }
 
 void Star::unlockState() {
   if (!unlockedGO) return;
   unlockBefore_ = true;
-  Show(unlockedGO, true);
-  Show(enabledGO, false);
-  Show(disabledGO, false);
+  SetShown(unlockedGO, true);
+  SetShown(enabledGO, false);
+  SetShown(disabledGO, false);
 }

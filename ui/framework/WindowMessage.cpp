@@ -1,7 +1,8 @@
 #include "ui/framework/WindowMessage.h"
 
+#include <random>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -53,8 +54,20 @@ void WindowMessage::OnDisable() {
   ControlManager::RemoveListener(ControlManager::CommandType::close, {this, &WindowMessage::close});
 }
 
+namespace {
+std::mt19937_64& Doctors() {
+  static std::mt19937_64 source(0x0d0c70);
+  return source;
+}
+}  // namespace
+
+void WindowMessage::SeedDoctors(uint64_t seed) { Doctors().seed(seed); }
+
 // Half of the texts are Dr. Varnotek's, a quarter each the other two's.
-int WindowMessage::chooseDoctor() const { return engine::Random::Value() <= 0.5f ? 0 : engine::Random::Range(1, 3); }
+int WindowMessage::chooseDoctor() const {
+  const float value = std::uniform_real_distribution<float>(0.0f, 1.0f)(Doctors());
+  return value <= 0.5f ? 0 : std::uniform_int_distribution<int>(1, 2)(Doctors());
+}
 
 void WindowMessage::showMessage(const std::string& message) {
   doctorIndex_ = chooseDoctor();
@@ -94,9 +107,8 @@ WindowMessage* WindowMessage::Build(engine::GameObject* parent) {
   engine::GameObject* panel =
       MenuLook::Panel(root, "Panel", vec2(1120, 230), vec2(0, 140), 0x16324ff2, 0xf1faeeff, vec2(0.5f, 0));
   // The portrait in a round light frame.
-  engine::ui::Image("PortraitFrame", panel, vec2(186, 186), vec2(-448, 0), glm::vec4(0.66f, 0.85f, 0.86f, 1))
-      ->GetComponent<engine::UIImage>()
-      ->sprite = MenuIcons::Get(MenuIcons::Icon::RoundBase);
+  MenuLook::Picture(panel, "PortraitFrame", MenuIcons::Icon::RoundBase, vec2(186, 186), vec2(-448, 0),
+                    glm::vec4(0.66f, 0.85f, 0.86f, 1));
   engine::GameObject* portrait = engine::ui::Image("Doctor", panel, vec2(150, 150), vec2(-448, 4), glm::vec4(1));
   engine::Text* name = MenuLook::Caption(panel, "DoctorName", vec2(700, 40), vec2(-20, 78), 26);
   name->color = MenuLook::kGold;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ class WindowMessage : public engine::Component {
   void close();
   // The doctor of the text shown last (0 to 2).
   int doctorIndex() const { return doctorIndex_; }
+  // The doctors are drawn from a source of their own, so a message never moves the game's own
+  // random numbers (where coins fall, what monsters do) in a seeded run.
+  static void SeedDoctors(uint64_t seed);
 
   // The window on `parent` (the persistent canvas): a bottom panel with the portrait, the name,
   // the text and an OK button named "Ok".

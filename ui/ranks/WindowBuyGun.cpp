@@ -15,6 +15,7 @@
 #include "ui/framework/KeptWindow.h"
 #include "ui/framework/MenuGUI.h"
 #include "ui/framework/MenuLook.h"
+#include "ui/framework/SpriteOnShow.h"
 #include "ui/framework/WindowMessage.h"
 #include "ui/ranks/SkillStickers.h"
 #include "ui/ranks/WindowNewRank.h"
@@ -47,9 +48,7 @@ WindowBuyGun* WindowBuyGun::Build(engine::GameObject* parent) {
   root->GetComponent<engine::RectTransform>()->Stretch();
   MenuLook::Veil(root, 0.7f);
   engine::GameObject* panel = MenuLook::Panel(root, "Panel", vec2(760, 520), vec2(0, 0));
-  engine::ui::Image("Drone", panel, vec2(320, 160), vec2(0, 150), glm::vec4(1))
-      ->GetComponent<engine::UIImage>()
-      ->sprite = SkillStickers::Drone();
+  SpriteOnShow::On(engine::ui::Image("Drone", panel, vec2(320, 160), vec2(0, 150), glm::vec4(1)), SkillStickers::Drone);
   MyGUI::Controllers::ItemGUI* closeButton =
       MenuLook::IconButton(panel, "Close", MenuIcons::Icon::Close, vec2(330, 210), MenuLook::kRed, 84);
   auto* window = root->AddComponent<WindowBuyGun>();

@@ -14,6 +14,7 @@
 #include "ui/framework/KeptWindow.h"
 #include "ui/framework/MenuGUI.h"
 #include "ui/framework/MenuLook.h"
+#include "ui/framework/SpriteOnShow.h"
 #include "ui/ranks/ItemInfoRank.h"
 #include "ui/ranks/RankBadges.h"
 
@@ -56,8 +57,8 @@ WindowCurrentRank* WindowCurrentRank::Build(engine::GameObject* parent) {
         engine::ui::Node("Rank" + std::to_string(i), panel, vec2(480, 60), vec2(x, y), vec2(0.5f));
     engine::GameObject* mark =
         engine::ui::Image("Current", row, vec2(480, 60), vec2(0), glm::vec4(1.0f, 0.84f, 0.25f, 0.28f));
-    engine::ui::Image("Icon", row, vec2(56, 56), vec2(-200, 0), glm::vec4(1))->GetComponent<engine::UIImage>()->sprite =
-        Data::RankData::GetSpriteRank<engine::Sprite>(i, true);
+    SpriteOnShow::On(engine::ui::Image("Icon", row, vec2(56, 56), vec2(-200, 0), glm::vec4(1)),
+                     [i] { return Data::RankData::GetSpriteRank<engine::Sprite>(i, true); });
     engine::Text* name = MenuLook::Caption(row, "Name", vec2(300, 50), vec2(-10, 0), 22);
     name->alignment = engine::TextAnchor::MiddleLeft;
     MenuLook::Picture(row, "Star", MenuIcons::Icon::StarGold, vec2(30, 30), vec2(166, 0));

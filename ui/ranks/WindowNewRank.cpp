@@ -66,6 +66,10 @@ bool WindowNewRank::Opened() {
 
 void WindowNewRank::open(Utils::Delegates::Callback closingDispatcher) {
   RankBadges::Register();
+  // The sounds are made the first time the window opens.
+  if (audioIcon && !audioIcon->clip()) audioIcon->setClip(engine::SoundBank::Get("rankBoom"));
+  if (auto* s = soundProgress ? soundProgress->GetComponent<engine::AudioSource>() : nullptr; s && !s->clip())
+    s->setClip(engine::SoundBank::Get("progress"));
   if (musicController) musicController->setEnabled(false);
   if (soundProgress) soundProgress->SetActive(false);
   if (newRankCaption) newRankCaption->SetActive(false);
@@ -210,12 +214,10 @@ WindowNewRank* WindowNewRank::Build(engine::GameObject* parent) {
   // The progress sound plays while its object is shown.
   engine::GameObject* sound = engine::GameObject::Create("SoundProgress", &panel->transform());
   sound->SetActive(false);
-  auto* progressSound = sound->AddComponent<engine::AudioSource>();
-  progressSound->setClip(engine::SoundBank::Get("progress"));
+  sound->AddComponent<engine::AudioSource>();
   engine::GameObject* boomObject = engine::GameObject::Create("AudioIcon", &panel->transform());
   auto* boom = boomObject->AddComponent<engine::AudioSource>();
   boom->setPlayOnAwake(false);
-  boom->setClip(engine::SoundBank::Get("rankBoom"));
   engine::GameObject* music = engine::GameObject::Create("NewRankMusic", &root->transform());
   auto* musicController = music->AddComponent<MusicController>();
   musicController->typeStart = MusicController::TypeStartMusic::onEnable;

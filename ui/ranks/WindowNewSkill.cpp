@@ -41,6 +41,8 @@ bool WindowNewSkill::Opened() {
 void WindowNewSkill::open(Data::SkillsData::TypeSkill typeSkill, int level,
                           Utils::Delegates::Callback closingDispatcher) {
   SkillStickers::Register();
+  if (audioIcon && !audioIcon->clip()) audioIcon->setClip(engine::SoundBank::Get("rankBoom"));
+  ++opens_;
   typeSkill_ = typeSkill;
   level_ = level;
   closingDispatcher_ = std::move(closingDispatcher);
@@ -57,8 +59,10 @@ void WindowNewSkill::PlayAudioBoom() {
 }
 
 void WindowNewSkill::close() {
+  const int opens = opens_;
   if (closingDispatcher_) closingDispatcher_();
-  if (!alive()) return;
+  // The next link may be the next skill in this same window: it stays open then.
+  if (!alive() || opens_ != opens) return;
   gameObject()->SetActive(false);
   closeCommand_.Listen(false);
 }
@@ -79,7 +83,6 @@ WindowNewSkill* WindowNewSkill::Build(engine::GameObject* parent) {
   engine::GameObject* sound = engine::GameObject::Create("AudioIcon", &panel->transform());
   auto* boom = sound->AddComponent<engine::AudioSource>();
   boom->setPlayOnAwake(false);
-  boom->setClip(engine::SoundBank::Get("rankBoom"));
   MyGUI::Controllers::ItemGUI* ok =
       MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(0, -190), MenuLook::kGreen, 100);
 

@@ -45,4 +45,5 @@ class WindowNewSkill : public engine::Component {
   Utils::Delegates::Callback closingDispatcher_;
   Data::SkillsData::TypeSkill typeSkill_ = Data::SkillsData::TypeSkill::energy;
   int level_ = 0;
+  int opens_ = 0;  // counts opens, so a close can tell that its callback opened it again
 };

@@ -14,6 +14,7 @@
 #include "ui/framework/KeptWindow.h"
 #include "ui/framework/MenuGUI.h"
 #include "ui/framework/MenuLook.h"
+#include "ui/framework/SpriteOnShow.h"
 #include "ui/ranks/ItemSkill.h"
 #include "ui/ranks/ItemxLevelEnergyIcons.h"
 #include "ui/ranks/SkillStickers.h"
@@ -55,16 +56,16 @@ using glm::vec2;
 
 void Cell(engine::GameObject* row, SkillsData::TypeSkill type, int level, const std::string& name, float x) {
   engine::GameObject* g = engine::ui::Node(name, row, vec2(120, 120), vec2(x, 0), vec2(0.5f));
-  auto* open = engine::ui::Image("Open", g, vec2(112, 112), vec2(0), glm::vec4(1))->GetComponent<engine::UIImage>();
-  open->sprite = SkillsData::GetSprite<engine::Sprite>(type, level);
+  engine::GameObject* open = engine::ui::Image("Open", g, vec2(112, 112), vec2(0), glm::vec4(1));
+  auto sticker = [type, level] { return SkillsData::GetSprite<engine::Sprite>(type, level); };
+  SpriteOnShow::On(open, sticker);
   engine::GameObject* locked = engine::ui::Node("Locked", g, vec2(112, 112), vec2(0), vec2(0.5f));
-  auto* dim = engine::ui::Image("Sticker", locked, vec2(112, 112), vec2(0), glm::vec4(0.22f, 0.24f, 0.3f, 0.85f))
-                  ->GetComponent<engine::UIImage>();
-  dim->sprite = open->sprite;
+  SpriteOnShow::On(engine::ui::Image("Sticker", locked, vec2(112, 112), vec2(0), glm::vec4(0.22f, 0.24f, 0.3f, 0.85f)),
+                   sticker);
   MenuLook::Picture(locked, "Lock", MenuIcons::Icon::Lock, vec2(48, 48), vec2(0, 0), glm::vec4(0.85f, 0.88f, 0.95f, 1));
   auto* two = g->AddComponent<Button2States>();
   two->blockState = locked;
-  two->unblockState = open->gameObject();
+  two->unblockState = open;
   auto* item = g->AddComponent<ItemSkill>();
   item->typeSkill = type;
   item->level = level;

@@ -1,14 +1,19 @@
 // The continue after running dry: its share by level, a continue while driving (paused until
-// the player resumes) and while held (revived in place), and the second time dry.
+// the player resumes) and while held (revived in place), and the second time dry. The continue
+// is the out-of-fuel screen's, paid by a video: a ready fake network stands in for the phones'.
+#include <memory>
+
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UIProbe.h"
 #include "foundation/GameEvents.h"
 #include "level/flow/ContinuousGameController.h"
 #include "level/flow/CounterToGamePlay.h"
-#include "level/flow/LevelEndPlaceholder.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
 #include "level/mower/MoveController.h"
 #include "services/achievements/AchievementsData.h"
+#include "services/ads/AdManager.h"
+#include "services/fakes/FakeFirstVideoNetwork.h"
 #include "tests/level/LevelPlayFixture.h"
 
 namespace {
@@ -21,21 +26,31 @@ const std::string kStuck = Lawn({"__....", "......"}, {".T....", "......"}, 0, 0
 
 class Continue : public LevelPlayFixture {
  protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    AdManager::ResetForTests();
+    AdManager::SetNetworks(std::make_shared<FakeFirstVideoNetwork>(), nullptr);
+  }
+  void TearDown() override {
+    AdManager::ResetForTests();
+    LevelPlayFixture::TearDown();
+  }
+  static constexpr const char* kOffer = "OutOfEnergyGUI/Panel/ContinueOffer/Continue";
   // Drives off and runs the tank dry at the next tick (a rest above 0 keeps it going a tick).
   void RunDry() {
     Command(Cmd::right);
     Fuel().setNumFuel(0.003f);
     ASSERT_TRUE(RunUntil([this] { return Count("outOfFuel") > 0; }, 2));
   }
-  // The line takes a key only a moment after it shows.
+  // The screen's offer shows 0.25 s after its caption; the video is watched at once.
   void TakeContinue() {
     Run(1.1);
-    Press(SDLK_c);
+    ASSERT_TRUE(engine::UIProbe::Click(kOffer));
   }
 };
 
 TEST_F(Continue, TheShareGrowsWithTheLevel) {
-  const std::pair<int, float> cases[] = {{0, 0.15f}, {1, 0.15f}, {14, 0.15f}, {15, 0.2f},
+  const std::pair<int, float> cases[] = {{0, 0.15f}, {1, 0.15f},  {14, 0.15f}, {15, 0.2f},
                                          {20, 0.2f}, {21, 0.25f}, {108, 0.25f}};
   for (const auto& [level, share] : cases) EXPECT_FLOAT_EQ(ContinuousGameController::PercentFor(level), share) << level;
   // Taken for real on the levels where it changes, and on the endless lawn.
@@ -93,22 +108,21 @@ TEST_F(Continue, ASecondRunDryEndsTheRunAndOffersOnlyTryingAgain) {
   ASSERT_TRUE(RunUntil([this] { return Count("gameOver") > 0; }, 2));
   EXPECT_EQ(Only({"outOfFuel", "clear_dynamic_level_progress", "gameOver"}),
             (V{"outOfFuel", "clear_dynamic_level_progress", "gameOver"}));
-  auto* line = engine::GameObject::Find("LevelEnd");
-  ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->GetComponent<engine::Text>()->text(), "OUT OF ENERGY!\nAny key: try again");
+  Run(1.1);
+  EXPECT_EQ(engine::UIProbe::Find(kOffer), nullptr) << "one continue a level";
   const engine::Weak<Game> lost = Game::Instance();
-  TakeContinue();  // C is now any other key
+  ASSERT_TRUE(engine::UIProbe::Click("OutOfEnergyGUI/Panel/Buttons/Replay"));
   EXPECT_EQ(Count("continiosGame"), 0);
   EXPECT_TRUE(RunUntilReplaced(lost));
 }
 
-TEST_F(Continue, TheOfferNamesTheShare) {
+TEST_F(Continue, WithoutAReadyVideoThereIsNoOffer) {
+  AdManager::ResetForTests();  // the desktop: no video network
   Open(kStuck, 21);
   RunDry();
-  auto* line = engine::GameObject::Find("LevelEnd");
-  ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->GetComponent<engine::Text>()->text(),
-            "OUT OF ENERGY!\nC: continue with +25% \u00b7 any other key: try again");
+  Run(1.1);
+  EXPECT_EQ(engine::UIProbe::Find(kOffer), nullptr);
+  EXPECT_NE(engine::UIProbe::Find("OutOfEnergyGUI/Panel/Buttons/Replay"), nullptr);
 }
 
 TEST_F(Continue, AHeldMowerIsRevivedWhereItStandsWithoutThePauseScreen) {

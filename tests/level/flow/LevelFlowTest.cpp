@@ -11,7 +11,7 @@
 #include "foundation/StartsData.h"
 #include "level/flow/CounterToGamePlay.h"
 #include "level/flow/GameOverDispatcher.h"
-#include "level/flow/LevelEndPlaceholder.h"
+#include "level/flow/LayoutProblemLine.h"
 #include "level/flow/NeighbourState.h"
 #include "level/flow/PauseGame.h"
 #include "level/grid/GrassController.h"
@@ -128,24 +128,27 @@ TEST_F(LevelFlow, ClearingLevelOneOpensLevelsOneAndTwoOnce) {
   EXPECT_FALSE(store_.HasKey("status2"));
 }
 
-TEST_F(LevelFlow, AfterTheEndAnyKeyGoesOnOrPlaysAgain) {
-  auto press = [this] { Press(SDLK_SPACE); };
+TEST_F(LevelFlow, AfterTheEndTheScreensGoOnOrPlayAgain) {
   Open(kRow);
   Command(Cmd::right);
   ASSERT_TRUE(RunUntil([] { return !Game::PlayState(); }, 10));
   const engine::Weak<Game> cleared = Game::Instance();
-  press();  // too soon: a key still held from play does not skip the line
+  // The clear screen reveals the result, then the first stars open the rank window over it.
+  ASSERT_TRUE(RunUntil([] { return NeighbourState::WindowNewRankOpened(); }, 10));
+  Command(Cmd::use);  // the rank window's OK
+  EXPECT_FALSE(NeighbourState::WindowNewRankOpened());
   EXPECT_TRUE(cleared);
-  Run(1.1);
-  press();
+  Command(Cmd::use);  // Next, selected
   ASSERT_TRUE(RunUntilReplaced(cleared));
   EXPECT_EQ(LevelManager::CurrentLevel(), 2);
   // Running dry: the same level again.
   Command(Cmd::up);
   ASSERT_TRUE(RunUntil([this] { return Count("outOfFuel") > 0; }, 40));
   const engine::Weak<Game> failed = Game::Instance();
-  Run(1.1);
-  press();
+  Command(Cmd::use);  // too soon: the screen's menu waits until its buttons show
+  Run(1.0);
+  EXPECT_TRUE(failed);
+  Command(Cmd::use);  // Replay, selected
   ASSERT_TRUE(RunUntilReplaced(failed));
   EXPECT_EQ(LevelManager::CurrentLevel(), 2);
 }
@@ -162,7 +165,7 @@ TEST_F(LevelFlow, ALevelFileThatCannotBeReadSaysWhyAndGoesHome) {
   ASSERT_TRUE(LevelManager::OpenLevelNum(1, "Normal"));
   const bool opened = RunUntil([] { return Game::Instance() != nullptr; }, 10);
   Frame();
-  const LevelEndPlaceholder* end = Game::Instance() ? Game::Instance()->GetComponent<LevelEndPlaceholder>() : nullptr;
+  const LayoutProblemLine* end = Game::Instance() ? Game::Instance()->GetComponent<LayoutProblemLine>() : nullptr;
   const std::string line = end && end->text ? end->text->text() : "";
   Run(1.1);
   SDL_Event e{};
@@ -172,8 +175,9 @@ TEST_F(LevelFlow, ALevelFileThatCannotBeReadSaysWhyAndGoesHome) {
   const bool home = RunUntil([] { return engine::SceneManager::ActiveSceneIndex() == ScenesList::MAIN_SCENE; }, 10);
   engine::Resources::SetRoot(previousRoot);
   ASSERT_TRUE(opened);
-  EXPECT_EQ(line, "This level cannot be played: Levels/Normal/Level001.json:1: the lawn has no cells: every row is "
-                  "empty. Any key: home");
+  EXPECT_EQ(line,
+            "This level cannot be played: Levels/Normal/Level001.json:1: the lawn has no cells: every row is "
+            "empty. Any key: home");
   EXPECT_TRUE(home);
 }
 

@@ -8,6 +8,7 @@
 #include "level/flow/TimeController.h"
 #include "services/achievements/AchievementsData.h"
 #include "tests/level/LevelPlayFixture.h"
+#include "ui/framework/Label.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ TEST_F(LevelTimer, SeventyFiveSecondsWithTenPausedClearAt0105AndAreTheBest) {
   Run(3);  // stopped: no second after the end
   EventManager::DispatchEvent(GameEvents::LEVEL_CLEAR);
   EXPECT_EQ(TimeController::Seconds(), 65);
-  EXPECT_EQ(Shown("Time"), "01:05");
+  // The clear screen hides the in-level display; the timer's label holds the final time.
+  auto* timer = engine::GameObject::FindObjectOfType<TimeController>(true);
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->labelsTimer[0]->textUI->text(), "01:05");
   EXPECT_EQ(RecordManager::GetRecord(9, "Normal"), 65);
   EXPECT_EQ(AchievementsGame::AchievementsData::GetCurrentNumAction("RECORD_HOLDER"), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UIProbe.h"
 #include "foundation/LevelData.h"
 #include "foundation/StartsData.h"
 #include "level/flow/PauseGame.h"
@@ -23,6 +25,8 @@
 #include "level/layout/LevelLook.h"
 #include "level/sim/Autopilot.h"
 #include "level/sim/HeadlessRun.h"
+#include "services/ads/AdManager.h"
+#include "services/fakes/FakeFirstVideoNetwork.h"
 #include "tests/level/LevelPlayFixture.h"
 
 namespace {
@@ -127,6 +131,12 @@ TEST_F(EndlessScene, ClearedLawnsLoadHarderOnesAndTheRunCarriesOver) {
   EXPECT_EQ(LevelDynamic::NumRecordGrass(), first + second);
 }
 
+// The text of a part of the out-of-fuel screen, when it shows.
+std::string ScreenText(const std::string& path) {
+  engine::GameObject* g = engine::UIProbe::Find("OutOfEnergyGUI/Panel/" + path);
+  return g ? g->GetComponent<engine::Text>()->text() : "(none)";
+}
+
 // The text of a display object under the level's canvas, found by its path.
 std::string TextAt(const char* path) {
   engine::GameObject* canvas = engine::GameObject::Find("GameGUI");
@@ -145,20 +155,19 @@ TEST_F(EndlessScene, TheRunsCountAndRecordShowAtTheTopAndItsResultWithTheOutOfFu
   ASSERT_TRUE(RunUntil([] { return LevelDynamic::NumGrass >= 3; }, 5));
   EXPECT_EQ(TextAt("GrassDynamicInfo/Grass cut"), "000" + std::to_string(LevelDynamic::NumGrass));
 
-  // Dry once: the line offers the continue, the result and the record stand under it.
+  // Dry once: the out-of-fuel screen offers the continue (a video, here a ready fake), the
+  // result and the record stand under its caption.
+  AdManager::SetNetworks(std::make_shared<FakeFirstVideoNetwork>(), nullptr);
   Fuel().setNumFuel(0.003f);
   ASSERT_TRUE(RunUntil([this] { return Count("gameOver") > 0; }, 2));
   const int cut = LevelDynamic::NumGrass;
-  engine::Transform* result = engine::GameObject::Find("GameGUI")->transform().Find("DynamicalResult");
-  ASSERT_NE(result, nullptr);
-  EXPECT_TRUE(result->gameObject()->activeInHierarchy());
-  EXPECT_EQ(TextAt("DynamicalResult/Result"), std::to_string(cut));
-  EXPECT_EQ(TextAt("DynamicalResult/Record"), "RECORD: 2");
   Run(1.1);
-  Press(SDLK_c);
-  EXPECT_FALSE(result->gameObject()->activeInHierarchy());
+  EXPECT_EQ(ScreenText("DynamicalResult/Result"), std::to_string(cut));
+  EXPECT_EQ(ScreenText("DynamicalResult/Record"), "RECORD: 2");
+  ASSERT_TRUE(engine::UIProbe::Click("OutOfEnergyGUI/Panel/ContinueOffer/Continue"));
+  EXPECT_EQ(engine::UIProbe::Find("OutOfEnergyGUI/Panel/DynamicalResult"), nullptr);
 
-  // Dry again: the run ends, its grass is the record and the line says so.
+  // Dry again: the run ends, its grass is the record and the screen says so.
   PauseGame::Play();
   Fuel().setNumFuel(0.003f);
   events_.clear();
@@ -167,9 +176,10 @@ TEST_F(EndlessScene, TheRunsCountAndRecordShowAtTheTopAndItsResultWithTheOutOfFu
   EXPECT_EQ(LevelDynamic::CurrentResult(), cut);
   EXPECT_EQ(LevelDynamic::NumGrass, 0);
   EXPECT_EQ(store_.GetInt(LevelDynamic::RECORD), cut);
-  EXPECT_TRUE(result->gameObject()->activeInHierarchy());
-  EXPECT_EQ(TextAt("DynamicalResult/Result"), std::to_string(cut));
-  EXPECT_EQ(TextAt("DynamicalResult/Record"), "RECORD: " + std::to_string(cut));
+  Run(1.1);
+  EXPECT_EQ(ScreenText("DynamicalResult/Result"), std::to_string(cut));
+  EXPECT_EQ(ScreenText("DynamicalResult/Record"), "RECORD: " + std::to_string(cut));
+  AdManager::ResetForTests();
 }
 
 // Every wall would pick from an empty list: the layout is refused where it is read.

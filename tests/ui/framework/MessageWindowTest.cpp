@@ -1,7 +1,6 @@
 // The message window's queue, doctors and callback, and the countdown label.
 #include <map>
 
-#include "engine/core/Random.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIProbe.h"
 #include "foundation/MessageLink.h"
@@ -64,7 +63,7 @@ TEST_F(MessageWindowTest, TheOkButtonDismissesAndTheLevelSeesTheWindowOpen) {
 }
 
 TEST_F(MessageWindowTest, HalfTheTextsAreDrVarnoteksAndAQuarterEachTheOthers) {
-  engine::Random::Seed(11);
+  WindowMessage::SeedDoctors(11);
   std::map<std::string, int> names;
   for (int i = 0; i < 4000; ++i) {
     WindowMessage::ShowMessage("HELLO", {});

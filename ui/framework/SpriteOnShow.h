@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+struct Sprite;
+}
+
+// Gives its object's image a drawn picture the first time it is shown, so the art of screens
+// that may never open costs nothing when their scene is built.
+class SpriteOnShow : public engine::Component {
+ public:
+  BM_CLONEABLE(SpriteOnShow)
+  std::function<std::shared_ptr<const engine::Sprite>()> make;
+
+  // Adds one to the object (or replaces its maker).
+  static void On(engine::GameObject* object, std::function<std::shared_ptr<const engine::Sprite>()> make);
+
+  void OnEnable() override;
+};
