@@ -24,8 +24,10 @@
 #include "level/flow/PauseGame.h"
 #include "level/input/ControlManager.h"
 #include "ui/framework/ItemGUI.h"
+#include "ui/framework/MenuGUI.h"
 #include "ui/framework/MenuLook.h"
 #include "ui/framework/PixelCanvas.h"
+#include "ui/framework/SpriteOnShow.h"
 
 using Controls::ControlManager;
 
@@ -60,15 +62,17 @@ std::shared_ptr<const engine::Sprite> PauseIcon() {
   return s;
 }
 
-engine::Button* Round(engine::GameObject* parent, const char* name, MenuIcons::Icon icon,
-                      const std::shared_ptr<const engine::Sprite>& own, vec2 pos, vec4 colour, float size,
-                      vec2 anchor = vec2(0.5f)) {
+MyGUI::Controllers::ItemGUI* Round(engine::GameObject* parent, const char* name, MenuIcons::Icon icon,
+                                   const std::shared_ptr<const engine::Sprite>& own, vec2 pos, vec4 colour, float size,
+                                   vec2 anchor = vec2(0.5f)) {
   auto* item = MenuLook::IconButton(parent, name, icon, pos, colour, size, anchor);
   if (own) {
-    if (engine::Transform* pic = item->transform().Find("Icon"))
+    if (engine::Transform* pic = item->transform().Find("Icon")) {
       pic->gameObject()->GetComponent<engine::UIImage>()->sprite = own;
+      if (auto* lazy = pic->gameObject()->GetComponent<SpriteOnShow>()) lazy->make = nullptr;
+    }
   }
-  return item->GetComponent<engine::Button>();
+  return item;
 }
 
 void KeyHint(engine::GameObject* parent, const char* key, vec2 pos) {
@@ -116,19 +120,26 @@ PauseScreen* PauseScreen::Build(engine::GameObject* canvas, CounterToGamePlay* c
       {"Levels", MenuIcons::Icon::Levels, nullptr, MenuLook::kBlue, "L", &PauseScreen::openScreenSelectLevel},
       {"Home", MenuIcons::Icon::Home, nullptr, MenuLook::kViolet, "H", &PauseScreen::goHome},
   };
+  // A menu of one row: arrows or the stick move, Enter or A presses, Continue first.
+  auto* menu = g->AddComponent<MyGUI::Controllers::MenuGUI>();
   for (int i = 0; i < 4; ++i) {
     const Entry& e = entries[i];
     const vec2 at(-234.0f + 156.0f * static_cast<float>(i), -40);
-    engine::Button* b = Round(panel, e.name, e.icon, e.own, at, e.colour, 124);
-    b->onClick.AddListener({screen, e.action});
-    KeyHint(panel, e.key, at + vec2(0, -90));
+    MyGUI::Controllers::ItemGUI* item = Round(panel, e.name, e.icon, e.own, at, e.colour, 124);
+    item->GetComponent<engine::Button>()->onClick.AddListener({screen, e.action});
+    menu->addItem(item, 0, false);
+    if (i == 0) {
+      menu->startItem = item;
+      KeyHint(panel, e.key, at + vec2(0, -90));
+    }
   }
   return screen;
 }
 
 engine::GameObject* PauseScreen::BuildPauseButton(engine::GameObject* canvas) {
   engine::Button* b =
-      Round(canvas, "PauseButton", MenuIcons::Icon::Next, PauseIcon(), vec2(-270, -66), MenuLook::kBlue, 84, vec2(1, 1));
+      Round(canvas, "PauseButton", MenuIcons::Icon::Next, PauseIcon(), vec2(-270, -66), MenuLook::kBlue, 84, vec2(1, 1))
+          ->GetComponent<engine::Button>();
   b->onClick.AddListener(engine::Delegate<void()>([] {
     if (PauseGame* p = PauseGame::root()) p->pause();
   }));
@@ -226,14 +237,4 @@ engine::Routine PauseScreen::Pop() {
     if (i < kSteps) co_await engine::WaitRealSeconds(0.02);
   }
   pop_ = {};
-}
-
-// Until the menus bring focus navigation, letters press the other buttons.
-void PauseScreen::Update() {
-  if (engine::Input::GetKeyDown(SDLK_r))
-    repeat();
-  else if (engine::Input::GetKeyDown(SDLK_l))
-    openScreenSelectLevel();
-  else if (engine::Input::GetKeyDown(SDLK_h))
-    goHome();
 }

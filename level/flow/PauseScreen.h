@@ -41,7 +41,6 @@ class PauseScreen : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void Update() override;
 
  private:
   engine::Routine Pop();

@@ -100,23 +100,24 @@ TEST_F(Pause, LeavingRestoresTheTimeScaleAndGoesWhereTheSetBelongs) {
   struct Case {
     const char* type;
     int level;
-    SDL_Keycode key;
+    int rights;  // from Continue along the row: Levels is two to the right, Home three
     int scene;
   };
   const Case cases[] = {
-      {"Normal", 1, SDLK_l, ScenesList::SELECTED_LEVEL},
-      {"Dynamical", 0, SDLK_l, ScenesList::SELECTED_LEVEL},
-      {"Terminator", 1, SDLK_l, ScenesList::SUPER_LEVELS},
-      {"Normal", 1, SDLK_h, ScenesList::MAIN_SCENE},
+      {"Normal", 1, 2, ScenesList::SELECTED_LEVEL},
+      {"Dynamical", 0, 2, ScenesList::SELECTED_LEVEL},
+      {"Terminator", 1, 2, ScenesList::SUPER_LEVELS},
+      {"Normal", 1, 3, ScenesList::MAIN_SCENE},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.type) + " " + SDL_GetKeyName(c.key));
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.rights));
     Open(kStuck, c.level, c.type);
     Command(Cmd::right);
     Command(Cmd::close);
     ASSERT_EQ(engine::Time::timeScale(), 0);
     events_.clear();
-    Press(c.key);
+    for (int i = 0; i < c.rights; ++i) Command(Cmd::right);  // the screen's menu
+    Command(Cmd::use);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(Count("clear_dynamic_level_progress"), 1);
     EXPECT_EQ(Asked(), c.scene);
@@ -129,9 +130,12 @@ TEST_F(Pause, ReplayOpensTheLevelAgainAndOneThatCannotChangesNothing) {
   Command(Cmd::right);
   Command(Cmd::close);
   events_.clear();
-  Press(SDLK_r);
-  EXPECT_EQ(Only({"clear_dynamic_level_progress", "gameOver"}), (std::vector<std::string>{
-                                                                    "clear_dynamic_level_progress", "gameOver"}));
+  Command(Cmd::left);  // from Continue the row wraps round: Home, Levels, then Replay
+  Command(Cmd::left);
+  Command(Cmd::left);
+  Command(Cmd::use);
+  EXPECT_EQ(Only({"clear_dynamic_level_progress", "gameOver"}),
+            (std::vector<std::string>{"clear_dynamic_level_progress", "gameOver"}));
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_EQ(Asked(), ScenesList::GAME_SCENE);
   // The level is already loading: a second replay is refused and sends nothing.
@@ -165,7 +169,7 @@ TEST_F(Pause, TheHelpFollowsTheInputInUseAlsoWhileHidden) {
   bus->DispatchCommand(Cmd::anyKey, true);  // the first pad command
   EXPECT_FALSE(label->buttonsPC->activeSelf());
   EXPECT_TRUE(label->joystickPC->activeSelf());
-  Command(Cmd::close);  // hides the label with the rest of the display
+  Command(Cmd::close);   // hides the label with the rest of the display
   Command(Cmd::anyKey);  // back to the keys meanwhile
   Command(Cmd::close);
   EXPECT_TRUE(label->buttonsPC->activeSelf());
