@@ -120,6 +120,22 @@ void Lights() {
   rs.ambientGroundColor = glm::vec4(0.25f, 0.3f, 0.2f, 1);
 }
 
+// A night lawn: the sun becomes a low blue moon and the sky and fields go dark, so the mower's
+// lamp is what shows the cells around it.
+void Night() {
+  if (engine::GameObject* sun = engine::GameObject::Find("Sun"))
+    if (auto* light = sun->GetComponent<engine::Light>()) {
+      light->intensity = 0.35f;
+      light->color = glm::vec4(0.55f, 0.65f, 1, 1);
+    }
+  auto& rs = engine::RenderSettings::Current();
+  rs.ambientSkyColor = glm::vec4(0.16f, 0.18f, 0.32f, 1);
+  rs.ambientEquatorColor = glm::vec4(0.1f, 0.11f, 0.18f, 1);
+  rs.ambientGroundColor = glm::vec4(0.05f, 0.06f, 0.08f, 1);
+  if (engine::GameObject* cam = engine::GameObject::FindWithTag("MainCamera"))
+    if (auto* camera = cam->GetComponent<engine::Camera>()) camera->backgroundColor = glm::vec4(0.06f, 0.09f, 0.1f, 1);
+}
+
 engine::GameObject* Arrow() {
   engine::GameObject* arrow = engine::GameObject::Create("Arrow");
   arrow->transform().setPosition(vec3(0, 1.6f, 0));
@@ -146,7 +162,10 @@ void BuildLevelScene(engine::Scene&) {
   RegisterLevelKinds();
   MowerModels::Register();
   LevelLoader::RegisterLevelPrefabs();
-  LevelSetting::onNight = [] { Turfer::AddLamp(); };
+  LevelSetting::onNight = [] {
+    Turfer::AddLamp();
+    Night();
+  };
 
   engine::GameObject::Create("LevelDataController")->AddComponent<LevelDataController>();
   Lights();

@@ -64,6 +64,10 @@ void GrassCell(engine::GameObject& g, bool accessBoxMoving) {
   auto* box = g.AddComponent<engine::BoxCollider>(Grass::SIZE_COLLIDER_BOX, vec3(0, 0.05f, 0));
   box->isTrigger = true;
   g.AddComponent<Grass>()->accessBoxMoving = accessBoxMoving;
+  // Crates stop at these until they are cut: the tufts say so, and go with the grass.
+  if (!accessBoxMoving)
+    engine::GameObject::Create("Tufts", &g.transform())
+        ->AddComponent<engine::MeshRenderer>(LevelLook::Parts().tufts, LevelLook::Parts().straw);
 }
 
 void SprayCell(engine::GameObject& g, float angularVelocity) {

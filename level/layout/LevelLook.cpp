@@ -52,6 +52,13 @@ const Looks& Parts() {
                        glm::rotate(T(vec3(0.05f, 0.1f, 0.12f)), glm::radians(80.0f), vec3(1, 0, 0))}});
     k.border = Combined({{engine::Mesh::RoundedBox(vec3(0.98f, 0.55f, 0.98f), 0.12f), T(vec3(0, 0.27f, 0))}});
     k.sprinkler = Combined({{engine::Mesh::Cylinder(0.12f, 0.25f, 10), T(vec3(0, 0.12f, 0))}});
+    // Rough tufts standing out of the grass that crates cannot be pushed over.
+    k.tufts = std::make_shared<engine::Mesh>();
+    const auto tuft = engine::Mesh::Cone(0.09f, 0.26f, 6);
+    for (const vec3 at : {vec3(-0.28f, 0, -0.26f), vec3(0.27f, 0, -0.29f), vec3(-0.25f, 0, 0.3f), vec3(0.3f, 0, 0.25f),
+                          vec3(0.02f, 0, 0.02f)})
+      k.tufts->Append(*tuft, T(at + vec3(0, 0.33f, 0)));
+    k.tufts->RecalculateBounds();
     k.lawn = engine::Material::Create(vec4(0.52f, 0.62f, 0.3f, 1), "CutLawn");
     k.sand = engine::Material::Create(vec4(0.86f, 0.76f, 0.52f, 1), "Sand");
     k.bark = engine::Material::Create(vec4(0.42f, 0.27f, 0.15f, 1), "Bark");
@@ -61,6 +68,7 @@ const Looks& Parts() {
     k.hedge = engine::Material::Create(vec4(0.18f, 0.36f, 0.16f, 1), "Hedge");
     k.water = engine::Material::Create(vec4(0.25f, 0.5f, 0.85f, 1), "Sprinkler");
     k.bank = engine::Material::Create(vec4(0.36f, 0.29f, 0.19f, 1), "Bank");
+    k.straw = engine::Material::Create(vec4(0.66f, 0.62f, 0.26f, 1), "Tufts");
     return k;
   }();
   return l;

@@ -12,8 +12,8 @@ namespace LevelLook {
 
 // The meshes and materials the lawn's cells are drawn with, made once.
 struct Looks {
-  std::shared_ptr<engine::Mesh> tile, grass, trunk, crown, stone, log, border, sprinkler;
-  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water, bank;
+  std::shared_ptr<engine::Mesh> tile, grass, trunk, crown, stone, log, border, sprinkler, tufts;
+  std::shared_ptr<engine::Material> lawn, sand, bark, leaves, rock, wood, hedge, water, bank, straw;
 };
 const Looks& Parts();
 

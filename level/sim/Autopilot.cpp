@@ -79,16 +79,18 @@ bool OnlyMower(const Hedges::ButtonHedge& b) {
   return true;
 }
 
-// Lowered hedges that will rise under the mower: those of a timed button, and those held down
-// by nothing but the mower itself.
+// Lowered hedges that will rise under the mower: those held down by nothing but the mower (a
+// timed button's count runs out then too); a box left on a button keeps its hedges down, timed
+// or not, whatever another button of theirs does.
 Cells RisingHedges(const std::vector<engine::Weak<Hedges::ButtonHedge>>& buttons) {
-  Cells out;
+  Cells out, held;
   for (const auto& w : buttons) {
     Hedges::ButtonHedge* b = w.get();
-    if (!b || !b->active || (!b->withTimer && !OnlyMower(*b))) continue;
+    if (!b || !b->active) continue;
     for (Hedges::Hedge* h : b->hedges)
-      if (h) out.insert({h->point.x, h->point.z});
+      if (h) (OnlyMower(*b) ? out : held).insert({h->point.x, h->point.z});
   }
+  for (const auto& cell : held) out.erase(cell);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "engine/widgets/CanvasSystem.h"
 #include "engine/widgets/UIProbe.h"
 #include "foundation/Balance.h"
+#include "foundation/BonusRewardData.h"
 #include "foundation/FuelData.h"
 #include "foundation/LevelData.h"
 #include "foundation/PowerupsData.h"
@@ -258,15 +260,22 @@ std::string Timeline(const std::vector<TimedInput>& commands) {
 
 namespace {
 
+// The skill level that clearing every level before `level` once gives: one step a threshold.
+template <size_t N>
+int SkillBefore(const std::array<int, N>& thresholds, int level) {
+  int skill = 0;
+  for (size_t i = 1; i < N; ++i) skill += thresholds[i] < level;
+  return skill;
+}
+
 // What a player who cleared every level of the set before `level` once has in store: those
-// levels open, the fuel skill their clears raised (one step a threshold reached) and the normal
-// battery; no power-up learned.
+// levels open, the fuel and bonus-reward skills their clears raised and the normal battery; no
+// power-up learned.
 void StoreMeasuringState(engine::Storage& store, const std::string& set, int level) {
   for (int n = 2; n <= level; ++n) LevelData::SetStatus(n, set, LevelData::Status::unblock);
-  int fuel = 0;
-  for (size_t i = 1; i < Data::FuelData::NUM_LEVEL_TO_UPGRADE.size(); ++i)
-    fuel += Data::FuelData::NUM_LEVEL_TO_UPGRADE[i] < level;
-  store.SetInt(Data::FuelData::LEVEL_FUEL, fuel);
+  store.SetInt(Data::FuelData::LEVEL_FUEL, SkillBefore(Data::FuelData::NUM_LEVEL_TO_UPGRADE, level));
+  store.SetInt(Data::BonusRewardData::LEVEL_BONUS_REWARD,
+               SkillBefore(Data::BonusRewardData::NUM_LEVEL_TO_UPGRADE, level));
   store.SetInt(Powerups::PowerupsData::LEVEL_POWERUPS, -1);
   if (level > 8) Turfers::Controllers::FuelController::UnlockNormalBattery();
 }

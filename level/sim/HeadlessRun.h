@@ -41,8 +41,8 @@ struct Options {
   bool autopilot = false;  // steers until the level ends; with input lines, they drive the screens
   bool collectCoins = false;  // the autopilot fetches each coin on the lawn before it cuts on
   // Before the level opens, the data folder is made to hold what a player who cleared every
-  // earlier level of the set once has: those levels open, the fuel skill they raised, the normal
-  // battery; no power-up learned, so the fuel left is the tank's alone.
+  // earlier level of the set once has: those levels open, the fuel and reward skills they
+  // raised, the normal battery; no power-up learned, so the fuel left is the tank's alone.
   bool measuring = false;
   bool record = false;  // keep the commands sent (Result::sent)
   double seconds = 300;    // at most, from the moment the level (or scene) is live

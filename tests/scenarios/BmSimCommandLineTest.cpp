@@ -407,14 +407,14 @@ TEST(BmSim, ARecordedRunReplaysToItsOwnFinalLine) {
       << "a folder cannot take the timeline";
 }
 
-// The measuring state: the earlier levels open, the fuel skill their clears gave, the battery,
+// The measuring state: the earlier levels open, the skills their clears gave, the battery,
 // and no power-up even where a folder held one.
 TEST(BmSim, MeasuringStoresWhatClearingEveryEarlierLevelGives) {
   const std::string dir = Dir("measuring");
   std::ofstream(dir + "/yard.json") << kYard;
   const struct {
-    int level, fuel, battery;
-  } cases[] = {{8, 0, 0}, {14, 0, 1}, {15, 1, 1}, {31, 1, 1}, {32, 2, 1}, {47, 3, 1}};
+    int level, fuel, bonus, battery;
+  } cases[] = {{8, 0, 0, 0}, {14, 0, 0, 1}, {15, 1, 0, 1}, {26, 1, 1, 1}, {32, 2, 1, 1}, {47, 3, 1, 1}, {49, 3, 2, 1}};
   for (const auto& c : cases) {
     const std::string data = Dir("measuring/" + std::to_string(c.level));
     {
@@ -428,6 +428,7 @@ TEST(BmSim, MeasuringStoresWhatClearingEveryEarlierLevelGives) {
     engine::Storage store;
     ASSERT_TRUE(store.OpenDataDir(data));
     EXPECT_EQ(store.GetInt("LEVEL_FUEL", -9), c.fuel) << c.level;
+    EXPECT_EQ(store.GetInt("LEVEL_BONUS_REWARD", -9), c.bonus) << c.level;
     EXPECT_EQ(store.GetInt("LEVEL_POWERUPS", -9), -1) << c.level;
     EXPECT_EQ(store.GetInt("NormalBatteryUnlocked", 0), c.battery) << c.level;
     EXPECT_EQ(store.GetInt("status" + std::to_string(c.level), 0), 1) << c.level;
