@@ -300,13 +300,19 @@ TEST(CampaignCurve, TheNextLevelKeyOpensTheComicsBeforeEighteenTwentySixAndForty
     const Level& l = *std::find_if(levels.begin(), levels.end(), [&](const Level& x) { return x.n == cleared; });
     const Played first = Play(l, 1, false, "comic");
     ASSERT_EQ(first.r.result, "levelClear") << HeadlessRun::Json(first.r);
-    HeadlessRun::TimedInput key, later;
-    key.seconds = first.r.seconds + 2;
-    key.kind = HeadlessRun::TimedInput::Kind::Key;
-    key.name = "space";
-    later.seconds = first.r.seconds + 8;  // keeps the run going while the comic opens
-    later.name = "useBombWithDetonate";
-    const Played next = Play(l, 1, false, "comic", {key, later});
+    // The clear screen's windows (rank, skill, ...) closed one by one as they come, then Next.
+    std::vector<HeadlessRun::TimedInput> screens;
+    auto line = [&](double after, HeadlessRun::TimedInput::Kind kind, const char* name) {
+      HeadlessRun::TimedInput in;
+      in.seconds = first.r.seconds + after;
+      in.kind = kind;
+      in.name = name;
+      screens.push_back(in);
+    };
+    for (int s = 6; s <= 13; ++s) line(s, HeadlessRun::TimedInput::Kind::Command, "close");
+    line(15, HeadlessRun::TimedInput::Kind::Press, "Next");
+    line(22, HeadlessRun::TimedInput::Kind::Command, "useBombWithDetonate");  // keeps the run going while the comic opens
+    const Played next = Play(l, 1, false, "comic", screens);
     EXPECT_EQ(next.r.scene, scene) << "after level " << cleared << ": " << HeadlessRun::Json(next.r);
     ++checked;
   }
