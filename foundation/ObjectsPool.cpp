@@ -14,6 +14,26 @@ void StripClone(engine::GameObject* g) {
 }
 }  // namespace
 
+void PoolList::pop_front() {
+  items_[head_++].reset();
+  if (empty()) {
+    items_.clear();
+    head_ = 0;
+  }
+}
+
+void PoolList::emplace_back(engine::GameObject* object) {
+  // Full with room at the front: move up instead of growing.
+  if (head_ > 0 && items_.size() == items_.capacity()) Compact();
+  items_.emplace_back(object);
+}
+
+void PoolList::Compact() {
+  if (head_ == 0) return;
+  items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+  head_ = 0;
+}
+
 template <class Make>
 engine::GameObject* ObjectsPool::Take(const std::string& key, Make make) {
   List& list = Objects[key];
@@ -59,7 +79,7 @@ void ObjectsPool::destroyObject(engine::GameObject* object) {
   auto it = Objects.find(object->name());
   if (it == Objects.end()) return;
   // Compared by address: the object is already marked gone when its marker hears of it.
-  std::erase_if(it->second, [&](const auto& w) { return w.get() == object || !w; });
+  erase_if(it->second, [&](const auto& w) { return w.get() == object || !w; });
 }
 
 void ObjectsPool::addComponentInObject(engine::GameObject* object) {

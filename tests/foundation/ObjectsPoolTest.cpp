@@ -89,3 +89,17 @@ TEST_F(ObjectsPoolTest, AnObjectNotMadeByThePoolIsKeptAndMarked) {
   engine::Prefab spark{"Spark", [](GameObject&) {}};
   EXPECT_EQ(pool.createObject(spark), g);
 }
+
+TEST_F(ObjectsPoolTest, ACyclingPoolKeepsItsOrderAndItsRoom) {
+  // Eight out, then back and out again, over and over: oldest first each time, in the room the
+  // list grew to at the start.
+  std::vector<GameObject*> out;
+  for (int i = 0; i < 8; ++i) out.push_back(pool.createObject(coin));
+  for (GameObject* g : out) pool.removeObject(g);
+  for (int round = 0; round < 50; ++round) {
+    GameObject* first = pool.createObject(coin);
+    EXPECT_EQ(first, out[round % 8]) << round;
+    pool.removeObject(first);
+  }
+  EXPECT_EQ(ObjectsPool::Objects["Coin"].size(), 8u);
+}
