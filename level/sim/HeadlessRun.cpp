@@ -372,9 +372,11 @@ class Session {
         result_ = name;
         stars_ = Turfer::GetNumStars();
         resultAt_ = Now();
+        resultLevel_ = LevelManager::CurrentLevel();
       } else if (name == GameEvents::OUT_OF_FUEL) {
         result_ = name;
         resultAt_ = Now();
+        resultLevel_ = LevelManager::CurrentLevel();
       }
     });
   }
@@ -415,6 +417,9 @@ class Session {
       if ((Ended() || t >= o_.seconds) && shotDone_) break;
       if (t >= o_.seconds + 1) break;
       world_.Frame(kFrame);
+      if (framesSinceInput_ < 3) ++framesSinceInput_;
+      // A screen's button loads another scene: the result stays, but the run goes on with it.
+      if (!PreloaderGame::LoadComplete) ended_ = false;
     }
   }
 
@@ -465,6 +470,10 @@ class Session {
   // Frames are drawn only around the screenshot: drawing offscreen is the slow part.
   void Screenshot(double t) {
     if (!drawing_) return;
+    if (shotDone_) {  // the rest of the run goes at full speed again
+      world_.RemoveSystem(&render_);
+      return;
+    }
     if (render_.drawing() && t + 3 * kFrame >= o_.at) world_.AddSystem(&render_);
     if (shotAsked_ || t < o_.at) return;
     shotAsked_ = true;
@@ -484,6 +493,7 @@ class Session {
     r_.result = result_.empty() ? "running" : result_;
     r_.stars = result_ == GameEvents::LEVEL_CLEAR ? stars_ : 0;
     r_.seconds = result_.empty() ? Now() : resultAt_;
+    if (!result_.empty() && !endless_) r_.level = resultLevel_;  // Next may have moved on to another level
     r_.fuel = Turfer::root() ? Turfer::GetNumFuel() : 0.0f;
     r_.coins = Balance::NumCoins();
     if (const CoinsGenerator* coins = CoinsGenerator::instance()) r_.coinsTaken = coins->takenCount;
@@ -526,6 +536,7 @@ class Session {
   bool live_ = false;
   std::string result_;  // the latest end
   bool ended_ = false;  // and nothing started since
+  int resultLevel_ = 0;
   int stars_ = 0;
   double resultAt_ = 0;
   size_t next_ = 0;

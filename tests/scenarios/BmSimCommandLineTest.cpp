@@ -223,7 +223,8 @@ TEST(BmSim, TheEndScreensButtonsArePressedFromTheTimeline) {
   const Ran next =
       Sim("--data-dir " + dir + "/next --level Normal:1 --autopilot --seed 7 --input " + dir + "/next.txt");
   ASSERT_EQ(next.code, 0) << next.out;
-  EXPECT_NE(next.out.find("\"result\":\"levelClear\""), std::string::npos) << next.out;
+  // The autopilot clears level 2 too, and that last end is the line's.
+  EXPECT_NE(next.out.find("\"level\":2,\"result\":\"levelClear\""), std::string::npos) << next.out;
   {
     engine::Storage store;
     ASSERT_TRUE(store.OpenDataDir(dir + "/next"));
@@ -252,6 +253,21 @@ TEST(BmSim, TheEndScreensButtonsArePressedFromTheTimeline) {
   EXPECT_EQ(nothing.code, 0) << nothing.out;
   EXPECT_NE(nothing.out.find("input line 1: nothing named \"Nowhere\" is shown to press"), std::string::npos)
       << nothing.out;
+}
+
+// Once its timeline is through, a run ends at its result: not at the time limit.
+TEST(BmSim, ATimelineRunEndsAtTheResultAfterItsLastLine) {
+  HeadlessRun::Options o;
+  o.dataDir = Dir("timeline-end");
+  o.set = "Normal";
+  o.level = 1;
+  o.autopilot = true;
+  o.seed = 7;
+  std::string error;
+  ASSERT_TRUE(HeadlessRun::ParseInput("0.3 close\n0.4 close\n", o.input, error)) << error;
+  const HeadlessRun::Result r = HeadlessRun::Run(o);
+  ASSERT_EQ(r.result, "levelClear") << r.error;
+  EXPECT_LT(r.simulated, r.seconds + 5) << "the run went on after the clear";
 }
 
 // Every level object on one lawn: crates plain and strapped, water, ivy and its manager, an
