@@ -94,11 +94,19 @@ void ExpectKept(const Stored& before, const Stored& now, const std::string& when
 
 TEST(ProgressKill, KilledRunsLoseNothingThatWasStored) {
   const std::string dir = Dir("kills");
-  const auto t0 = std::chrono::steady_clock::now();
-  const Ran first = RunToEnd(dir, 1);
-  ASSERT_EQ(first.code, 0) << first.out;
-  // Kills land anywhere in a run: from the start to a little past the usual end.
-  const double runSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  // Kills land anywhere in a run: from the start to a little past its usual end. How long a run
+  // takes swings with the machine's load, so each level's length is measured on its latest run.
+  std::map<int, double> runSeconds;
+  auto timedRun = [&](int level) {
+    const auto t0 = std::chrono::steady_clock::now();
+    Ran ran = RunToEnd(dir, level);
+    runSeconds[level] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return ran;
+  };
+  for (int level = 1; level <= 7; ++level) {
+    const Ran first = timedRun(level);
+    ASSERT_EQ(first.code, 0) << first.out;
+  }
   Stored last = Read(dir);
   ASSERT_EQ(last.integrity, "ok");
   ASSERT_FALSE(last.rows.empty());
@@ -106,7 +114,7 @@ TEST(ProgressKill, KilledRunsLoseNothingThatWasStored) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_real_distribution<double> moment(0, runSeconds * 1.2);
+  std::uniform_real_distribution<double> share(0, 1.2);
   int kills = 0;
   for (int i = 0; i < 50; ++i) {
     const int level = 1 + i % 7;
@@ -114,21 +122,21 @@ TEST(ProgressKill, KilledRunsLoseNothingThatWasStored) {
     {
       ChildProcess sim(BM_SIM_PATH, SimArgs(dir, level), dir + "/out.txt");
       ASSERT_TRUE(sim.started());
-      std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+      std::this_thread::sleep_for(std::chrono::duration<double>(share(random) * runSeconds[level]));
       sim.Signal(SIGKILL);
       ASSERT_TRUE(sim.Wait(30));
       kills += sim.result().signal == SIGKILL;
     }
     ExpectKept(last, Read(dir), when);
     // The next run starts from what is there, and ends as usual.
-    const Ran next = RunToEnd(dir, level);
+    const Ran next = timedRun(level);
     ASSERT_EQ(next.code, 0) << when << "\n" << next.out;
     ASSERT_NE(next.out.find("\"result\":\"levelClear\""), std::string::npos) << when << "\n" << next.out;
     const Stored now = Read(dir);
     ExpectKept(last, now, when + ", then a whole run");
     last = now;
   }
-  // A busy machine stretches some runs past the first one's length; a fifth of them killed is plenty.
+  // Load that drops between a run and the next lets some finish first; a fifth killed is plenty.
   EXPECT_GE(kills, 10) << "runs are killed, not finished";
 }
 
