@@ -90,6 +90,7 @@ MyGUI::Controllers::MenuGUI* Menu(engine::GameObject* root, std::initializer_lis
 ProgressbarStrip* Bar(engine::GameObject* parent, glm::vec2 size, glm::vec2 pos, glm::vec4 fill, float start) {
   engine::GameObject* bar = engine::ui::Node("Progressbar", parent, size, pos, glm::vec2(0.5f));
   bar->SetActive(false);  // its parts first, then it wakes
+  engine::ui::Image("Frame", bar, size + glm::vec2(8), glm::vec2(0), glm::vec4(0.66f, 0.85f, 0.86f, 1));
   auto* substrate = engine::ui::Image("Substrate", bar, size, glm::vec2(0), glm::vec4(0.05f, 0.08f, 0.15f, 1))
                         ->GetComponent<engine::UIImage>();
   const float inset = std::min(8.0f, size.y / 3);

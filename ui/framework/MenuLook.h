@@ -46,8 +46,14 @@ engine::GameObject* Picture(engine::GameObject* parent, const std::string& name,
                             glm::vec2 pos, glm::vec4 colour = glm::vec4(1), glm::vec2 anchor = glm::vec2(0.5f));
 // A menu on `root` whose one row holds the items; the first is selected when it shows.
 MyGUI::Controllers::MenuGUI* Menu(engine::GameObject* root, std::initializer_list<MyGUI::Controllers::ItemGUI*> row);
-// A bar on a dark ground, filled from the left, starting at `start`.
+// A bar on a dark ground in a pale frame, filled from the left, starting at `start`.
 ProgressbarStrip* Bar(engine::GameObject* parent, glm::vec2 size, glm::vec2 pos, glm::vec4 fill, float start = 0);
+// The level-end screens' panel: the windows that follow the clear take the same place, so each
+// covers the one below it whole.
+inline constexpr glm::vec2 kEndPanelSize{880, 580};
+inline constexpr glm::vec2 kEndPanelPos{0, 10};
+inline constexpr unsigned kEndPanelColour = 0x1d3557ff;
+
 // A full-screen dark veil behind a window; it takes the pointer, so nothing below is pressed.
 engine::GameObject* Veil(engine::GameObject* parent, float alpha = 0.55f);
 

@@ -109,7 +109,7 @@ Frame MakeFrame(engine::GameObject* canvas, const char* name, vec2 size, unsigne
   f.root = engine::ui::Node(name, canvas, vec2(0), vec2(0), vec2(0.5f));
   f.root->GetComponent<engine::RectTransform>()->Stretch();
   engine::GameObject* veil = MenuLook::Veil(f.root, 0);
-  f.panel = MenuLook::Panel(f.root, "Panel", size, vec2(0, 10), colour, border);
+  f.panel = MenuLook::Panel(f.root, "Panel", size, MenuLook::kEndPanelPos, colour, border);
   f.show = f.root->AddComponent<ScreenShowAnimation>();
   f.show->veilAlpha = 0.45f;  // the lawn shows through
   f.show->veil = veil->GetComponent<engine::UIImage>();
@@ -145,11 +145,12 @@ IWindwow* BuildBatteryWindow(engine::GameObject* canvas) {
   engine::GameObject* root = engine::ui::Node("WindowUnblockBattery", canvas, vec2(0), vec2(0), vec2(0.5f));
   root->GetComponent<engine::RectTransform>()->Stretch();
   MenuLook::Veil(root);
-  engine::GameObject* panel = MenuLook::Panel(root, "Panel", vec2(620, 440), vec2(0, 0), 0x1d3557f0, 0x8ecae6ff);
-  engine::Text* title = MenuLook::Caption(panel, "Title", vec2(560, 50), vec2(0, 160), 34, kNewBatteryPhrase);
+  engine::GameObject* panel = MenuLook::Panel(root, "Panel", MenuLook::kEndPanelSize, MenuLook::kEndPanelPos,
+                                              MenuLook::kEndPanelColour, 0x8ecae6ff);
+  engine::Text* title = MenuLook::Caption(panel, "Title", vec2(800, 60), vec2(0, 220), 38, kNewBatteryPhrase);
   title->color = MenuLook::kGold;
-  MenuLook::Picture(panel, "Battery", Icon::Battery, vec2(300, 180), vec2(0, 20));
-  ItemGUI* ok = MenuLook::IconButton(panel, "Ok", Icon::Ok, vec2(0, -160), MenuLook::kGreen, 100);
+  MenuLook::Picture(panel, "Battery", Icon::Battery, vec2(360, 216), vec2(0, 30));
+  ItemGUI* ok = MenuLook::IconButton(panel, "Ok", Icon::Ok, vec2(0, -196), MenuLook::kGreen, 110);
   auto* window = root->AddComponent<WindowInfo>();
   ok->GetComponent<engine::Button>()->onClick.AddListener({static_cast<IWindwow*>(window), &IWindwow::close});
   MenuLook::Menu(root, {ok});
@@ -158,7 +159,7 @@ IWindwow* BuildBatteryWindow(engine::GameObject* canvas) {
 }
 
 LevelClearGUI* BuildLevelClear(engine::GameObject* canvas, const Ways& ways) {
-  Frame f = MakeFrame(canvas, "LevelClearGUI", vec2(880, 580), 0x1d3557f2, 0xffd166ff);
+  Frame f = MakeFrame(canvas, "LevelClearGUI", MenuLook::kEndPanelSize, 0x1d3557f2, 0xffd166ff);
   engine::GameObject* p = f.panel;
   engine::Text* level = MenuLook::Caption(p, "LevelLabel", vec2(600, 60), vec2(0, 236), 44);
   level->color = MenuLook::kGold;

@@ -198,18 +198,19 @@ WindowNewRank* WindowNewRank::Build(engine::GameObject* parent) {
   engine::GameObject* root = engine::ui::Node("WindowNewRank", parent, vec2(0), vec2(0), vec2(0.5f));
   root->GetComponent<engine::RectTransform>()->Stretch();
   MenuLook::Veil(root);
-  engine::GameObject* panel = MenuLook::Panel(root, "Panel", vec2(760, 470), vec2(0, 10));
-  engine::Text* caption = MenuLook::Caption(panel, "NewRankCaption", vec2(700, 50), vec2(0, 196), 34, 20);
+  engine::GameObject* panel = MenuLook::Panel(root, "Panel", MenuLook::kEndPanelSize, MenuLook::kEndPanelPos,
+                                              MenuLook::kEndPanelColour);
+  engine::Text* caption = MenuLook::Caption(panel, "NewRankCaption", vec2(800, 60), vec2(0, 226), 38, 20);
   caption->color = MenuLook::kGold;
-  engine::Text* name = MenuLook::Caption(panel, "RankName", vec2(700, 50), vec2(0, 146), 32);
-  engine::GameObject* oldIcon = engine::ui::Image("IconOldRank", panel, vec2(150, 150), vec2(-200, 20), glm::vec4(1));
-  engine::GameObject* newIcon = engine::ui::Image("IconNewRank", panel, vec2(170, 170), vec2(200, 20), glm::vec4(1));
-  MenuLook::Picture(panel, "Arrow", MenuIcons::Icon::Next, vec2(70, 70), vec2(0, 60), MenuLook::kGold);
-  MenuLook::Picture(panel, "Star", MenuIcons::Icon::StarGold, vec2(48, 48), vec2(-34, -10));
-  engine::Text* plus = MenuLook::Caption(panel, "NumNewStars", vec2(120, 50), vec2(30, -10), 34);
+  engine::Text* name = MenuLook::Caption(panel, "RankName", vec2(800, 56), vec2(0, 172), 36);
+  engine::GameObject* oldIcon = engine::ui::Image("IconOldRank", panel, vec2(170, 170), vec2(-230, 30), glm::vec4(1));
+  engine::GameObject* newIcon = engine::ui::Image("IconNewRank", panel, vec2(200, 200), vec2(230, 30), glm::vec4(1));
+  MenuLook::Picture(panel, "Arrow", MenuIcons::Icon::Next, vec2(80, 80), vec2(0, 66), MenuLook::kGold);
+  MenuLook::Picture(panel, "Star", MenuIcons::Icon::StarGold, vec2(52, 52), vec2(-38, -6));
+  engine::Text* plus = MenuLook::Caption(panel, "NumNewStars", vec2(120, 56), vec2(32, -6), 38);
   plus->color = MenuLook::kGold;
 
-  ProgressbarStrip* strip = MenuLook::Bar(panel, vec2(520, 30), vec2(0, -100), MenuLook::kGold);
+  ProgressbarStrip* strip = MenuLook::Bar(panel, vec2(600, 34), vec2(0, -100), MenuLook::kGold);
 
   // The progress sound plays while its object is shown.
   engine::GameObject* sound = engine::GameObject::Create("SoundProgress", &panel->transform());
@@ -224,7 +225,7 @@ WindowNewRank* WindowNewRank::Build(engine::GameObject* parent) {
   musicController->audioClips = GameSounds::NewRankTracks();
 
   MyGUI::Controllers::ItemGUI* ok =
-      MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(0, -190), MenuLook::kGreen, 100);
+      MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(0, -196), MenuLook::kGreen, 110);
 
   auto* animator = root->AddComponent<engine::Animator>();
   Animations(animator);

@@ -75,16 +75,17 @@ WindowNewSkill* WindowNewSkill::Build(engine::GameObject* parent) {
   engine::GameObject* root = engine::ui::Node("WindowNewSkill", parent, vec2(0), vec2(0), vec2(0.5f));
   root->GetComponent<engine::RectTransform>()->Stretch();
   MenuLook::Veil(root);
-  engine::GameObject* panel = MenuLook::Panel(root, "Panel", vec2(620, 480), vec2(0, 0), 0x1d3557f0, 0xffd166ff);
-  engine::Text* title = MenuLook::Caption(panel, "Title", vec2(560, 50), vec2(0, 190), 34, 9);
+  engine::GameObject* panel = MenuLook::Panel(root, "Panel", MenuLook::kEndPanelSize, MenuLook::kEndPanelPos,
+                                              MenuLook::kEndPanelColour, 0xffd166ff);
+  engine::Text* title = MenuLook::Caption(panel, "Title", vec2(800, 60), vec2(0, 220), 38, 9);
   title->color = MenuLook::kGold;
-  engine::GameObject* icon = engine::ui::Image("Icon", panel, vec2(210, 210), vec2(0, 40), glm::vec4(1));
-  engine::Text* value = MenuLook::Caption(panel, "Label", vec2(400, 56), vec2(0, -100), 40);
+  engine::GameObject* icon = engine::ui::Image("Icon", panel, vec2(240, 240), vec2(0, 62), glm::vec4(1));
+  engine::Text* value = MenuLook::Caption(panel, "Label", vec2(400, 60), vec2(0, -98), 44);
   engine::GameObject* sound = engine::GameObject::Create("AudioIcon", &panel->transform());
   auto* boom = sound->AddComponent<engine::AudioSource>();
   boom->setPlayOnAwake(false);
   MyGUI::Controllers::ItemGUI* ok =
-      MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(0, -190), MenuLook::kGreen, 100);
+      MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(0, -204), MenuLook::kGreen, 110);
 
   // The sticker slaps on: it lands big, settles, and the boom plays as it lands.
   auto* animator = root->AddComponent<engine::Animator>();
