@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/widgets/UIImage.h"
 #include "ui/framework/PixelCanvas.h"
@@ -25,6 +26,8 @@ struct Dice {
 };
 
 constexpr int kW = 64, kH = 48;
+// The season backdrops cover a whole screen: drawn at its usual shape, so nothing stretches.
+constexpr int kBackdropW = 448, kBackdropH = 252;
 
 void Sky(PixelCanvas& c, vec4 top, vec4 bottom, int rows) {
   for (int y = 0; y < rows; ++y) {
@@ -154,15 +157,16 @@ engine::TextureId WireStripes() {
 
 std::shared_ptr<const engine::Sprite> Snowflakes() {
   static const std::shared_ptr<const engine::Sprite> sprite = [] {
-    PixelCanvas c(256, 256);
-    for (int y = 0; y < 256; ++y)
-      c.Rect(0, static_cast<float>(y), 256, static_cast<float>(y + 1),
-             glm::mix(vec4(0.05f, 0.1f, 0.3f, 1), vec4(0.2f, 0.38f, 0.62f, 1), static_cast<float>(y) / 255.0f));
+    PixelCanvas c(kBackdropW, kBackdropH);
+    for (int y = 0; y < kBackdropH; ++y)
+      c.Rect(0, static_cast<float>(y), kBackdropW, static_cast<float>(y + 1),
+             glm::mix(vec4(0.05f, 0.1f, 0.3f, 1), vec4(0.2f, 0.38f, 0.62f, 1),
+                      static_cast<float>(y) / static_cast<float>(kBackdropH - 1)));
     Dice d{11};
-    for (int i = 0; i < 40; ++i)
-      c.Disc(vec2(d.Next() * 256, d.Next() * 256), 0.8f + d.Next() * 1.5f, vec4(1, 1, 1, 0.7f));
-    for (int i = 0; i < 16; ++i) {
-      const vec2 at(d.Next() * 256, d.Next() * 256);
+    for (int i = 0; i < 70; ++i)
+      c.Disc(vec2(d.Next() * kBackdropW, d.Next() * kBackdropH), 0.8f + d.Next() * 1.5f, vec4(1, 1, 1, 0.7f));
+    for (int i = 0; i < 26; ++i) {
+      const vec2 at(d.Next() * kBackdropW, d.Next() * kBackdropH);
       Flake(c, at, 7 + d.Next() * 14, d.Next() * 1.0f, vec4(1, 1, 1, 0.55f + d.Next() * 0.4f));
     }
     return std::shared_ptr<const engine::Sprite>(c.ToSprite("Snowflakes"));
@@ -172,35 +176,56 @@ std::shared_ptr<const engine::Sprite> Snowflakes() {
 
 std::shared_ptr<const engine::Sprite> Circuit() {
   static const std::shared_ptr<const engine::Sprite> sprite = [] {
-    PixelCanvas c(256, 256);
-    c.Clear(vec4(0.02f, 0.12f, 0.08f, 1));
-    const vec4 trace(0.15f, 0.75f, 0.4f, 1), pad(0.85f, 0.75f, 0.35f, 1);
+    constexpr int kCell = 16, kCols = kBackdropW / kCell, kRows = kBackdropH / kCell;
+    const vec4 board(0.02f, 0.12f, 0.08f, 1), trace(0.15f, 0.75f, 0.4f, 1), pad(0.85f, 0.75f, 0.35f, 1);
+    PixelCanvas c(kBackdropW, kBackdropH);
+    c.Clear(board);
     Dice d{5};
-    // Traces run straight, turn through 45 degrees and end on a pad.
-    for (int i = 0; i < 28; ++i) {
-      vec2 p(std::floor(d.Next() * 16) * 16 + 8, std::floor(d.Next() * 16) * 16 + 8);
-      c.Disc(p, 3.5f, pad);
-      for (int leg = 0; leg < 3; ++leg) {
-        const int dir = static_cast<int>(d.Next() * 8);
-        const vec2 step =
-            vec2(std::cos(dir * 0.7854f), std::sin(dir * 0.7854f)) * (16.0f + std::floor(d.Next() * 3) * 16);
-        c.Line(p, p + step, 2.2f, trace);
-        p += step;
+    // Chips first, on whole cells and apart from each other; traces then run between them.
+    struct Chip {
+      int x, y, w, h;
+    };
+    std::vector<Chip> chips;
+    for (int tries = 0; tries < 60 && chips.size() < 6; ++tries) {
+      const bool wide = d.Next() < 0.6f;
+      Chip k{1 + static_cast<int>(d.Next() * (kCols - 6)), 1 + static_cast<int>(d.Next() * (kRows - 5)), wide ? 4 : 2,
+             wide ? 2 : 3};
+      const bool clear = std::none_of(chips.begin(), chips.end(), [&](const Chip& o) {
+        return k.x < o.x + o.w + 1 && o.x < k.x + k.w + 1 && k.y < o.y + o.h + 1 && o.y < k.y + k.h + 1;
+      });
+      if (clear) chips.push_back(k);
+    }
+    // Each trace leaves a pad on the grid, runs straight, may bend through 45 degrees once, and
+    // ends on another pad; only the screen's right angles and diagonals, as on a real board.
+    const vec2 dirs[8] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (int i = 0; i < 34; ++i) {
+      vec2 p((std::floor(d.Next() * kCols) + 0.5f) * kCell, (std::floor(d.Next() * kRows) + 0.5f) * kCell);
+      int dir = static_cast<int>(d.Next() * 4) * 2;  // starts along an axis
+      const vec2 first = p;
+      for (int leg = 0; leg < 2; ++leg) {
+        const vec2 next = p + dirs[dir] * static_cast<float>(kCell * (1 + static_cast<int>(d.Next() * 4)));
+        if (next.x < 0 || next.y < 0 || next.x > kBackdropW || next.y > kBackdropH) break;
+        c.Line(p, next, 2.2f, trace);
+        p = next;
+        dir = (dir + (d.Next() < 0.5f ? 1 : 7)) % 8;
       }
-      c.Disc(p, 3.5f, pad);
-      c.Disc(p, 1.4f, vec4(0.02f, 0.12f, 0.08f, 1));
+      for (const vec2& end : {first, p}) {
+        c.Disc(end, 3.5f, pad);
+        c.Disc(end, 1.4f, board);
+      }
+    }
+    for (const Chip& k : chips) {
+      const float x0 = static_cast<float>(k.x * kCell) + 2, y0 = static_cast<float>(k.y * kCell) + 4;
+      const float x1 = static_cast<float>((k.x + k.w) * kCell) - 2, y1 = static_cast<float>((k.y + k.h) * kCell) - 4;
+      for (float px = x0 + 3; px + 3 <= x1 - 2; px += 7) {
+        c.Rect(px, y0 - 4, px + 3, y0, pad);
+        c.Rect(px, y1, px + 3, y1 + 4, pad);
+      }
+      c.RoundRect(x0, y0, x1, y1, 2, vec4(0.08f, 0.08f, 0.1f, 1));
+      c.Disc(vec2(x0 + 4, y0 + 4), 1.5f, vec4(0.3f, 0.3f, 0.34f, 1));  // the pin-one mark
     }
     for (int i = 0; i < 4; ++i) {
-      const float x = 20 + d.Next() * 190, y = 20 + d.Next() * 190;
-      c.RoundRect(x, y, x + 36, y + 24, 2, vec4(0.08f, 0.08f, 0.1f, 1));
-      for (int k = 0; k < 5; ++k) {
-        const float px = x + 4 + 7 * static_cast<float>(k);
-        c.Rect(px, y - 4, px + 3, y, pad);
-        c.Rect(px, y + 24, px + 3, y + 28, pad);
-      }
-    }
-    for (int i = 0; i < 3; ++i) {
-      const vec2 led(d.Next() * 256, d.Next() * 256);
+      const vec2 led((std::floor(d.Next() * kCols) + 0.5f) * kCell, (std::floor(d.Next() * kRows) + 0.5f) * kCell);
       c.Disc(led, 6, vec4(0.9f, 0.05f, 0.05f, 0.35f));
       c.Disc(led, 3, vec4(1, 0.2f, 0.15f, 1));
     }
