@@ -110,10 +110,10 @@ WindowMessage* WindowMessage::Build(engine::GameObject* parent) {
   MenuLook::Picture(panel, "PortraitFrame", MenuIcons::Icon::RoundBase, vec2(186, 186), vec2(-448, 0),
                     glm::vec4(0.66f, 0.85f, 0.86f, 1));
   engine::GameObject* portrait = engine::ui::Image("Doctor", panel, vec2(150, 150), vec2(-448, 4), glm::vec4(1));
-  engine::Text* name = MenuLook::Caption(panel, "DoctorName", vec2(700, 40), vec2(-20, 78), 26);
+  engine::Text* name = MenuLook::Caption(panel, "DoctorName", vec2(690, 40), vec2(0, 78), 26);
   name->color = MenuLook::kGold;
   name->alignment = engine::TextAnchor::MiddleLeft;
-  engine::Text* text = MenuLook::Caption(panel, "Message", vec2(700, 140), vec2(-20, -22), 24);
+  engine::Text* text = MenuLook::Caption(panel, "Message", vec2(690, 140), vec2(0, -22), 24);
   text->alignment = engine::TextAnchor::UpperLeft;
   MyGUI::Controllers::ItemGUI* ok =
       MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(462, 0), MenuLook::kGreen, 104);

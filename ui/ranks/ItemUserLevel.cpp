@@ -63,16 +63,22 @@ ItemUserLevel* ItemUserLevel::Build(engine::GameObject* parent, glm::vec2 pos, g
   g->AddComponent<engine::Button>();
   g->AddComponent<ButtonAudio>();
   auto* icon =
-      engine::ui::Image("Icon", g, vec2(110, 110), vec2(-150, 0), glm::vec4(1))->GetComponent<engine::UIImage>();
-  MenuLook::Picture(g, "Star", MenuIcons::Icon::StarGold, vec2(36, 36), vec2(-60, 34));
-  engine::Text* total = MenuLook::Caption(g, "Total", vec2(70, 40), vec2(-10, 34), 30);
+      engine::ui::Image("Icon", g, vec2(110, 110), vec2(-155, 0), glm::vec4(1))->GetComponent<engine::UIImage>();
+  // Beside the icon, one column from its left edge: the total and the rank's name, what is left,
+  // the bar and the next rank's icon.
+  constexpr float left = -96;
+  auto leftAligned = [](engine::Text* t) {
+    t->alignment = engine::TextAnchor::MiddleLeft;
+    return t;
+  };
+  MenuLook::Picture(g, "Star", MenuIcons::Icon::StarGold, vec2(32, 32), vec2(left + 16, 38));
+  engine::Text* total = leftAligned(MenuLook::Caption(g, "Total", vec2(60, 40), vec2(left + 66, 38), 30));
   total->color = MenuLook::kGold;
-  engine::Text* name = MenuLook::Caption(g, "RankName", vec2(290, 36), vec2(90, 34), 22);
-  name->alignment = engine::TextAnchor::MiddleLeft;
-  engine::Text* next = MenuLook::Caption(g, "StarsToNext", vec2(280, 30), vec2(20, -6), 16);
-  ProgressbarStrip* strip = MenuLook::Bar(g, vec2(220, 16), vec2(-10, -40), MenuLook::kGold);
+  engine::Text* name = leftAligned(MenuLook::Caption(g, "RankName", vec2(214, 36), vec2(left + 201, 38), 20));
+  engine::Text* next = leftAligned(MenuLook::Caption(g, "StarsToNext", vec2(300, 28), vec2(left + 150, 2), 16));
+  ProgressbarStrip* strip = MenuLook::Bar(g, vec2(226, 16), vec2(left + 113, -36), MenuLook::kGold);
   auto* nextIcon =
-      engine::ui::Image("NextIcon", g, vec2(56, 56), vec2(160, -30), glm::vec4(1))->GetComponent<engine::UIImage>();
+      engine::ui::Image("NextIcon", g, vec2(56, 56), vec2(172, -26), glm::vec4(1))->GetComponent<engine::UIImage>();
   auto* badge = g->AddComponent<ItemUserLevel>();
   badge->label = total;
   badge->labelRang = name;

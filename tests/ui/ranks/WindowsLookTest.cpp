@@ -2,6 +2,10 @@
 // land in the test output folder, and a few pixels are checked where the parts must show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/storage/Storage.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -116,4 +120,32 @@ TEST_F(WindowsLookTest, TheMessageWindowTheRankListAndTheSkills) {
   WindowNewSkill::instance->close();
   WindowBuyGun::Open();
   Shot("drone_gun_window.png", 0.2);
+}
+
+TEST_F(WindowsLookTest, TheRankBadgeBelowTheTopAndAtIt) {
+  engine::GameObject* canvas = engine::Canvas::Persistent()->gameObject();
+  // 7 stars: rank 1, 4 of the 6 to rank 2.
+  for (int level = 1; level <= 3; ++level) Data::StartsData::SaveNumStarsToLevel("Normal", level, level == 3 ? 1 : 3);
+  Data::StartsData::CalcTotalStars();
+  ItemUserLevel::Build(canvas, glm::vec2(0, 120), glm::vec2(0.5f));
+  const engine::Image img = Shot("rank_badge.png", 0.1);
+  EXPECT_NE(At(img, "RankBadge/Icon"), At(img, "RankBadge")) << "the rank's icon is drawn";
+  EXPECT_NE(At(img, "RankBadge/NextIcon"), At(img, "RankBadge")) << "and the next one";
+  const engine::Rect2D bar = engine::UIProbe::Find("RankBadge/Progressbar/Fill")
+                                 ->GetComponent<engine::RectTransform>()
+                                 ->ScreenRect();
+  const int y = static_cast<int>(bar.y + bar.h / 2);
+  EXPECT_TRUE(Goldish(img.At(static_cast<int>(bar.x + bar.w * 0.6f), y))) << "4 of 6 filled";
+  EXPECT_FALSE(Goldish(img.At(static_cast<int>(bar.x + bar.w * 0.75f), y)));
+  engine::GameObject::Destroy(engine::UIProbe::Find("RankBadge"));
+  // Every star of the campaign: the top rank, nothing after it.
+  for (int level = 1; level <= 108; ++level) Data::StartsData::SaveNumStarsToLevel("Normal", level, 3);
+  Data::StartsData::CalcTotalStars();
+  ItemUserLevel::Build(canvas, glm::vec2(0, 120), glm::vec2(0.5f));
+  Shot("rank_badge_top.png", 0.1);
+  EXPECT_EQ(engine::UIProbe::Find("RankBadge/NextIcon"), nullptr);
+  EXPECT_EQ(engine::UIProbe::Find("RankBadge/Progressbar"), nullptr);
+  const std::vector<std::string> texts = engine::UIProbe::Texts();
+  for (const char* t : {"324", "GOD", "MAXIMAL RANK"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 }
