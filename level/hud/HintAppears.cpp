@@ -3,12 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/Storage.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/UIBuild.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
 #include "foundation/LevelManager.h"
-#include "text/LabelFontIniter.h"
 #include "text/Phrase.h"
+#include "ui/framework/MenuLook.h"
 
 namespace {
 constexpr int kFirstMonsterLevel = 18;
@@ -18,12 +17,13 @@ constexpr int kInfectedLawns = 19;
 bool HintAppears::Showed() { return engine::Storage::Current().GetInt(HINT_ENERGY_APPEARS_SHOWED, 0) == 1; }
 
 HintAppears* HintAppears::Create(engine::GameObject* canvas) {
-  engine::GameObject* panel = engine::ui::Image("HintAppears", canvas, glm::vec2(760, 110), glm::vec2(0, -150),
-                                                glm::vec4(0.1f, 0.12f, 0.16f, 0.82f), glm::vec2(0.5f, 1));
+  // The HUD's own rounded panel, under the clock's row, so the warning reads as part of it.
+  engine::GameObject* panel =
+      MenuLook::Panel(canvas, "HintAppears", glm::vec2(900, 104), glm::vec2(0, -160), 0x10203ad8, 0xffd54fc0,
+                      glm::vec2(0.5f, 1));
   panel->SetActive(false);
-  engine::Text* text = engine::ui::Label("Label", panel, glm::vec2(720, 96), glm::vec2(0), 30);
-  text->color = glm::vec4(1, 0.92f, 0.55f, 1);
-  text->gameObject()->AddComponent<LabelFontIniter>();
+  engine::Text* text = MenuLook::Caption(panel, "Label", glm::vec2(850, 92), glm::vec2(0), 30);
+  text->color = MenuLook::kGold;
   auto* hint = panel->AddComponent<HintAppears>();
   hint->phrases = {{kFirstMonsterLevel, kInfectedLawns}};
   hint->label = text;
