@@ -226,23 +226,26 @@ struct FailureParts {
   std::vector<ItemGUI*> items;
 };
 
-FailureParts BuildFailure(engine::GameObject* canvas, const char* name, const Ways& ways) {
+// From the top: the caption, the level's name, the continue offer's room (if the screen has
+// one), the ways out.
+FailureParts BuildFailure(engine::GameObject* canvas, const char* name, const Ways& ways, float offerRoom) {
   FailureParts parts;
-  parts.frame = MakeFrame(canvas, name, vec2(780, 480), 0x2b2d42f2, 0xef476fff);
+  parts.frame = MakeFrame(canvas, name, vec2(780, 440 + offerRoom), 0x2b2d42f2, 0xef476fff);
   engine::GameObject* p = parts.frame.panel;
-  parts.caption = engine::ui::Node("Caption", p, vec2(700, 150), vec2(0, 140), vec2(0.5f));
-  parts.levelName = engine::ui::Node("LevelName", p, vec2(600, 50), vec2(0, 40), vec2(0.5f));
+  parts.caption = engine::ui::Node("Caption", p, vec2(700, 150), vec2(0, 130 + 0.4f * offerRoom), vec2(0.5f));
+  parts.levelName = engine::ui::Node("LevelName", p, vec2(600, 50), vec2(0, 30 + offerRoom / 2), vec2(0.5f));
   engine::Text* levelText = MenuLook::Caption(parts.levelName, "Label", vec2(600, 50), vec2(0), 30);
   levelText->setText(PhraseFormat::With(LevelClearGUI::kLevelPhrase, LevelManager::CurrentLevel()));
   // The endless run's result large, the record below it.
-  parts.score = MenuLook::Panel(p, "DynamicalResult", vec2(340, 120), vec2(0, 20), 0x10203ad0, 0xffffff60);
+  parts.score = MenuLook::Panel(p, "DynamicalResult", vec2(340, 120), vec2(0, 10 + 0.4f * offerRoom), 0x10203ad0,
+                                0xffffff60);
   engine::Text* result = MenuLook::Caption(parts.score, "Result", vec2(400, 64), vec2(0, 20), 56);
   result->color = MenuLook::kGold;
   engine::Text* record = MenuLook::Caption(parts.score, "Record", vec2(400, 40), vec2(0, -32), 28);
   parts.score->SetActive(false);  // settings first; on any other set they never wake
   parts.score->AddComponent<InfoDynamicalScore>()->label = result;
   record->gameObject()->AddComponent<LabelDynamicRecord>();
-  engine::GameObject* row = engine::ui::Node("Buttons", p, vec2(700, 130), vec2(0, -150), vec2(0.5f));
+  engine::GameObject* row = engine::ui::Node("Buttons", p, vec2(700, 130), vec2(0, -125 - offerRoom / 2), vec2(0.5f));
   ItemGUI* replay = Button(row, "Replay", Icon::Replay, vec2(0), MenuLook::kOrange, Replay, 116);
   ItemGUI* levels = Button(row, "Levels", Icon::Levels, vec2(0), MenuLook::kBlue, Levels, 116);
   ItemGUI* home = Button(row, "Home", Icon::Home, vec2(0), MenuLook::kViolet, Home, 116);
@@ -262,7 +265,7 @@ FailureParts BuildFailure(engine::GameObject* canvas, const char* name, const Wa
 }
 
 OutOfEnergyGUI* BuildOutOfFuel(engine::GameObject* canvas, const Ways& ways) {
-  FailureParts parts = BuildFailure(canvas, "OutOfEnergyGUI", ways);
+  FailureParts parts = BuildFailure(canvas, "OutOfEnergyGUI", ways, 100);
   engine::Text* caption =
       MenuLook::Caption(parts.caption, "Label", vec2(700, 80), vec2(0, -20), 52, kOutOfEnergyPhrase);
   caption->color = vec4(1, 0.45f, 0.35f, 1);
@@ -270,11 +273,11 @@ OutOfEnergyGUI* BuildOutOfFuel(engine::GameObject* canvas, const Ways& ways) {
   MenuLook::Picture(parts.caption, "EmptyBattery", Icon::BatteryEmpty, vec2(120, 72), vec2(0, 48))
       ->AddComponent<GameScreen::LabelGameOver>();
   parts.caption->SetActive(false);
-  // The continue: one video for a share of a tank.
+  // The continue: one video for a share of a tank, above the ways out.
   engine::GameObject* offer =
-      engine::ui::Node("ContinueOffer", parts.frame.panel, vec2(200, 140), vec2(300, 40), vec2(0.5f));
-  ItemGUI* cont = MenuLook::IconButton(offer, "Continue", Icon::Continue, vec2(0, 0), MenuLook::kGreen, 112);
-  MenuLook::Picture(offer, "Video", Icon::Video, vec2(44, 44), vec2(44, -44));
+      engine::ui::Node("ContinueOffer", parts.frame.panel, vec2(200, 120), vec2(0, -22), vec2(0.5f));
+  ItemGUI* cont = MenuLook::IconButton(offer, "Continue", Icon::Continue, vec2(0, 0), MenuLook::kGreen, 100);
+  MenuLook::Picture(offer, "Video", Icon::Video, vec2(40, 40), vec2(48, -34));
   offer->SetActive(false);
   auto* screen = parts.frame.root->AddComponent<OutOfEnergyGUI>();
   cont->GetComponent<engine::Button>()->onClick.AddListener({screen, &OutOfEnergyGUI::buyContinousGame});
@@ -293,7 +296,7 @@ OutOfEnergyGUI* BuildOutOfFuel(engine::GameObject* canvas, const Ways& ways) {
 }
 
 LevelFiledGUI* BuildLevelFailed(engine::GameObject* canvas, const Ways& ways) {
-  FailureParts parts = BuildFailure(canvas, "LevelFiledGUI", ways);
+  FailureParts parts = BuildFailure(canvas, "LevelFiledGUI", ways, 0);
   MenuLook::Picture(parts.caption, "Failed", Icon::Close, vec2(120, 120), vec2(0, 0), vec4(1, 0.4f, 0.35f, 1))
       ->AddComponent<GameScreen::LabelGameOver>();
   parts.caption->SetActive(false);

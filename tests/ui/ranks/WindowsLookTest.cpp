@@ -1,25 +1,17 @@
-// The kept windows as a player sees them, drawn offscreen at 1280 x 720 and read back: pictures
-// land in the test output folder, and a few pixels are checked where the parts must show.
+// The kept windows as a player sees them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/storage/Storage.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UIProbe.h"
 #include "foundation/LevelManager.h"
-#include "foundation/SceneSetup.h"
 #include "foundation/StartsData.h"
 #include "level/LevelTestAccess.h"
-#include "level/input/ControlManager.h"
-#include "support/OffscreenRenderTest.h"
-#include "text/LabelFontIniter.h"
-#include "text/Phrase.h"
-#include "text/SystemLanguage.h"
-#include "ui/KeptWindows.h"
+#include "ui/LookFixture.h"
 #include "ui/framework/WindowMessage.h"
 #include "ui/ranks/ItemUserLevel.h"
 #include "ui/ranks/WindowBuyGun.h"
@@ -30,44 +22,7 @@
 
 namespace {
 
-class WindowsLookTest : public OffscreenRenderTest {
- protected:
-  static void SetUpTestSuite() { OpenWindow(1280, 720); }
-  void SetUp() override {
-    if (!window || !window->isOpen()) GTEST_SKIP() << "no GL";
-    previous = engine::Storage::SetCurrent(&store);
-    Phrase::ResetForTests();
-    LabelFontIniter::ResetForTests();
-    Phrase::SetLanguage(static_cast<int>(SystemLanguage::English));
-    CreateSceneEventManager();
-    Controls::ControlManager::Ensure();
-    AddMainCamera(glm::vec4(0.3f, 0.55f, 0.3f, 1));
-    KeptWindows::MakeNow();
-    StartDrawing(true);
-  }
-  void TearDown() override {
-    OffscreenRenderTest::TearDown();
-    engine::Storage::SetCurrent(previous);
-    Phrase::ResetForTests();
-    LabelFontIniter::ResetForTests();
-  }
-  engine::Image Shot(const std::string& name, double seconds = 0) {
-    world.RunFor(seconds, 1.0 / 60);
-    engine::Image img = Frame();
-    img.SavePNG(OutputPath(name));
-    return img;
-  }
-  // The pixel at the centre of a shown node.
-  glm::u8vec4 At(const engine::Image& img, const char* node) {
-    engine::GameObject* g = engine::UIProbe::Find(node);
-    EXPECT_NE(g, nullptr) << node;
-    if (!g) return {};
-    const glm::vec2 c = engine::UIProbe::Center(g);
-    return img.At(static_cast<int>(c.x), static_cast<int>(c.y));
-  }
-  engine::Storage store;  // memory only
-  engine::Storage* previous = nullptr;
-};
+class WindowsLookTest : public LookFixture {};
 
 bool Goldish(glm::u8vec4 p) { return p.r > 200 && p.g > 150 && p.b < 120; }
 
