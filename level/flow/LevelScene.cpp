@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "combat/powerups/Arsenal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
@@ -190,6 +191,7 @@ void BuildLevelScene(engine::Scene&) {
   timer->labelsTimer = {hud.timerLabel};
   timer->labelsRecordTime = {hud.recordLabel};
   engine::GameObject::Create("TimeController")->AddComponent(std::unique_ptr<engine::Component>(timer));
+  BuildArsenal(hud.canvas, timer);
   flow->AddComponent<LayoutProblemLine>()->text = hud.endText;
   // After the timer: on a clear it stores the time first, so a first clear is a record.
   LevelEndScreens::Build({{hud.canvas}, grass});
