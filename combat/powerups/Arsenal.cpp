@@ -1,5 +1,6 @@
 #include "combat/powerups/Arsenal.h"
 
+#include "combat/abilities/ArsenalHost.h"
 #include "combat/powerups/ButtonAdditionalPowerup.h"
 #include "combat/powerups/FreezeTimeController.h"
 #include "combat/powerups/FreezeTimeGUI.h"
@@ -20,4 +21,5 @@ void BuildArsenal(engine::GameObject* canvas, TimeController* timer) {
   };
   Powerups::ButtonAdditionalPowerup::BuildAll(canvas);
   engine::GameObject::Create("PowerupManager")->AddComponent<Powerups::PowerupManager>();
+  engine::GameObject::Create("ArsenalHost")->AddComponent<ArsenalHost>()->canvas = canvas;
 }

@@ -41,8 +41,9 @@ void PowerupManager::ActivatePowerupManager() {
 // Game time: a pause holds the schedule and slow motion stretches it.
 engine::Routine PowerupManager::Schedule() {
   uint8_t counter = 2;
-  float delay = PowerupManagerData::GetTimeToNextPowerup(1);
+  // The kind first: a level that drops nothing draws no delay from the game's random numbers.
   T kind = NextPowerup();
+  float delay = kind == T::None ? 0 : PowerupManagerData::GetTimeToNextPowerup(1);
   while (delay > 0 && kind != T::None) {
     co_await engine::WaitForSeconds(delay);
     CreatePowerupContainer(kind);

@@ -2,6 +2,8 @@
 // its two ways out, the respawn grace, and a continue taken while the mower is held.
 #include <cmath>
 
+#include "combat/abilities/TurferAddiotionalSettings.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/CharactersData.h"
@@ -200,7 +202,10 @@ TEST_F(FallsAndMud, MudWithAnUnusedFromMudAbilityFreesTheMowerToDriveOn) {
   Run(0.15);
   EXPECT_EQ(Count(Turfer::EVENT_CONTACT_MUD), 1);
   EXPECT_EQ(Count(Turfer::I_AM_NOT_IN_MUD), 1);
-  EXPECT_EQ(abilityCommands, 1);
+  // The ability button hears the mud and sends the command, then the mower sends its own, which
+  // finds the single use spent.
+  EXPECT_EQ(abilityCommands, 2);
+  EXPECT_EQ(Count(TurferAddiotionalSettings::ACTIVATE_ADDITIONAL_SETTINGS), 1);
   EXPECT_EQ(Count("Fuel_MULCT_COLOR"), 0);  // no quarter
   EXPECT_FALSE(Held());
   EXPECT_FALSE(Mower().IamInMud());
