@@ -15,6 +15,9 @@
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
 #include "foundation/SceneSetup.h"
+#include "combat/abilities/Kinds.h"
+#include "combat/hazards/Kinds.h"
+#include "combat/weapons/Kinds.h"
 #include "level/flow/CameraController.h"
 #include "level/flow/ContinuousGameController.h"
 #include "level/flow/CounterToGamePlay.h"
@@ -154,6 +157,9 @@ void RegisterLevelKinds() {
   RegisterGridKinds();
   RegisterLayoutKinds();
   RegisterSceneryKinds();
+  RegisterHazardKinds();
+  RegisterAbilityKinds();
+  RegisterWeaponKinds();
 }
 
 void BuildLevelScene(engine::Scene&) {

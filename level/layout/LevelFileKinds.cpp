@@ -66,6 +66,42 @@ void LasersAreGuns(const LevelCellRef& c) {
   if (c.field == "lasers" && !c.level.ObjectAt("LaserGun", c.point)) c.problem("is not a laser gun");
 }
 
+// A rail runs along one axis (or is a single cell); its gun fires along the ground.
+void RailFits(const LevelObjectRef& o) {
+  const Modules::Point a = o.object.Point("start"), b = o.object.Point("finish");
+  if (a.x != b.x && a.z != b.z)
+    o.problem("finish", "\"finish\" is not on one axis with \"start\": the rail must run along x or along z");
+  const glm::vec3 v = o.object.Vec3("vector");
+  if (v.x == 0 && v.z == 0) o.problem("vector", "\"vector\" must point along the ground (x or z not 0)");
+  if (o.object.Float("speedMove") <= 0) o.problem("speedMove", "\"speedMove\" must be above 0");
+  const int n = o.object.Int("numBullets"), speed = o.object.Int("speedBullets");
+  if (n < 0 || n > 255) o.problem("numBullets", "\"numBullets\" must be from 0 to 255");
+  if (speed < 1 || speed > 255) o.problem("speedBullets", "\"speedBullets\" must be from 1 to 255");
+  for (const char* f : {"delayToStart", "delayForMoving", "delayBetweenShots"})
+    if (o.object.Float(f) < 0) o.problem(f, std::string("\"") + f + "\" must not be below 0");
+}
+
+// The beam runs toward -x (vectorX) or +z from its emitter, to an end on its line.
+void BeamFits(const LevelObjectRef& o) {
+  const Modules::Point at = o.object.Point("at"), end = o.object.Point("end");
+  if (o.object.Bool("vectorX") ? (end.z != at.z || end.x >= at.x) : (end.x != at.x || end.z <= at.z))
+    o.problem("end", o.object.Bool("vectorX") ? "\"end\" is not toward -x of the emitter on its row"
+                                              : "\"end\" is not toward +z of the emitter on its column");
+  if (o.object.Float("energyDamage") < 0) o.problem("energyDamage", "\"energyDamage\" must not be below 0");
+}
+
+void SwitchValues(const LevelObjectRef& o) {
+  const int t = o.object.Int("timeToEnable");
+  if (t < 0 || t > 255) o.problem("timeToEnable", "\"timeToEnable\" must be from 0 to 255 seconds");
+}
+
+void DroneValues(const LevelObjectRef& o) {
+  for (const char* f : {"damage", "numHitPoint"}) {
+    const int v = o.object.Int(f);
+    if (v < 1 || v > 127) o.problem(f, std::string("\"") + f + "\" must be from 1 to 127");
+  }
+}
+
 // Walls are obstacles the mower stops at without cost: a stone would be driven through at a
 // cost, and a destructible obstacle would stay a wall to the chasers' path search.
 void GeneratorFits(const LevelObjectRef& o) {
@@ -279,8 +315,8 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
       {"RivalExplosion", Monster({{"numDamage", T::Int, "3"}, {"energyDamage", T::Float, "0.2"}})},
       {"RivalBoxer", Monster({{"timeToJump", T::Float, "2"}, {"shakeCamera", T::Bool, "false"}})},
       {"SpittleBoss", Monster({{"timeToShot", T::Int, "4"}, {"speedBullets", T::Float, "18"}})},
-      {"CrazyBoss", Monster({{"speedBullets", T::Float, "18"}})},
-      {"BigBoss", Monster({})},
+      {"CrazyBoss", Monster({{"speedBullets", T::Float, "12"}})},
+      {"BigBoss", Monster({{"numThorns", T::Int, "50"}})},
       {"BushDefector", Walker({})},
       {"Pig", Walker({})},
       {"Chicken", Walker({})},
@@ -298,13 +334,18 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"delayToStart", T::Float, "0"},
         {"delayForMoving", T::Float, "2"},
         {"delayBetweenShots", T::Float, "0.1"},
-        {"speedBullets", T::Int, "12"}}},
+        {"speedBullets", T::Int, "12"},
+        {"vector", T::Vec3, "[1, 0, 0]"}},
+       nullptr,
+       RailFits},
       {"RobotAlert", {{"at", T::LawnPoint, nullptr}}},
       {"Quadrocopter",
        {{"at", T::LawnPoint, nullptr},
         {"waypoints", T::LawnPoints, "[]"},
         {"damage", T::Int, "1"},
-        {"numHitPoint", T::Int, "1"}}},
+        {"numHitPoint", T::Int, "1"}},
+       nullptr,
+       DroneValues},
       {"ElectricityField", {{"at", T::LawnPoint, nullptr}, {"size", T::Vec3, "[1, 1, 1]"}}},
       {"PowerupContainer", {{"at", T::LawnPoint, nullptr}, {"typePowerup", T::String, nullptr}}},
       {"Thorns", {{"at", T::LawnPoint, nullptr}}},
@@ -313,10 +354,13 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
        {{"at", T::LawnPoint, nullptr},
         {"vectorX", T::Bool, "true"},
         {"end", T::Point, nullptr},
-        {"energyDamage", T::Float, "0.25"}}},
+        {"energyDamage", T::Float, "0.25"}},
+       nullptr,
+       BeamFits},
       {"LaserSwitch",
        {{"at", T::LawnPoint, nullptr}, {"lasers", T::LawnPoints, nullptr}, {"timeToEnable", T::Int, "10"}},
-       LasersAreGuns},
+       LasersAreGuns,
+       SwitchValues},
       // The endless layout.
       {"LevelDynamic", {}},
       {"LevelGenerator",

@@ -28,6 +28,7 @@
 #include "level/input/VirtualJoystikBrisk.h"
 #include "level/mower/AudioController.h"
 #include "level/mower/FuelController.h"
+#include "level/mower/ITurferPowerup.h"
 #include "level/mower/MoveController.h"
 #include "level/mower/MoveControllerEvents.h"
 #include "level/mower/MoveControllerTurf.h"
@@ -194,9 +195,42 @@ void Turfer::Awake() {
     rigidbodyConstraints_ = rBody_->constraints;
   }
   root_ = this;
+  CreatePowerups();
 }
 
-void Turfer::Start() { transform().setPosition(StartPoint::GetPosition()); }
+void Turfer::CreatePowerups() {
+  auto make = [](const char* path) -> engine::GameObject* {
+    if (!engine::Resources::HasPrefab(path)) return nullptr;
+    const engine::Prefab* p = engine::Resources::LoadPrefab(path);
+    return p ? engine::GameObject::Instantiate(*p) : nullptr;
+  };
+  forceField_ = make("Powerups/ForceField");
+  forceFieldBlue_ = make("Powerups/ForceFieldBlue");
+  shockwavePowerup_ = make("Powerups/ShockwaveTurfer");
+  if (ITurferPowerup* blue = PowerupOf(forceFieldBlue_)) blue->Init();
+  if (ITurferPowerup* wave = PowerupOf(shockwavePowerup_)) wave->Init();
+}
+
+ITurferPowerup* Turfer::PowerupOf(const engine::Weak<engine::GameObject>& object) {
+  engine::GameObject* g = object.get();
+  return g ? g->GetComponentInChildren<ITurferPowerup>(true) : nullptr;
+}
+
+void Turfer::Start() {
+  transform().setPosition(StartPoint::GetPosition());
+  for (const auto* field : {&forceField_, &forceFieldBlue_})
+    if (engine::GameObject* g = field->get()) g->SetActive(false);
+}
+
+bool Turfer::forceFieldEnabled() const {
+  ITurferPowerup* f = PowerupOf(forceField_);
+  return f && f->activeSelf();
+}
+
+bool Turfer::forceFieldBlueEnabled() const {
+  ITurferPowerup* f = PowerupOf(forceFieldBlue_);
+  return f && f->activeSelf();
+}
 
 void Turfer::OnDestroy() { EventManager::RemoveEventListener(GameEvents::START_GAME, {this, &Turfer::StartGame}); }
 
@@ -230,6 +264,11 @@ void Turfer::SetNormalModeMovingAfterSand() {
 void Turfer::crash(float energyDamage) {
   if (invulnerability || AbilityInvulnerable()) return;
   EventManager::DispatchEvent(GameControllers::CameraController::SHAKE);
+  if (forceFieldBlueEnabled()) return;
+  if (forceFieldEnabled()) {
+    PowerupOf(forceField_)->DestroyForceField();
+    return;
+  }
   Cost(energyDamage);
 }
 

@@ -24,6 +24,7 @@ class MoveControllerTurf;
 }  // namespace Turfers::Controllers
 class SpEffectGrassCut;
 class Mud;
+class ITurferPowerup;
 
 // The player's mower: one per level scene, found by the rest of the game through its static
 // accessors. It reacts to what it touches: grass is cut, obstacles cost fuel, sand slows it.
@@ -60,6 +61,9 @@ class Turfer : public engine::Component, public IGoingObjects {
 
   // Damage with a fuel cost, absorbed by the respawn grace, the ability and the force fields.
   void crash(float energyDamage);
+  // The one-hit (red) and the blue force field made for this mower are up.
+  bool forceFieldEnabled() const;
+  bool forceFieldBlueEnabled() const;
   void SetNormalModeMovingAfterSand();
   bool IamInMud() const { return mud_.get() != nullptr; }
   // The drop into a pit or water: slides to its centre, tilts, and comes back at the start 1 s
@@ -127,4 +131,8 @@ class Turfer : public engine::Component, public IGoingObjects {
   engine::RoutineHandle failed_;
   engine::RoutineHandle mudRevival_;
   engine::Weak<Mud> mud_;
+  // The power-up objects made when it wakes: the red and blue force fields, the shock wave.
+  engine::Weak<engine::GameObject> forceField_, forceFieldBlue_, shockwavePowerup_;
+  void CreatePowerups();
+  static ITurferPowerup* PowerupOf(const engine::Weak<engine::GameObject>& object);
 };

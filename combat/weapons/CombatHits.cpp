@@ -1,0 +1,19 @@
+#include "combat/weapons/CombatHits.h"
+
+#include "engine/core/GameObject.h"
+#include "level/grid/DestructibleStaticObj.h"
+#include "level/grid/IRival.h"
+
+void CombatHits::HurtMonster(engine::GameObject&, int8_t, bool) {}
+
+void CombatHits::TurnBack(engine::GameObject& monster) {
+  if (auto* r = monster.GetComponent<IRival>()) r->goToLastPoint();
+}
+
+void CombatHits::HurtDestructible(engine::GameObject& obstacle, int8_t damage) {
+  if (auto* d = obstacle.GetComponent<DestructibleStaticObj>()) d->Damage(damage);
+}
+
+void CombatHits::MakeBushLaugh(engine::GameObject&) {}
+
+void CombatHits::BurstDung(engine::GameObject&) {}
