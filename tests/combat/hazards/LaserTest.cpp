@@ -99,7 +99,9 @@ TEST_F(Lasers, TheNearestSolidStopsTheBeamAndItReachesItsEndLessOne) {
     Place(r.x, 4);
     Steps(1);
     EXPECT_EQ(Tank() < 1.0f, r.hurt) << r.x;
-    if (!r.hurt) EXPECT_EQ(Beam().pointContact, Beam().startFinishPoint);
+    if (!r.hurt) {
+      EXPECT_EQ(Beam().pointContact, Beam().startFinishPoint);
+    }
   }
 }
 
