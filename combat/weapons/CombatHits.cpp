@@ -4,7 +4,9 @@
 #include "level/grid/DestructibleStaticObj.h"
 #include "level/grid/IRival.h"
 
-void CombatHits::HurtMonster(engine::GameObject&, int8_t, bool) {}
+void CombatHits::HurtMonster(engine::GameObject& monster, int8_t damage, bool fromGunRival) {
+  if (auto* r = monster.GetComponent<IRival>()) r->Damage(damage, fromGunRival);
+}
 
 void CombatHits::TurnBack(engine::GameObject& monster) {
   if (auto* r = monster.GetComponent<IRival>()) r->goToLastPoint();

@@ -1,6 +1,6 @@
 #pragma once
 // Hazards on small lawns of the real level scene, with stand-in monsters: a solid body tagged
-// "Rival" that counts the times it is told to turn back.
+// "Rival" that counts the times it is told to turn back and the damage it takes.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +13,10 @@
 
 struct StubMonster : engine::Component, IRival {
   int back = 0;
+  int hurt = 0;  // damage taken in all
   void goToLastPoint() override { ++back; }
+  void Damage(int8_t damage, bool) override { hurt += damage; }
+  bool isBoss() const override { return false; }
   BM_CLONEABLE(StubMonster)
 };
 

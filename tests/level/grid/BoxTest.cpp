@@ -167,6 +167,8 @@ struct Stub : engine::Component, IRival, IAnimalWalking, IExplosionWavePart {
   int back = 0, lastPoint = 0, paused = 0;
   Point impulse{1, 0};
   void goToLastPoint() override { ++back; }
+  void Damage(int8_t, bool) override {}
+  bool isBoss() const override { return false; }
   void selectLastPointAndGo() override { ++lastPoint; }
   void pause() override { ++paused; }
   Point GetVectorImpulse() override { return impulse; }
