@@ -67,7 +67,9 @@ void BM_SceneryFrame(benchmark::State& state) {
     auto keepTrainGoing = [train] {
       if (!train->gameObject()->activeSelf()) train->move();
     };
-    for (int i = 0; i < 60 * 30; ++i) {  // the roads fill up and every pool has its cars
+    // Five minutes of traffic: the roads fill up and each template's pool grows to the most of it that
+    // is out at once (it still grows now and then later, when chance sends more of one kind).
+    for (int i = 0; i < 60 * 300; ++i) {
       keepTrainGoing();
       world.Frame(1.0 / 60);
     }
