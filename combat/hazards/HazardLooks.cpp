@@ -1,6 +1,7 @@
 #include "combat/hazards/HazardLooks.h"
 
 #include <cmath>
+#include <map>
 
 #include "combat/hazards/Bullet.h"
 #include "combat/hazards/Thorns.h"
@@ -165,7 +166,7 @@ void BuildThorns(engine::GameObject& g) {
     struct Spike {
       float x, z, h, r, lean;
     };
-    const Spike all[] = {{0, 0, 0.62f, 0.085f, 0},         {0.2f, 0.05f, 0.44f, 0.07f, 14},
+    const Spike all[] = {{0, 0, 0.7f, 0.095f, 0},         {0.2f, 0.05f, 0.44f, 0.07f, 14},
                          {-0.17f, 0.14f, 0.5f, 0.07f, 12}, {-0.1f, -0.2f, 0.4f, 0.065f, 16},
                          {0.12f, -0.18f, 0.47f, 0.07f, 12}, {0.24f, -0.22f, 0.3f, 0.055f, 20},
                          {-0.26f, -0.06f, 0.34f, 0.06f, 18}, {0.05f, 0.26f, 0.36f, 0.06f, 18}};
@@ -198,7 +199,8 @@ void BuildThorns(engine::GameObject& g) {
     c.tracks.push_back(t);
     a->AddClip(c);
   };
-  const float down = -0.7f, up = 0;
+  // Risen, the mound sits on a grass tile's top.
+  const float down = -0.7f, up = 0.2f;
   clip("Down", down, down, 1, true);
   clip("Up", up, up, 1, true);
   clip("Activate", down, up, Thorns::RISE_SECONDS, false);
@@ -262,18 +264,32 @@ Emitter LaserEmitter(engine::GameObject& owner) {
   return e;
 }
 
-void LaserBeam(engine::LineStrip& line) {
-  static const MaterialRef beam = [] {
-    auto m = Clear("LaserBeam", vec4(1));
+namespace {
+
+// A line of unlit colour in its own space, from the object's origin.
+void BeamLine(engine::LineStrip& line, const char* name, float width, vec4 start, vec4 end) {
+  static std::map<std::string, MaterialRef> looks;
+  MaterialRef& m = looks[name];
+  if (!m) {
+    m = Clear(name, vec4(1));
     m->lit = false;
-    return m;
-  }();
+  }
   line.useWorldSpace = false;
-  line.startWidth = line.endWidth = 0.1f;
-  line.startColor = vec4(1, 0.08f, 0.06f, 0.95f);
-  line.endColor = vec4(1, 0.25f, 0.2f, 0.85f);
-  line.material = beam;
+  line.startWidth = line.endWidth = width;
+  line.startColor = start;
+  line.endColor = end;
+  line.material = m;
   line.SetPositionCount(2);
+}
+
+}  // namespace
+
+void LaserBeam(engine::LineStrip& line) {
+  BeamLine(line, "LaserBeam", 0.07f, vec4(1, 0.55f, 0.5f, 1), vec4(1, 0.35f, 0.3f, 0.95f));
+}
+
+void LaserGlow(engine::LineStrip& line) {
+  BeamLine(line, "LaserGlow", 0.26f, vec4(1, 0.05f, 0.03f, 0.55f), vec4(1, 0.1f, 0.05f, 0.4f));
 }
 
 Plate SwitchPlate(engine::GameObject& owner) {

@@ -41,6 +41,8 @@ struct Emitter {
 Emitter LaserEmitter(engine::GameObject& owner);
 // The red beam's look on its line.
 void LaserBeam(engine::LineStrip& line);
+// Its soft red halo, wider and faint.
+void LaserGlow(engine::LineStrip& line);
 
 struct Plate {
   engine::GameObject* armed = nullptr;  // green

@@ -74,7 +74,11 @@ void LaserGunObject(engine::GameObject& g, const LevelObject& o) {
   beam->AddComponent<engine::Rigidbody>()->isKinematic = true;
   beam->AddComponent<engine::BoxCollider>(vec3(0.05f, 0.16f, 0.16f))->isTrigger = true;
   HazardLooks::LaserBeam(*beam->AddComponent<engine::LineStrip>());
+  engine::GameObject* glow = engine::GameObject::Create("Glow", &beam->transform());
+  auto* halo = glow->AddComponent<engine::LineStrip>();
+  HazardLooks::LaserGlow(*halo);
   auto* laser = beam->AddComponent<Laser>();
+  laser->glowRender = halo;
   laser->vectorX = vectorX;
   laser->energyDamage = o.Float("energyDamage");
   laser->start = &beam->transform();

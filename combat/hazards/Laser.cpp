@@ -65,10 +65,11 @@ void Laser::UpdateLaserLength() {
   if (!pointContact) return;
   dist = vectorX ? start->position().x - pointContact->position().x : start->position().z - pointContact->position().z;
   sizeLaser = std::fabs(dist);
-  if (lineRender) {
-    lineRender->SetPositionCount(2);
-    lineRender->SetPosition(0, glm::vec3(0));
-    lineRender->SetPosition(1, glm::vec3(-sizeLaser, 0, 0));
+  for (engine::LineStrip* line : {lineRender, glowRender}) {
+    if (!line) continue;
+    line->SetPositionCount(2);
+    line->SetPosition(0, glm::vec3(0));
+    line->SetPosition(1, glm::vec3(-sizeLaser, 0, 0));
   }
   if (beamCollider) {
     beamCollider->size = glm::vec3(std::max(sizeLaser, 0.05f), 0.16f, 0.16f);

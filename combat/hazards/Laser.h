@@ -22,6 +22,7 @@ class Laser : public engine::Component {
   static constexpr float HEIGHT = 0.5f;
 
   engine::LineStrip* lineRender = nullptr;
+  engine::LineStrip* glowRender = nullptr;  // a soft halo drawn to the same length
   engine::Transform* start = nullptr;
   engine::Transform* startFinishPoint = nullptr;
   bool vectorX = true;
