@@ -309,6 +309,25 @@ std::vector<Effect> Effects() {
     p.resonance = 0.5f;
   });
   add("dog", {At(0, woof), At(0.25f, woof)});
+  // The dog's short variants: a happy yip, a whine as it goes in, one bark as it comes out.
+  add("dogYip", {At(0, With(Fx(W::Square, 620, 0.03f, 0.08f, 0.4f), [](SynthParams& p) {
+                   p.slide = 3;
+                   p.lowPass = 2600;
+                   p.resonance = 0.4f;
+                 })),
+                 At(0.13f, With(Fx(W::Square, 700, 0.03f, 0.07f, 0.35f), [](SynthParams& p) {
+                   p.slide = 3;
+                   p.lowPass = 2600;
+                 }))});
+  add("dogWhine", {At(0, With(Fx(W::Saw, 760, 0.35f, 0.2f, 0.3f), [](SynthParams& p) {
+                     p.attack = 0.04f;
+                     p.slide = -0.8f;
+                     p.vibratoDepth = 0.04f;
+                     p.vibratoSpeed = 9;
+                     p.lowPass = 1800;
+                     p.resonance = 0.5f;
+                   }))});
+  add("dogBark", {At(0, With(woof, [](SynthParams& p) { p.frequency = 300; }))});
   add("chicken", {At(0, With(Fx(W::Square, 700, 0.25f, 0.05f, 0.3f), [](SynthParams& p) {
                        p.slide = -3;
                        p.repeatTime = 0.09f;

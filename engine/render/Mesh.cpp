@@ -172,9 +172,10 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
       uint32_t a = r * (segments + 1) + s, b = a + 1, d = a + segments + 1, c = d + 1;
-      if (r != 0)
-        for (uint32_t k : {a, d, c}) m->indices.push_back(k);
+      // At the poles one of the two triangles has both corners on the pole: leave that one out.
       if (r != rings - 1)
+        for (uint32_t k : {a, d, c}) m->indices.push_back(k);
+      if (r != 0)
         for (uint32_t k : {a, c, b}) m->indices.push_back(k);
     }
   return Finish(m);

@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "combat/animals/Kinds.h"
+#include "combat/monsters/Kinds.h"
 #include "combat/powerups/Arsenal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -160,6 +162,8 @@ void RegisterLevelKinds() {
   RegisterHazardKinds();
   RegisterAbilityKinds();
   RegisterWeaponKinds();
+  RegisterMonsterKinds();
+  RegisterAnimalKinds();
 }
 
 void BuildLevelScene(engine::Scene&) {

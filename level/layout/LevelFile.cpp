@@ -33,7 +33,8 @@ const char* TypeWords(LevelFieldType t) {
     case LevelFieldType::Vec3: return "three numbers [x, y, z]";
     case LevelFieldType::Point:
     case LevelFieldType::LawnPoint: return "a cell [x, z]";
-    case LevelFieldType::LawnPoints: return "a list of cells [[x, z], ...]";
+    case LevelFieldType::LawnPoints:
+    case LevelFieldType::Points: return "a list of cells [[x, z], ...]";
     case LevelFieldType::Ints: return "a list of whole numbers";
     case LevelFieldType::Floats: return "a list of numbers";
     case LevelFieldType::Strings: return "a list of texts";
@@ -61,6 +62,7 @@ bool TypeOk(const LevelJson& j, LevelFieldType t) {
     case LevelFieldType::Point:
     case LevelFieldType::LawnPoint: return ReadPoint(j, p);
     case LevelFieldType::LawnPoints:
+    case LevelFieldType::Points:
       if (!j.IsArray()) return false;
       for (auto& i : j.items)
         if (!ReadPoint(i, p)) return false;

@@ -22,8 +22,9 @@ struct LevelProblem {
   }
 };
 
-// Field types of the parameterised objects.
-enum class LevelFieldType { Int, Float, Bool, String, Vec3, Point, LawnPoint, LawnPoints, Ints, Floats, Strings };
+// Field types of the parameterised objects. A Point may lie anywhere; a LawnPoint must be on the
+// lawn. Points is a list of cells anywhere (animals beside the lawn).
+enum class LevelFieldType { Int, Float, Bool, String, Vec3, Point, LawnPoint, LawnPoints, Ints, Floats, Strings, Points };
 
 struct LevelFieldSpec {
   const char* name;

@@ -1,6 +1,7 @@
 // The vocabulary of level files: legends and the parameterised object kinds with the fields the
 // game's components take from the layout, and their defaults. Names here are a stable interface.
 #include <algorithm>
+#include <array>
 
 #include "level/layout/LevelFile.h"
 #include "level/scenery/ScenePictures.h"
@@ -9,9 +10,9 @@
 namespace {
 using T = LevelFieldType;
 
-// Fields every walker carries: where it stands, its waypoints and its hop speed.
-std::vector<LevelFieldSpec> Walker(std::vector<LevelFieldSpec> more) {
-  std::vector<LevelFieldSpec> f = {{"model", T::String, nullptr},
+// Fields every walker carries: its look, where it stands, its waypoints and its hop speed.
+std::vector<LevelFieldSpec> Walker(std::vector<LevelFieldSpec> more, const char* model = "\"\"") {
+  std::vector<LevelFieldSpec> f = {{"model", T::String, model},
                                    {"at", T::LawnPoint, nullptr},
                                    {"waypoints", T::LawnPoints, "[]"},
                                    {"velocityWalk", T::Float, "1"}};
@@ -24,9 +25,88 @@ std::vector<LevelFieldSpec> Monster(std::vector<LevelFieldSpec> more) {
                                           {"timeToRespawn", T::Int, "5"},
                                           {"numSecToResp", T::Int, "5"},
                                           {"pointReincarnation", T::LawnPoints, "[]"},
-                                          {"notRespawned", T::Bool, "false"}});
+                                          {"notRespawned", T::Bool, "false"},
+                                          {"walker", T::String, "\"waypoints\""},
+                                          {"walkWithRigibody", T::Bool, "false"}},
+                                         "\"GrassMonster\"");
   f.insert(f.end(), more.begin(), more.end());
   return f;
+}
+
+// An animal that lives beside the lawn as well as on it: its cells may lie anywhere.
+std::vector<LevelFieldSpec> Animal(const char* model, std::vector<LevelFieldSpec> more) {
+  std::vector<LevelFieldSpec> f = {{"model", T::String, model},
+                                   {"at", T::Point, nullptr},
+                                   {"waypoints", T::Points, "[]"},
+                                   {"velocityWalk", T::Float, "1"}};
+  f.insert(f.end(), more.begin(), more.end());
+  return f;
+}
+
+std::string Quoted(const char* s) { return std::string("\"") + s + "\""; }
+
+void Positive(const LevelObjectRef& o, const char* field) {
+  if (!(o.object.Float(field) > 0)) o.problem(field, Quoted(field) + " must be above 0");
+}
+void NotNegative(const LevelObjectRef& o, const char* field) {
+  if (o.object.Float(field) < 0) o.problem(field, Quoted(field) + " must not be below 0");
+}
+template <size_t N>
+void OneOfThese(const LevelObjectRef& o, const char* field, const std::array<const char*, N>& allowed) {
+  const std::string v = o.object.String(field);
+  std::string list;
+  for (const char* a : allowed) {
+    if (v == a) return;
+    list.append(list.empty() ? "" : ", ").append(a);
+  }
+  o.problem(field, Quoted(field) + " \"" + v + "\" is not one of " + list);
+}
+
+constexpr std::array<const char*, 11> kMonsterModels = {
+    "GrassMonster",     "CookiesMan",          "MarshmallowMan",    "Devil",
+    "Robot",            "Terminator",          "GrassMonsterBig",   "GrassMosterBoxerBig",
+    "GrassMosterSpittleBoss", "GrassMosterFastBossGold", "GrassCrazyMonsterBoss"};
+
+void MonsterValues(const LevelObjectRef& o) {
+  OneOfThese(o, "model", kMonsterModels);
+  OneOfThese(o, "walker", std::array<const char*, 3>{"waypoints", "random", "chase"});
+  Positive(o, "velocityWalk");
+  const int health = o.object.Int("numHealth");
+  if (health < 1 || health > 127) o.problem("numHealth", "\"numHealth\" must be from 1 to 127");
+  const int respawn = o.object.Int("timeToRespawn");
+  if (respawn < 0 || respawn > 255) o.problem("timeToRespawn", "\"timeToRespawn\" must be from 0 to 255 seconds");
+}
+
+void WalkerValues(const LevelObjectRef& o) { Positive(o, "velocityWalk"); }
+
+void BushValues(const LevelObjectRef& o) {
+  Positive(o, "velocityWalk");
+  NotNegative(o, "timeSleep");
+  NotNegative(o, "firstMovingDelay");
+}
+
+void CatValues(const LevelObjectRef& o) {
+  Positive(o, "velocityWalk");
+  Positive(o, "velocityGoWay");
+}
+
+void FarmValues(const LevelObjectRef& o) {
+  OneOfThese(o, "model", std::array<const char*, 2>{"Cow", "Sheep"});
+  Positive(o, "velocityWalk");
+}
+
+void BirdValues(const LevelObjectRef& o) {
+  const int n = o.object.Int("count");
+  if (n < 1 || n > 12) o.problem("count", "\"count\" must be from 1 to 12 birds");
+}
+
+void FishValues(const LevelObjectRef& o) {
+  NotNegative(o, "minDelay");
+  if (o.object.Float("maxDelay") < o.object.Float("minDelay"))
+    o.problem("maxDelay", "\"maxDelay\" must not be below \"minDelay\"");
+  NotNegative(o, "heightFlying");
+  Positive(o, "velocity");
+  if (o.object.Point("pointOut") == o.object.Point("pointIn")) o.problem("pointIn", "\"pointIn\" is \"pointOut\"");
 }
 // Checks for the cells a kind's fields name.
 template <const char* Field, const char* Ground, const char* What>
@@ -310,21 +390,36 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
       {"GhostHouse", {{"position", T::Vec3, nullptr}}},
       {"GraffitiGenerator", {{"model", T::String, nullptr}, {"position", T::Vec3, nullptr}}, nullptr, KnownGraffiti},
       // Monsters and animals, each with its waypoints.
-      {"Rival", Monster({})},
+      {"Rival", Monster({}), nullptr, MonsterValues},
       {"RivalShooter", Monster({{"energyDamage", T::Float, "0.2"}})},
       {"RivalExplosion", Monster({{"numDamage", T::Int, "3"}, {"energyDamage", T::Float, "0.2"}})},
       {"RivalBoxer", Monster({{"timeToJump", T::Float, "2"}, {"shakeCamera", T::Bool, "false"}})},
       {"SpittleBoss", Monster({{"timeToShot", T::Int, "4"}, {"speedBullets", T::Float, "18"}})},
       {"CrazyBoss", Monster({{"speedBullets", T::Float, "12"}})},
       {"BigBoss", Monster({{"numThorns", T::Int, "50"}})},
-      {"BushDefector", Walker({})},
-      {"Pig", Walker({})},
-      {"Chicken", Walker({})},
-      {"Cat", Walker({})},
-      {"FarmAnimal", Walker({})},
-      {"Birds", {{"at", T::LawnPoint, nullptr}}},
-      {"Dog", {{"at", T::LawnPoint, nullptr}}},
-      {"Fish", {{"pointOut", T::LawnPoint, nullptr}, {"pointIn", T::LawnPoint, nullptr}}},
+      // The bush and the cat walk the lawn; the farm animals, the dog and the fish may live beside
+      // it. The dog's kennel watches the 2 x 2 cells from its own cell to the right and forward.
+      {"BushDefector",
+       Walker({{"timeSleep", T::Float, "0"}, {"firstMovingDelay", T::Float, "0"}}),
+       nullptr,
+       BushValues},
+      {"Pig", Animal("\"Pig\"", {}), nullptr, WalkerValues},
+      {"Chicken", Animal("\"Chicken\"", {}), nullptr, WalkerValues},
+      {"Cat", Walker({{"escape", T::Points, "[]"}, {"velocityGoWay", T::Float, "4"}}), nullptr, CatValues},
+      {"FarmAnimal", Animal("\"Cow\"", {}), nullptr, FarmValues},
+      {"Birds", {{"at", T::LawnPoint, nullptr}, {"count", T::Int, "1"}}, nullptr, BirdValues},
+      {"Dog", {{"at", T::Point, nullptr}}},
+      {"Fish",
+       {{"pointOut", T::Point, nullptr},
+        {"pointIn", T::Point, nullptr},
+        {"minDelay", T::Float, "5"},
+        {"maxDelay", T::Float, "20"},
+        {"heightFlying", T::Float, "1"},
+        {"velocity", T::Float, "1"}},
+       nullptr,
+       FishValues},
+      // Turns on its endless lawn as many of the layout's monsters as the lawns cleared call for.
+      {"DynamicRivalsController", {}},
       // Turrets, drones, strikes, pickups, thorns and switches.
       {"MonorailGun",
        {{"start", T::LawnPoint, nullptr},

@@ -21,6 +21,7 @@
 #include "level/flow/NeighbourState.h"
 #include "level/grid/DestructibleStaticObj.h"
 #include "level/grid/IGameElement.h"
+#include "level/grid/IRival.h"
 #include "level/grid/Mud.h"
 #include "level/grid/Spray.h"
 #include "level/grid/StartPoint.h"
@@ -49,6 +50,8 @@ constexpr float kFallCost = 0.25f;
 constexpr float kMudCost = 0.25f;
 constexpr float kFallSlide = 2.5f;  // toward the pit's centre, units a second
 constexpr float kMudSink = 0.15f;
+constexpr float kBossRamCostAtLowFuel = 0.4f;
+constexpr int8_t kRamDamage = 9;
 
 Turfer* Mower() {
   Turfer* t = Turfer::root();
@@ -457,13 +460,40 @@ void Turfer::MudDisable() {
   EventManager::DispatchEvent(I_AM_NOT_IN_MUD);
 }
 
-// Under the superhero ability the mower rams breakable obstacles; without it they just block.
+// A monster is rammed; under the superhero ability breakable obstacles are too, and without it
+// they just block.
 void Turfer::OnCollisionEnter(const engine::Collision& c) {
-  if (!c.gameObject || !AbilityInvulnerable()) return;
+  if (!c.gameObject) return;
   const std::string& tag = c.gameObject->tag();
+  if (tag == GameElementsList::RIVAL) {
+    Ram(*c.gameObject);
+    return;
+  }
+  if (!AbilityInvulnerable()) return;
   if (tag != GameElementsList::DESCTRUCTIBLE_STATIC_OBJECT && tag != GameElementsList::DESCTRUCTIBLE_DYNAMICAL_OBJECT)
     return;
   if (auto* d = c.gameObject->GetComponent<DestructibleStaticObj>()) d->Damage(10);
+}
+
+// A ram costs a fifth of the tank; a boss takes the fuel down to the next star's line (0.4 when
+// at or below the last one). The monster is hurt and the ram counts even when the mower is shielded.
+void Turfer::Ram(engine::GameObject& monster) {
+  IRival* rival = monster.GetComponent<IRival>();
+  float cost = kObstacleCost;
+  if (rival && rival->isBoss()) {
+    const float f = GetNumFuel();
+    if (f > FuelController::MIDDLE_LEVEL_FUEL)
+      cost = f - FuelController::MIDDLE_LEVEL_FUEL;
+    else if (f > FuelController::LOW_LEVEL_FUEL)
+      cost = f - FuelController::LOW_LEVEL_FUEL;
+    else
+      cost = kBossRamCostAtLowFuel;
+  }
+  crash(cost);
+  if (rival) rival->Damage(kRamDamage, false);
+  AchievementsGame::AchievementsManager::RegisterAction("KAMIKAZE");
+  if (audioController_) audioController_->playDriftwood();
+  EventManager::DispatchEvent(GameControllers::CameraController::SHAKE);
 }
 
 void Turfer::OnCollisionExit(const engine::Collision& c) {

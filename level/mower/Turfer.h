@@ -12,6 +12,7 @@
 
 namespace engine {
 enum class RigidbodyConstraints : uint32_t;
+class GameObject;
 class BoxCollider;
 class Collider;
 class Rigidbody;
@@ -97,6 +98,7 @@ class Turfer : public engine::Component, public IGoingObjects {
 
  private:
   void StartGame();
+  void Ram(engine::GameObject& monster);
   void SlowModeOn();
   void Cost(float c);
   // What an unshielded touch of an obstacle does: its cost, its sound, then a camera shake.

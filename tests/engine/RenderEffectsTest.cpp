@@ -203,3 +203,32 @@ TEST(RenderSystemTest, WithoutGLTheGameRunsAndTheInterfaceLayerStillEmpties) {
   EXPECT_EQ(captured, 1) << "the request is answered, empty";
   world.RemoveSystem(&render);
 }
+
+// A sphere is closed: its caps at both poles are there, so nothing shows through its top.
+TEST(MeshTest, ASphereIsClosedAtItsPoles) {
+  for (int rings : {2, 3, 8}) {
+    auto m = Mesh::Sphere(1, rings, 12);
+    float area = 0;
+    int degenerate = 0;
+    float top = 0;
+    for (size_t i = 0; i < m->indices.size(); i += 3) {
+      const glm::vec3 a = m->vertices[m->indices[i]].position, b = m->vertices[m->indices[i + 1]].position,
+                      c = m->vertices[m->indices[i + 2]].position;
+      const glm::vec3 n = glm::cross(b - a, c - a);
+      const float twice = glm::length(n);
+      degenerate += twice < 1e-6f;
+      area += twice / 2;
+      // Wound counter-clockwise seen from outside: the normal points away from the centre.
+      EXPECT_GT(glm::dot(n, a + b + c), 0) << rings;
+      top = std::max(top, std::min({a.y, b.y, c.y}));
+    }
+    EXPECT_EQ(degenerate, 0) << rings;
+    EXPECT_EQ(m->triangleCount(), 2 * 12 * (rings - 1)) << rings;
+    if (rings > 2) {
+      EXPECT_GT(top, 0.3f) << rings;  // the top cap is there, round the pole
+    }
+    if (rings == 8) {
+      EXPECT_NEAR(area, 4 * 3.14159265f, 0.7f);
+    }
+  }
+}

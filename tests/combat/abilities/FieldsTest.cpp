@@ -61,7 +61,7 @@ TEST_F(Fields, TheCrashRuleGoesGraceThenBlueThenRedThenFuel) {
 
 TEST_F(Fields, TheOneHitFieldBreaksOnTheFirstOfTwoMonstersAndOnceBrokenCannotBeRaisedForAQuarterSecond) {
   Open(Open5());
-  StartPlay();
+  StartPlay(Cmd::up);  // away from the monsters: driving into one would ram it
   EventManager::DispatchEvent(ForceField::ACTIVATE);
   Frame();
   events_.clear();
@@ -111,7 +111,7 @@ TEST_F(Fields, TheBlueFieldCountsTenRealSecondsHeldByAPauseAndStartedAgainByASec
 
 TEST_F(Fields, TheBlueFieldHurtsEachMonsterThatEntersItAndCostsNothing) {
   Open(Open5());
-  StartPlay();
+  StartPlay(Cmd::up);  // away from the monsters: driving into one would ram it
   EventManager::DispatchEvent(ForceFieldBlue::ACTIVATE);
   Frame();
   StubMonster* m = Monster(-2, 3);
