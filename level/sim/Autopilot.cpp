@@ -1,5 +1,6 @@
 #include "level/sim/Autopilot.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -8,6 +9,12 @@
 #include <queue>
 #include <tuple>
 
+#include "combat/hazards/Bullet.h"
+#include "combat/hazards/Laser.h"
+#include "combat/hazards/LaserGun.h"
+#include "combat/hazards/LaserSwitch.h"
+#include "combat/hazards/MonorailGun.h"
+#include "combat/walkers/AnimalWalking.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -48,6 +55,18 @@ constexpr std::array<Dir, 4> kDirs = {{
 constexpr float kTurnCost = 0.2f;
 // Standing this many decisions against a pushed box that does not move: give that push up.
 constexpr int kPressLimit = 12;
+// A monster's touch costs a fifth of the tank, far more than any detour: the cells it stands on
+// or walks into within the look-ahead are driven onto only when no other way is left.
+constexpr float kMonsterCost = 60;
+constexpr float kMonsterLookAhead = 1.0f;
+constexpr float kMonsterTrail = 0.25f;
+constexpr float kShotLookAhead = 0.5f;
+constexpr int kGunReach = 30;  // cells along a rail gun's line of fire
+// A beam switched off counts as on again this long before it comes back: time to get clear.
+constexpr float kBeamMargin = 3.0f;
+// Only the monsters near the mower count: by the time it gets farther they have walked on.
+constexpr int kMonsterNear = 3;
+constexpr float kMonsterReach = 0.45f;  // half its body: the cells a standing monster overlaps
 
 int DirIndex(const std::string& heading) {
   for (int i = 0; i < 4; ++i)
@@ -103,6 +122,45 @@ Autopilot::Costs GridCosts(const Cells& rising) {
     if (kind && *kind == GEL::HEDGE_HIDE && Has(rising, p)) return -1;
     return Autopilot::CellCost(kind);
   };
+}
+
+// The costs with the cells near monsters as walls, or as dear cells.
+Autopilot::Costs AvoidingCells(Autopilot::Costs base, const Cells& danger, bool walls) {
+  if (danger.empty()) return base;
+  return [base = std::move(base), danger, walls](const Point& p) -> float {
+    const float c = base(p);
+    if (c < 0 || !Has(danger, p)) return c;
+    return walls ? -1 : c + kMonsterCost;
+  };
+}
+
+Point StepOf(Cmd cmd) {
+  for (const Dir& d : kDirs)
+    if (d.cmd == cmd) return Point(d.dx, d.dz);
+  return Point(0, 0);
+}
+
+// A step onto a plain cell away from the monsters: the one farthest from the nearest of them,
+// straight on where two are as far.
+std::optional<Cmd> Aside(const Point& from, const std::string& heading, const Autopilot::Costs& cost,
+                         const Cells& danger, const std::vector<glm::vec3>& monsters) {
+  const int ahead = DirIndex(heading);
+  std::optional<Cmd> best;
+  float farthest = -1;
+  for (int i = 0; i < 4; ++i) {
+    const Dir& d = kDirs[static_cast<size_t>((ahead + i) % 4)];
+    const Point next(from.x + d.dx, from.z + d.dz);
+    const float c = cost(next);
+    if (c < 0 || c > 1 || Has(danger, next)) continue;
+    float nearest = std::numeric_limits<float>::max();
+    for (const glm::vec3& m : monsters)
+      nearest = std::min(nearest, std::hypot(m.x - static_cast<float>(next.x), m.z - static_cast<float>(next.z)));
+    if (nearest > farthest + 1e-3f) {
+      farthest = nearest;
+      best = d.cmd;
+    }
+  }
+  return best;
 }
 
 // The cheapest drive, by cell and heading, from `from` to the first cell the goal accepts; the
@@ -165,10 +223,13 @@ std::map<std::pair<int, int>, int> Reach(const Point& from, const Autopilot::Cos
 float Autopilot::CellCost(const std::string* kind) {
   if (!kind) return -1;  // no ground there
   const std::string& k = *kind;
-  // Pickups lie on open lawn: the mower drives over them; lowered hedges and buttons likewise.
+  // Pickups lie on open lawn: the mower drives over them; lowered hedges, buttons and laser
+  // switches likewise.
   if (k == GEL::GRASS || k == GEL::GRASS_BLOCK_BOX_MOVING || k == GEL::FREE || k == GEL::COIN || k == GEL::ENERGY ||
-      k == GEL::HEDGE_HIDE || k == GEL::HEDGE_BUTTON)
+      k == GEL::HEDGE_HIDE || k == GEL::HEDGE_BUTTON || k == GEL::SWITCH)
     return 1;
+  // A monster's cell keeps its name after it walks on: the monsters themselves are watched apart.
+  if (k == GEL::RIVAL) return 1;
   // Ten times slower: a cell of sand takes as long as ten of lawn.
   if (k == GEL::SAND) return 10;
   // Grown half the time: on average half an obstacle's cost.
@@ -285,7 +346,8 @@ bool Autopilot::DrivePush(const Point& cell, const std::string& heading, bool st
   }
   pressed_ = 0;
   const auto cmd = Search(
-      cell, heading, [&](const Point& p) { return p == behind; }, GridCosts(RisingHedges(buttons_)), jumps_);
+      cell, heading, [&](const Point& p) { return p == behind; },
+      AvoidingCells(GridCosts(RisingHedges(buttons_)), MonsterCells(cell), false), jumps_);
   if (!cmd) return false;
   Send(*cmd, heading);
   return true;
@@ -299,17 +361,38 @@ void Autopilot::Decide(const Point& cell, bool standing) {
   if (push_ && DrivePush(cell, heading, standing)) return;
   push_.reset();
   const auto grass = Uncut(tiles_);
-  const Costs costs = GridCosts(RisingHedges(buttons_));
-  std::optional<Cmd> cmd;
-  if (collectCoins) {
-    Cells coins;
-    for (Coin* c : engine::GameObject::FindObjectsOfType<Coin>()) coins.insert({c->GetPoint().x, c->GetPoint().z});
-    if (!coins.empty()) cmd = Search(
-        cell, heading, [&](const Point& p) { return Has(coins, p); }, costs, jumps_);
+  const Costs open = AvoidingCells(GridCosts(RisingHedges(buttons_)), BeamCells(), true);
+  const Cells danger = MonsterCells(cell);
+  auto find = [&](const Costs& costs) {
+    std::optional<Cmd> cmd;
+    if (collectCoins) {
+      Cells coins;
+      for (Coin* c : engine::GameObject::FindObjectsOfType<Coin>()) coins.insert({c->GetPoint().x, c->GetPoint().z});
+      if (!coins.empty()) cmd = Search(
+          cell, heading, [&](const Point& p) { return Has(coins, p); }, costs, jumps_);
+    }
+    if (!cmd && !grass.empty())
+      cmd = Search(
+          cell, heading, [&](const Point& p) { return Has(grass, p); }, costs, jumps_);
+    return cmd;
+  };
+  std::optional<Cmd> cmd = find(AvoidingCells(open, danger, true));
+  if (!cmd && !danger.empty()) {
+    // Every way passes a monster: take it, but where it leads straight into one, turn aside
+    // onto a free cell and wait there for the monster to walk on.
+    cmd = find(AvoidingCells(open, danger, false));
+    if (cmd && Has(danger, cell + StepOf(*cmd)))
+      if (const auto aside = Aside(cell, heading, open, danger, MonstersSoon())) cmd = aside;
   }
-  if (!cmd && !grass.empty())
-    cmd = Search(
-        cell, heading, [&](const Point& p) { return Has(grass, p); }, costs, jumps_);
+  if (!cmd) {
+    // Lasers in the way: drive over a switch that turns them off.
+    Cells switches;
+    for (LaserSwitch* sw : engine::GameObject::FindObjectsOfType<LaserSwitch>())
+      if (sw->enableState) switches.insert({sw->GetPoint().x, sw->GetPoint().z});
+    if (!switches.empty() && !grass.empty())
+      cmd = Search(
+          cell, heading, [&](const Point& p) { return Has(switches, p); }, AvoidingCells(open, danger, true), jumps_);
+  }
   if (!cmd) {
     push_ = FindPush(cell, boxes_, buttons_, tiles_, [&](const Box* b, const Point& step) {
       return failed_.count({b, {step.x, step.z}}) > 0;
@@ -320,6 +403,111 @@ void Autopilot::Decide(const Point& cell, bool standing) {
     return;
   }
   Send(*cmd, heading);
+}
+
+std::set<std::pair<int, int>> Autopilot::MonsterCells(const Point& near) const {
+  Cells out;
+  for (const auto& [g, seen] : monsters_)
+    for (const glm::vec3& q : seen.path)
+      for (float dx : {-kMonsterReach, kMonsterReach})
+        for (float dz : {-kMonsterReach, kMonsterReach}) {
+          const Point c(static_cast<int>(std::lround(q.x + dx)), static_cast<int>(std::lround(q.z + dz)));
+          if (std::abs(c.x - near.x) + std::abs(c.z - near.z) <= kMonsterNear) out.insert({c.x, c.z});
+        }
+  return out;
+}
+
+std::set<std::pair<int, int>> Autopilot::BeamCells() const {
+  Cells out;
+  const float now = engine::Time::time();
+  for (LaserGun* gun : engine::GameObject::FindObjectsOfType<LaserGun>()) {
+    Laser* laser = gun->laser;
+    if (!laser) continue;
+    bool on = laser->gameObject()->activeInHierarchy();
+    if (!on)
+      for (const auto& [sw, since] : switchedOff_)
+        if (std::find(sw->lasers.begin(), sw->lasers.end(), gun) != sw->lasers.end() &&
+            now - since > static_cast<float>(sw->timeToEnable) - kBeamMargin)
+          on = true;
+    if (!on) continue;
+    for (int i = 0; i <= static_cast<int>(std::ceil(laser->maxLength)) + 1; ++i) {
+      const glm::vec3 q = laser->position + laser->direction * static_cast<float>(i);
+      out.insert({static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.z))});
+    }
+  }
+  return out;
+}
+
+std::vector<glm::vec3> Autopilot::MonstersSoon() const {
+  std::vector<glm::vec3> out;
+  for (const auto& [g, seen] : monsters_) out.push_back(seen.path[seen.path.size() / 2]);
+  return out;
+}
+
+namespace {
+
+// Where a patrol will be `t` seconds on: to its next waypoint, then round them in order.
+glm::vec3 AlongWaypoints(const AnimalWalking& w, glm::vec3 p, float t) {
+  const size_t n = w.pointsWalk.size();
+  glm::vec3 target = w.goingPos;
+  size_t i = static_cast<size_t>(std::max(0, w.curPointWalk));
+  float left = t * w.velocityWalk;
+  for (size_t legs = 0; legs <= n && left > 0; ++legs) {
+    const glm::vec3 d(target.x - p.x, 0, target.z - p.z);
+    const float len = glm::length(d);
+    if (len >= left) return p + d * (left / len);
+    p = glm::vec3(target.x, p.y, target.z);
+    left -= len;
+    i = (i + 1) % n;
+    target = w.pointsWalk[i];
+  }
+  return p;
+}
+
+}  // namespace
+
+void Autopilot::WatchMonsters() {
+  std::map<const engine::GameObject*, Seen> now;
+  // The walking bush does not hurt, but it blocks like a wall that moves.
+  for (const char* tag : {GEL::RIVAL, GEL::NOT_DESCTRUCTIBLE_DYNAMICAL_OBJECT})
+    for (engine::GameObject* g : engine::GameObject::FindGameObjectsWithTag(tag)) {
+      const glm::vec3 p = g->transform().position();
+      const auto it = monsters_.find(g);
+      glm::vec3 v = it == monsters_.end() ? glm::vec3(0) : (p - it->second.at) / engine::Time::fixedDeltaTime();
+      v.y = 0;
+      // A patrol follows its waypoints; a runner or a chaser is taken to keep its way.
+      const AnimalWalking* w = g->GetComponent<AnimalWalking>();
+      const bool patrol = w && w->started && !w->monsterWalker() && !w->pointsWalk.empty() && v != glm::vec3(0);
+      Seen& seen = now[g];
+      seen.at = p;
+      // From a moment back, too: the mower's turn sweeps wider than its cell.
+      for (float t = -kMonsterTrail; t <= kMonsterLookAhead + 1e-3f; t += 0.25f)
+        seen.path.push_back(t > 0 && patrol ? AlongWaypoints(*w, p, t) : p + v * t);
+    }
+  // Shots in flight, and the line a rail gun fires along: it aims two seconds before it shoots.
+  for (Bullet* b : engine::GameObject::FindObjectsOfType<Bullet>()) {
+    if (b->boomed) continue;
+    Seen& seen = now[b->gameObject()];
+    seen.at = b->transform().position();
+    for (float t = 0; t <= kShotLookAhead + 1e-3f; t += 0.05f)
+      seen.path.push_back(seen.at + b->directionVector * (b->speed * t));
+  }
+  for (MonorailGun* gun : engine::GameObject::FindObjectsOfType<MonorailGun>()) {
+    if (!gun->bodyMonorailgun) continue;
+    Seen& seen = now[gun->gameObject()];
+    seen.at = gun->bodyMonorailgun->position();
+    const glm::vec3 d = glm::length(gun->vector) > 0 ? glm::normalize(gun->vector) : glm::vec3(1, 0, 0);
+    for (int i = 1; i <= kGunReach; ++i) seen.path.push_back(seen.at + d * static_cast<float>(i));
+  }
+  monsters_ = std::move(now);
+  // When each switch turned its lasers off.
+  std::map<const LaserSwitch*, float> off;
+  for (LaserSwitch* sw : engine::GameObject::FindObjectsOfType<LaserSwitch>()) {
+    if (sw->enableState) continue;
+    const auto it = switchedOff_.find(sw);
+    off[sw] = it == switchedOff_.end() ? engine::Time::time() : it->second;
+  }
+  switchedOff_ = std::move(off);
 }
 
 void Autopilot::Start() {
@@ -340,6 +528,7 @@ void Autopilot::Update() {
 
 void Autopilot::FixedUpdate() {
   if (!Game::PlayState() || PauseGame::Paused()) return;
+  WatchMonsters();
   Turfer* mower = Turfer::root();
   if (!mower || !mower->moveController()) return;
   auto* move = mower->moveController();
@@ -349,8 +538,15 @@ void Autopilot::FixedUpdate() {
   if (move->Turning() || v == glm::vec3(0)) {
     last_ = p;
     still_ = 0;
+    // Stopped dead, not turning (thrown back by a monster onto a wall): think again.
+    stopped_ = move->Turning() ? 0 : stopped_ + 1;
+    if (stopped_ >= 5) {
+      stopped_ = 0;
+      Decide(cell, true);
+    }
     return;
   }
+  stopped_ = 0;
   // Standing against something: think again where it stands.
   still_ = glm::length(p - last_) < 1e-4f ? still_ + 1 : 0;
   last_ = p;

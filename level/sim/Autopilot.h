@@ -15,6 +15,7 @@
 class Box;
 class Coin;
 class Grass;
+class LaserSwitch;
 namespace Hedges {
 class ButtonHedge;
 }
@@ -24,7 +25,9 @@ class ButtonHedge;
 // driven into, slow sand and obstacles that cost fuel are taken only when they pay off. When no
 // grass can be reached it looks for a box to push that opens a way (sunk in water, or left on a
 // hedge button), pushes it there and plans again. Portals are ways to their exits. Asked to, it
-// fetches every coin that lies on the lawn before it cuts on.
+// fetches every coin that lies on the lawn before it cuts on. It keeps clear of monsters, shots
+// and a rail gun's line of fire, takes laser beams for walls and drives over a switch to turn
+// them off.
 class Autopilot : public engine::Component {
  public:
   using Cmd = Controls::ControlManager::CommandType;
@@ -70,6 +73,14 @@ class Autopilot : public engine::Component {
   // Drives behind the box and on into it; false once the push is over (done or hopeless).
   bool DrivePush(const Modules::Point& cell, const std::string& heading, bool standing);
   void Send(Cmd cmd, const std::string& heading);
+  // Where each monster stands and how it moves, sampled every physics step.
+  void WatchMonsters();
+  // The cells near `near` that the monsters stand on or walk into soon.
+  std::set<std::pair<int, int>> MonsterCells(const Modules::Point& near) const;
+  // The cells of the laser beams that are on, or come back on soon.
+  std::set<std::pair<int, int>> BeamCells() const;
+  // Where the monsters will be in half the look-ahead.
+  std::vector<glm::vec3> MonstersSoon() const;
 
   std::vector<engine::Weak<Grass>> tiles_;
   std::vector<engine::Weak<Box>> boxes_;
@@ -78,8 +89,16 @@ class Autopilot : public engine::Component {
   std::optional<Push> push_;
   std::set<std::pair<const Box*, std::pair<int, int>>> failed_;
   std::optional<Modules::Point> decided_;
+  // Each monster's position and where it will be, from a moment back to the look-ahead.
+  struct Seen {
+    glm::vec3 at{0};
+    std::vector<glm::vec3> path;
+  };
+  std::map<const engine::GameObject*, Seen> monsters_;
+  std::map<const LaserSwitch*, float> switchedOff_;  // game time each switch turned its lasers off
   glm::vec3 last_{0};
   int still_ = 0;
+  int stopped_ = 0;  // physics steps in a row without speed and not turning
   int pressed_ = 0;  // decisions in a row spent standing against the pushed box
   int commands_ = 0;
 };

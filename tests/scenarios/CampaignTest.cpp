@@ -133,3 +133,24 @@ TEST(CampaignInput, OneDirectionDrivesUntilTheTankIsDry) {
 }
 
 }  // namespace
+
+// A monster paces across every lane: the autopilot waits for it to pass or goes round, and rams
+// it never (a ram costs a fifth of the tank).
+TEST(CampaignMonsters, TheAutopilotKeepsClearOfAMonsterPacingAcrossItsLanes) {
+  HeadlessRun::Options o;
+  o.dataDir = FreshDir("patrol-across");
+  o.set = "Normal";
+  o.level = 18;
+  o.layout = std::string(BM_SOURCE_DIR) + "/tests/scenarios/layouts/patrol-across.json";
+  o.autopilot = true;
+  o.seconds = 100;
+  for (uint64_t seed : {1u, 2u}) {
+    o.seed = seed;
+    const HeadlessRun::Result r = HeadlessRun::Run(o);
+    ASSERT_EQ(r.result, "levelClear") << HeadlessRun::Json(r);
+    EXPECT_GT(r.fuel, 0.5f) << HeadlessRun::Json(r);
+    engine::Storage stored;
+    ASSERT_TRUE(stored.OpenDataDir(o.dataDir));
+    EXPECT_EQ(stored.GetInt("KAMIKAZE", 0), 0) << "seed " << seed;
+  }
+}
