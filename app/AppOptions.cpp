@@ -4,12 +4,14 @@
 #include <cstdlib>
 
 const char* AppUsage() {
-  return "usage: brackenmoor [--data-dir DIR] [--fullscreen | --windowed] [--level SET:NUM]\n"
+  return "usage: brackenmoor [--data-dir DIR] [--fullscreen | --windowed] [--level SET:NUM [--layout FILE]]\n"
          "                   [--headless [--seconds S] [--events]] [--help] [--version]\n"
          "  --data-dir DIR  keep stored progress in DIR\n"
          "  --fullscreen    start in full screen\n"
          "  --windowed      start in a window\n"
          "  --level SET:NUM open a level directly, e.g. Normal:1\n"
+         "  --layout FILE   play the level file FILE in place of the level's layout (its tank, coins\n"
+         "                  and set stay); a file with problems is refused, each named by FILE:LINE\n"
          "  --headless      run without a window, as fast as the machine allows\n"
          "  --seconds S     stop after S seconds of game-loop real time (at most 86400)\n"
          "  --events        print every event as SECONDS EVENT\n";
@@ -74,6 +76,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       }
       o.levelSet = v->substr(0, colon);
       o.levelNumber = static_cast<int>(n);
+    } else if (a == "--layout") {
+      const std::string* v = value("a level file");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--layout needs a level file";
+        return std::nullopt;
+      }
+      o.layout = *v;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
@@ -81,6 +91,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
   }
   if (o.fullscreen && o.windowed) {
     error = "--fullscreen and --windowed exclude each other";
+    return std::nullopt;
+  }
+  if (!o.layout.empty() && o.levelSet.empty()) {
+    error = "--layout plays in place of a level: give --level";
     return std::nullopt;
   }
   if ((o.seconds || o.events) && !o.headless) {

@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<double> seconds;
   std::string levelSet;
   int levelNumber = 0;
+  std::string layout;  // a level file played in place of the level's own layout
 };
 
 // Parses argv; on a bad argument returns nullopt and puts the reason in error.

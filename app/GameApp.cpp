@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,7 @@
 #include "foundation/ScenesList.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/StateItemForPlatform.h"
+#include "level/flow/LayoutStandIn.h"
 #include "level/flow/LevelScene.h"
 #include "services/OutsideServices.h"
 
@@ -85,6 +88,15 @@ int RunGame(const AppOptions& o) {
     SDL_Quit();
     return code;
   }
+  if (!o.layout.empty()) {
+    // A tester's file: each problem by its place, and no game on a broken one.
+    const std::vector<std::string> problems = LayoutStandIn::Problems(o.layout);
+    for (const std::string& p : problems) std::fprintf(stderr, "brackenmoor: %s\n", p.c_str());
+    if (!problems.empty()) {
+      SDL_Quit();
+      return 2;
+    }
+  }
   engine::World world;
   engine::Storage store;
   OpenProgress(o, store);
@@ -122,7 +134,7 @@ int RunGame(const AppOptions& o) {
   }
 
   engine::SceneManager::RegisterScene(ScenesList::MAIN_SCENE, "MainScene", BuildHomeWithLevelStarter);
-  engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
+  LayoutStandIn::RegisterLevelScene(o.layout, o.levelSet, o.levelNumber);
   RegisterGameScenes();
   world.LoadSceneNow(0);  // the splash scene hands over to home through the preloader
   if (!o.levelSet.empty() && !OpenLevelFromOptions(o)) return 2;

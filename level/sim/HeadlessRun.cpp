@@ -38,6 +38,7 @@
 #include "foundation/SettingsFile.h"
 #include "foundation/StartsData.h"
 #include "level/flow/Game.h"
+#include "level/flow/LayoutStandIn.h"
 #include "level/flow/LevelScene.h"
 #include "level/input/ControlManager.h"
 #include "level/layout/LevelDynamic.h"
@@ -211,28 +212,7 @@ std::string LevelSets() {
   return out;
 }
 
-namespace {
-
-bool ReadLayout(const std::string& file, LevelFile& level, std::vector<LevelProblem>& problems) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
-  LevelFile::Read(text.str(), file, level, problems);
-  return true;
-}
-
-}  // namespace
-
-std::vector<std::string> LayoutProblems(const std::string& file) {
-  LevelFile level;
-  std::vector<LevelProblem> problems;
-  if (!ReadLayout(file, level, problems)) return {"cannot read the layout file " + file};
-  std::vector<std::string> lines;
-  for (const LevelProblem& p : problems)
-    if (!p.warning) lines.push_back(p.ToString());
-  return lines;
-}
+std::vector<std::string> LayoutProblems(const std::string& file) { return LayoutStandIn::Problems(file); }
 
 std::string Json(const Result& r) {
   char buf[512];
@@ -346,18 +326,7 @@ class Session {
         engine::Log::Warning("No GL for the screenshot: nothing is drawn");
       }
     }
-    if (o_.layout.empty()) {
-      engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
-    } else {
-      // The file stands in for the level's own layout; tank, coins and set stay the level's.
-      std::vector<LevelProblem> problems;
-      ReadLayout(o_.layout, layout_, problems);
-      engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", [this](engine::Scene& s) {
-        BuildLevelScene(s);
-        engine::Resources::RegisterPrefab(Game::LayoutPath(o_.set, o_.level),
-                                          [this](engine::GameObject& root) { LevelLoader::Build(root, layout_); });
-      });
-    }
+    LayoutStandIn::RegisterLevelScene(o_.layout, o_.set, o_.level);
     RegisterGameScenes();
   }
 
@@ -530,7 +499,6 @@ class Session {
   engine::InputSystem input_;
   engine::Window window_;
   engine::RenderSystem render_;
-  LevelFile layout_;
 
   double origin_ = 0;
   bool live_ = false;

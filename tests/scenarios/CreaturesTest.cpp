@@ -1,6 +1,6 @@
 // Creatures in whole runs of the headless runner: a monster rammed twice, dying, counting down as
 // a ghost and coming back; every creature on one lawn for 20 s; the kennel and the chicken of
-// Normal 4, which the autopilot still clears with three stars.
+// Normal 4, which the autopilot still clears with three stars; the game playing a layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,6 +95,29 @@ TEST(Creatures, EveryCreatureOnOneLawnRunsTwentySecondsAndTheCatAndBirdsAreScare
   EXPECT_NE(r.out.find("\"result\":\"running\""), std::string::npos) << r.out;
   EXPECT_EQ(StoredInt(dir + "/data", "SCARED_CATS"), 1);
   EXPECT_GE(StoredInt(dir + "/data", "SCARED_BIRDS"), 1);
+}
+
+TEST(Creatures, NormalFourStillClearsWithThreeStarsAndItsDogIsScared) {
+  const std::string dir = Dir("normal-4");
+  const Ran r = Sim("--data-dir " + dir + " --level Normal:4 --autopilot");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("\"result\":\"levelClear\",\"stars\":3"), std::string::npos) << r.out;
+  EXPECT_GE(StoredInt(dir, "SCARED_DOGS"), 1);
+}
+
+TEST(Creatures, TheGamePlaysALayoutInItsWindowAndRefusesABrokenOneByFileAndLine) {
+  const std::string dir = Dir("game-layout");
+  const Ran good = RunCommand(std::string(BM_GAME_PATH) + " --headless --seconds 4 --data-dir " + dir +
+                              "/data --level Normal:1 --layout " + kLayouts + "creatures.json");
+  EXPECT_EQ(good.code, 0) << good.out;
+  EXPECT_NE(good.out.find("{\"scene\":3}"), std::string::npos) << good.out;
+  std::string broken = Read(kLayouts + "creatures.json");
+  broken.replace(broken.find("\"count\": 3"), 10, "\"count\": 0");
+  const std::string file = Write(dir, "broken.json", broken);
+  const Ran bad = RunCommand(std::string(BM_GAME_PATH) + " --headless --level Normal:1 --layout " + file);
+  EXPECT_EQ(bad.code, 2) << bad.out;
+  EXPECT_NE(bad.out.find(file + ":42: Birds \"count\" must be from 1 to 12 birds"), std::string::npos) << bad.out;
+  EXPECT_EQ(RunCommand(std::string(BM_GAME_PATH) + " --headless --layout " + file).code, 2);
 }
 
 }  // namespace
