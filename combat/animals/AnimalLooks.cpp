@@ -75,8 +75,10 @@ void Kennel(engine::GameObject& root) {
     const M door = Paint("KennelDoor", vec4(0.1f, 0.07f, 0.06f, 1));
     const M plate = Paint("KennelPlate", vec4(0.96f, 0.9f, 0.75f, 1));
     p.RoundBox(red, vec3(0.76f, 0.62f, 0.76f), 0.03f, vec3(0, 0.31f, 0));
-    p.Box(roof, vec3(0.8f, 0.05f, 0.8f), vec3(0, 0.645f, 0));
-    p.Cone(roof, 0.56f, 0.34f, vec3(0, 0.84f, 0), vec3(0, 45, 0), 4);
+    // A pitched roof, its ridge along x, so its front slope faces the camera; the gables filled.
+    p.Box(red, vec3(0.74f, 0.42f, 0.42f), vec3(0, 0.62f, 0), vec3(45, 0, 0));
+    for (float s : {-1.0f, 1.0f})
+      p.RoundBox(roof, vec3(0.9f, 0.05f, 0.56f), 0.015f, vec3(0, 0.8f, s * 0.215f), vec3(s * 38, 0, 0));
     p.Box(door, vec3(0.34f, 0.32f, 0.02f), vec3(0, 0.16f, -0.385f));
     p.Cylinder(door, 0.17f, 0.02f, vec3(0, 0.32f, -0.385f), vec3(90, 0, 0), 16);
     p.Box(plate, vec3(0.28f, 0.07f, 0.02f), vec3(0, 0.55f, -0.39f));

@@ -3,6 +3,7 @@
 // Normal 4, which the autopilot still clears with three stars; the game playing a layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,11 +113,13 @@ TEST(Creatures, TheGamePlaysALayoutInItsWindowAndRefusesABrokenOneByFileAndLine)
   EXPECT_EQ(good.code, 0) << good.out;
   EXPECT_NE(good.out.find("{\"scene\":3}"), std::string::npos) << good.out;
   std::string broken = Read(kLayouts + "creatures.json");
-  broken.replace(broken.find("\"count\": 3"), 10, "\"count\": 0");
+  const size_t at = broken.find("\"count\": 3");
+  broken.replace(at, 10, "\"count\": 0");
+  const std::string line = std::to_string(1 + std::count(broken.begin(), broken.begin() + static_cast<long>(at), '\n'));
   const std::string file = Write(dir, "broken.json", broken);
   const Ran bad = RunCommand(std::string(BM_GAME_PATH) + " --headless --level Normal:1 --layout " + file);
   EXPECT_EQ(bad.code, 2) << bad.out;
-  EXPECT_NE(bad.out.find(file + ":42: Birds \"count\" must be from 1 to 12 birds"), std::string::npos) << bad.out;
+  EXPECT_NE(bad.out.find(file + ":" + line + ": Birds \"count\" must be from 1 to 12 birds"), std::string::npos) << bad.out;
   EXPECT_EQ(RunCommand(std::string(BM_GAME_PATH) + " --headless --layout " + file).code, 2);
 }
 
