@@ -14,6 +14,7 @@
 #include "combat/hazards/RobotAlert.h"
 #include "combat/hazards/Thorns.h"
 #include "combat/hazards/ThornsException.h"
+#include "combat/monsters/AttackKinds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
@@ -186,6 +187,7 @@ void QuadrocopterObject(engine::GameObject& g, const LevelObject& o) {
 
 void RegisterHazardKinds() {
   engine::Resources::RegisterPrefab(Thorns::TEMPLATE, HazardLooks::BuildThorns);
+  RegisterAttackingMonsterKinds();
   if (LevelLoader::HasObjectKind("LaserGun")) return;
   LevelLoader::RegisterObjectKind("Thorns", ThornVentObject);
   LevelLoader::RegisterObjectKind("ExceptionThorns", ExceptionThornsObject);

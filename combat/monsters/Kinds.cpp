@@ -31,10 +31,14 @@ AnimalWalking* Walker(engine::GameObject& g, const std::string& kind) {
   return g.AddComponent<AnimalWalking>();
 }
 
+void MonsterObject(engine::GameObject& g, const LevelObject& o) { BuildMonster(g, o, o.String("model")); }
+
+}  // namespace
+
 // A monster: a solid 0.8 box on its body, a slightly larger sensor that meets other kinematic
 // things (monsters, crates, the kennel), the tuft on a hopping body, and its walker.
-void MonsterObject(engine::GameObject& g, const LevelObject& o) {
-  const std::string model = o.String("model");
+AnimalWalking* BuildMonster(engine::GameObject& g, const LevelObject& o, const std::string& model,
+                            AnimalWalking* (*walker)(engine::GameObject&)) {
   g.setName(model);
   g.setTag(GameElementsList::RIVAL);
   g.transform().setPosition(At(o.Point("at")));
@@ -48,7 +52,7 @@ void MonsterObject(engine::GameObject& g, const LevelObject& o) {
   MonsterLooks::Body(g, model)->AddComponent<AnimalAnimator>();
   MonsterLooks::Shadow(g, Rival::IsBossName(model) ? 0.55f : 0.38f);
 
-  AnimalWalking* w = Walker(g, o.String("walker"));
+  AnimalWalking* w = walker ? walker(g) : Walker(g, o.String("walker"));
   for (const Modules::Point& p : o.Points("waypoints")) w->pointsWalk.push_back(At(p));
   w->velocityWalk = o.Float("velocityWalk");
   w->walkWithRigibody = rigid;
@@ -60,9 +64,8 @@ void MonsterObject(engine::GameObject& g, const LevelObject& o) {
   if (const auto back = o.Points("pointReincarnation"); !back.empty()) r->pointReincarnation = At(back.front());
   r->notRespawned = o.Bool("notRespawned");
   if (r->numHealth > 1) r->healthGUI = HealthIndicator::Attach(g);
+  return w;
 }
-
-}  // namespace
 
 void RegisterMonsterKinds() {
   engine::Resources::RegisterPrefab(Rival::EXPLOSION_PATH, MonsterLooks::Explosion);

@@ -246,7 +246,9 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
   const uint32_t state = entered_;
   for (size_t i = 0; i < clip.events.size(); ++i) {
     float t = clip.events[i].time;
-    if (t > to + kEpsilon || t < from || (t == from && !includeFrom)) continue;
+    // A step fires what lies up to a hair past its end, so the next one starts a hair later:
+    // an event just past `to` fires once, not again in the next step.
+    if (t > to + kEpsilon || (includeFrom ? t < from : t <= from + kEpsilon)) continue;
     AnimationEvent e = clip.events[i];
     Fire(e);
     if (!alive() || !isActiveAndEnabled() || entered_ != state) return;

@@ -1,5 +1,5 @@
-// Hazards in whole runs of the headless runner: the laser lane and its switch, and a lawn with
-// every hazard kind played for 25 s without a complaint.
+// Hazards in whole runs of the headless runner: the laser lane and its switch, the spitting boss's
+// rings, and a lawn with every hazard kind played for 25 s without a complaint.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,6 +65,20 @@ TEST(HazardRuns, TheLaserLaneEmptiesTheTankAtOnceUnlessItsSwitchHoldsTheBeamOff)
   EXPECT_GT(early[0], 12.0);  // nothing hurt it on the crossings while the beam was off
 }
 
+TEST(HazardRuns, TheSpittingBossRingsBurstOnTheWallsRoundIt) {
+  const Ran r = Play("ring", "spittle-ring.json", "0.5 up\n", 21);
+  ASSERT_EQ(r.code, 0) << r.out;
+  const std::vector<double> start = Times(r.out, "startGame");
+  ASSERT_EQ(start.size(), 1u) << r.out;
+  int by15 = 0, by19 = 0;
+  for (double t : Times(r.out, "cameraShakeHalf")) {
+    by15 += t - start[0] <= 15.0;
+    by19 += t - start[0] <= 19.5;
+  }
+  EXPECT_EQ(by15, 4 + 4 + 8 + 16);
+  EXPECT_EQ(by19, 36);
+}
+
 TEST(HazardRuns, EveryHazardKindPlaysTwentyFiveSecondsWithoutAComplaint) {
   // Against the top wall from the start: the level is played while the mower stays put.
   const Ran r = Play("all", "hazards.json", "0.5 up\n", 25);
@@ -72,6 +86,7 @@ TEST(HazardRuns, EveryHazardKindPlaysTwentyFiveSecondsWithoutAComplaint) {
   EXPECT_NE(r.out.find("\"result\":\"running\",\"stars\":0,\"seconds\":25.000"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("not supported yet"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("rror"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("warning"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"level\":31"), std::string::npos) << r.out;
 }
 
