@@ -165,7 +165,9 @@ TEST_F(Attacks, TheCrazyBossRunsFirstThenStandsAndFiresEightAtEachStop) {
                                   glm::vec2(at.x, at.z));
     (std::fabs(b->directionVector.x) > 0 && std::fabs(b->directionVector.z) > 0 ? diagonal : axis) = d;
   }
-  if (axis > 0 && diagonal > 0) EXPECT_NEAR(diagonal / axis, 0.707f, 0.08f);
+  if (axis > 0 && diagonal > 0) {
+    EXPECT_NEAR(diagonal / axis, 0.707f, 0.08f);
+  }
 }
 
 TEST_F(Attacks, TheThornBossRaisesOnlyAsManyTrapsAsThereAreSpots) {
