@@ -9,11 +9,13 @@
 #include <queue>
 #include <tuple>
 
+#include "combat/hazards/AutoCreatorThorns.h"
 #include "combat/hazards/Bullet.h"
 #include "combat/hazards/Laser.h"
 #include "combat/hazards/LaserGun.h"
 #include "combat/hazards/LaserSwitch.h"
 #include "combat/hazards/MonorailGun.h"
+#include "combat/hazards/Quadrocopter.h"
 #include "combat/walkers/AnimalWalking.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -61,6 +63,7 @@ constexpr float kMonsterCost = 60;
 constexpr float kMonsterLookAhead = 1.0f;
 constexpr float kMonsterTrail = 0.25f;
 constexpr float kShotLookAhead = 0.5f;
+constexpr size_t kTilesKeptForCoins = 3;
 constexpr int kGunReach = 30;  // cells along a rail gun's line of fire
 // A beam switched off counts as on again this long before it comes back: time to get clear.
 constexpr float kBeamMargin = 3.0f;
@@ -361,16 +364,19 @@ void Autopilot::Decide(const Point& cell, bool standing) {
   if (push_ && DrivePush(cell, heading, standing)) return;
   push_.reset();
   const auto grass = Uncut(tiles_);
-  const Costs open = AvoidingCells(GridCosts(RisingHedges(buttons_)), BeamCells(), true);
+  const Costs open = AvoidingCells(GridCosts(RisingHedges(buttons_)), HazardCells(), true);
   const Cells danger = MonsterCells(cell);
+  Cells coins;
+  if (collectCoins)
+    for (Coin* c : engine::GameObject::FindObjectsOfType<Coin>()) coins.insert({c->GetPoint().x, c->GetPoint().z});
   auto find = [&](const Costs& costs) {
     std::optional<Cmd> cmd;
-    if (collectCoins) {
-      Cells coins;
-      for (Coin* c : engine::GameObject::FindObjectsOfType<Coin>()) coins.insert({c->GetPoint().x, c->GetPoint().z});
-      if (!coins.empty()) cmd = Search(
-          cell, heading, [&](const Point& p) { return Has(coins, p); }, costs, jumps_);
-    }
+    if (!coins.empty()) cmd = Search(
+        cell, heading, [&](const Point& p) { return Has(coins, p); }, costs, jumps_);
+    // The last tiles end the level: with a coin still behind a monster, they wait.
+    if (!cmd && !coins.empty() && grass.size() <= kTilesKeptForCoins &&
+        Search(cell, heading, [&](const Point& p) { return Has(coins, p); }, open, jumps_))
+      return cmd;
     if (!cmd && !grass.empty())
       cmd = Search(
           cell, heading, [&](const Point& p) { return Has(grass, p); }, costs, jumps_);
@@ -417,8 +423,11 @@ std::set<std::pair<int, int>> Autopilot::MonsterCells(const Point& near) const {
   return out;
 }
 
-std::set<std::pair<int, int>> Autopilot::BeamCells() const {
+std::set<std::pair<int, int>> Autopilot::HazardCells() const {
   Cells out;
+  // A thorn vent raises a trap again the moment its last one sinks.
+  for (AutoCreatorThorns* vent : engine::GameObject::FindObjectsOfType<AutoCreatorThorns>())
+    out.insert({vent->point().x, vent->point().z});
   const float now = engine::Time::time();
   for (LaserGun* gun : engine::GameObject::FindObjectsOfType<LaserGun>()) {
     Laser* laser = gun->laser;
@@ -468,22 +477,27 @@ glm::vec3 AlongWaypoints(const AnimalWalking& w, glm::vec3 p, float t) {
 
 void Autopilot::WatchMonsters() {
   std::map<const engine::GameObject*, Seen> now;
-  // The walking bush does not hurt, but it blocks like a wall that moves.
+  // The walking bush does not hurt, but it blocks like a wall that moves; a drone crashes into
+  // the mower.
+  std::vector<engine::GameObject*> walkers;
   for (const char* tag : {GEL::RIVAL, GEL::NOT_DESCTRUCTIBLE_DYNAMICAL_OBJECT})
-    for (engine::GameObject* g : engine::GameObject::FindGameObjectsWithTag(tag)) {
-      const glm::vec3 p = g->transform().position();
-      const auto it = monsters_.find(g);
-      glm::vec3 v = it == monsters_.end() ? glm::vec3(0) : (p - it->second.at) / engine::Time::fixedDeltaTime();
-      v.y = 0;
-      // A patrol follows its waypoints; a runner or a chaser is taken to keep its way.
-      const AnimalWalking* w = g->GetComponent<AnimalWalking>();
-      const bool patrol = w && w->started && !w->monsterWalker() && !w->pointsWalk.empty() && v != glm::vec3(0);
-      Seen& seen = now[g];
-      seen.at = p;
-      // From a moment back, too: the mower's turn sweeps wider than its cell.
-      for (float t = -kMonsterTrail; t <= kMonsterLookAhead + 1e-3f; t += 0.25f)
-        seen.path.push_back(t > 0 && patrol ? AlongWaypoints(*w, p, t) : p + v * t);
-    }
+    for (engine::GameObject* g : engine::GameObject::FindGameObjectsWithTag(tag)) walkers.push_back(g);
+  for (QuadrocopterFlight* drone : engine::GameObject::FindObjectsOfType<QuadrocopterFlight>())
+    walkers.push_back(drone->gameObject());
+  for (engine::GameObject* g : walkers) {
+    const glm::vec3 p = g->transform().position();
+    const auto it = monsters_.find(g);
+    glm::vec3 v = it == monsters_.end() ? glm::vec3(0) : (p - it->second.at) / engine::Time::fixedDeltaTime();
+    v.y = 0;
+    // A patrol follows its waypoints; a runner or a chaser is taken to keep its way.
+    const AnimalWalking* w = g->GetComponent<AnimalWalking>();
+    const bool patrol = w && w->started && !w->monsterWalker() && !w->pointsWalk.empty() && v != glm::vec3(0);
+    Seen& seen = now[g];
+    seen.at = p;
+    // From a moment back, too: the mower's turn sweeps wider than its cell.
+    for (float t = -kMonsterTrail; t <= kMonsterLookAhead + 1e-3f; t += 0.25f)
+      seen.path.push_back(t > 0 && patrol ? AlongWaypoints(*w, p, t) : p + v * t);
+  }
   // Shots in flight, and the line a rail gun fires along: it aims two seconds before it shoots.
   for (Bullet* b : engine::GameObject::FindObjectsOfType<Bullet>()) {
     if (b->boomed) continue;

@@ -77,8 +77,8 @@ class Autopilot : public engine::Component {
   void WatchMonsters();
   // The cells near `near` that the monsters stand on or walk into soon.
   std::set<std::pair<int, int>> MonsterCells(const Modules::Point& near) const;
-  // The cells of the laser beams that are on, or come back on soon.
-  std::set<std::pair<int, int>> BeamCells() const;
+  // Thorn vents' cells, and those of the laser beams that are on or come back on soon.
+  std::set<std::pair<int, int>> HazardCells() const;
   // Where the monsters will be in half the look-ahead.
   std::vector<glm::vec3> MonstersSoon() const;
 
