@@ -69,16 +69,16 @@ engine::GameObject* SpitTube(engine::GameObject& body) {
 }
 
 void SpitStripe(engine::GameObject& stripe) {
-  static const auto slab = engine::Mesh::Box(vec3(1, 0.02f, 0.8f));
+  static const auto slab = engine::Mesh::Box(vec3(1, 0.02f, 0.7f));
   static const M look = [] {
-    M m = engine::Material::Create(vec4(0.35f, 0.95f, 0.3f, 0.32f), "SpitZone");
+    M m = engine::Material::Create(vec4(0.75f, 1, 0.35f, 0.5f), "SpitZone");
     m->blend = engine::BlendMode::Transparent;
     m->lit = false;
     m->castShadows = false;
     m->receiveShadows = false;
     return m;
   }();
-  engine::GameObject* g = Child(stripe, "Stripe", vec3(0, 0.25f, 0));
+  engine::GameObject* g = Child(stripe, "Stripe", vec3(0, 0.27f, 0));
   g->AddComponent<engine::MeshRenderer>(slab, look);
 }
 
@@ -88,8 +88,10 @@ void BlinkingSpots(engine::GameObject& body) {
     const M red = Paint("ExploderSpot", vec4(1, 0.15f, 0.1f, 1), vec3(0.9f, 0.1f, 0.05f));
     for (int i = 0; i < 6; ++i) {
       const float a = 6.2831853f * static_cast<float>(i) / 6.0f + 0.5f;
-      p.Sphere(red, 0.06f, vec3(0.3f * std::cos(a), 0.2f + 0.08f * static_cast<float>(i % 2), 0.3f * std::sin(a)),
-               vec3(1), 5, 8);
+      // On the tuft's skin, half sunk in it.
+      const float y = 0.2f + 0.12f * static_cast<float>(i % 2);
+      const float r = y > 0.3f ? 0.33f : 0.35f;
+      p.Sphere(red, 0.095f, vec3(r * std::cos(a), y, r * std::sin(a)), vec3(1), 6, 10);
     }
     return p;
   }();
@@ -102,7 +104,7 @@ void BlinkingSpots(engine::GameObject& body) {
   blink.loop = true;
   engine::TransformTrack t;
   t.path = "Spots";
-  t.scale = {{0, vec3(1)}, {0.3f, vec3(1.25f)}, {0.31f, vec3(0.01f)}, {0.6f, vec3(0.01f)}};
+  t.scale = {{0, vec3(1)}, {0.15f, vec3(1.12f)}, {0.3f, vec3(0.94f)}, {0.6f, vec3(1)}};
   blink.tracks.push_back(t);
   a->AddClip(blink);
   a->AddState({"Blink", "Blink", "", 1, ""});

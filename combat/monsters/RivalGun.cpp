@@ -135,6 +135,7 @@ void RivalGun::UpdateGunLength(const glm::vec3& pointContact) {
 }
 
 void RivalGun::UpdateGunLengthWithMinDist() {
+  ++measures;
   std::erase_if(obstacles, [](const Obstacle& o) { return !o.object || !o.object->activeInHierarchy(); });
   const glm::vec3 from = monster ? monster->position() : transform().position();
   const Obstacle* nearest = nullptr;

@@ -38,7 +38,8 @@ class RivalGun : public engine::Component {
   engine::AudioSource* audioSource = nullptr;
   bool updatingGunToObstacles = false;
   float energyDamage = 0.2f;
-  int spits = 0;  // spit animations played
+  int spits = 0;     // spit animations played
+  int measures = 0;  // times the zone was measured against its contact points
 
   void activateGun(engine::Transform& subject);
   void activate(engine::Transform& subject);

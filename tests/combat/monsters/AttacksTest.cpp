@@ -65,6 +65,28 @@ TEST_F(Attacks, TheSpitZoneReachesFourAheadAndAWallCutsItShort) {
   EXPECT_EQ(The<RivalGun>().spits, 0);
 }
 
+TEST_F(Attacks, BlockedSpitsKeepOneMeasuringRoutineTillTheMowerLeaves) {
+  Open(Yard(R"({"kind": "RivalShooter", "at": [-3, 5]})"));
+  StartPlay(Cmd::left);
+  RivalGun& gun = The<RivalGun>();
+  // A contact point one cell ahead; the mower farther off is behind it each time it is tried.
+  engine::GameObject* point = engine::GameObject::Create("Point");
+  point->setTag("LaserPointContact");
+  point->transform().setPosition(glm::vec3(-3, 0, 4));
+  gun.addObstacle(*point, point->transform().position());
+  for (int i = 0; i < 5; ++i) gun.activateGun(Mower().transform());
+  EXPECT_EQ(Tank(), 1.0f);
+  EXPECT_TRUE(gun.updatingGunToObstacles);
+  const int before = gun.measures;
+  Run(1.0);
+  EXPECT_NEAR(gun.measures - before, 10, 2);  // one routine, every 0.1 s
+  gun.OnTriggerExit(*Mower().GetComponent<engine::Collider>());
+  Run(0.3);
+  const int after = gun.measures;
+  Run(0.5);
+  EXPECT_EQ(gun.measures, after);
+}
+
 TEST_F(Attacks, TheExplodersZoneCostsAtLeastAFifthAndOnlyInPlay) {
   struct Case {
     const char* set;
