@@ -3,6 +3,7 @@
 #include "combat/monsters/RespawnTimer.h"
 #include "combat/walkers/AnimalWalking.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Particles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -136,6 +137,10 @@ void Rival::explode() {
   const glm::vec3 p = transform().position();
   explosion->transform().setPosition(glm::vec3(p.x, explosion->transform().position().y, p.z));
   explosion->SetActive(false);  // a blast still showing starts again
+  // Particles left from an earlier burst (or from its making, where it stood before) would
+  // come back to life with it.
+  for (engine::ParticleEmitter* e : explosion->GetComponentsInChildren<engine::ParticleEmitter>(true))
+    e->simulation.Clear();
   explosion->SetActive(true);
 }
 
