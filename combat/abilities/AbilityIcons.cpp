@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "combat/weapons/ArsenalLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -192,17 +193,11 @@ std::shared_ptr<const engine::Sprite> Icon(K kind, bool second) {
 engine::GameObject* BuildSuperheroGlow(engine::GameObject& mower) {
   engine::GameObject* glow = engine::GameObject::Create("SuperheroGlow", &mower.transform());
   glow->transform().setLocalPosition(glm::vec3(0, 0.3f, 0));
-  auto gold = engine::Material::Create(vec4(1, 0.8f, 0.25f, 0.35f), "SuperheroGlow");
-  gold->blend = engine::BlendMode::Additive;
-  gold->lit = false;
-  gold->castShadows = false;
+  auto gold = ArsenalLook::Glow("SuperheroGlow", vec4(1, 0.8f, 0.25f, 0.35f));
   glow->AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(0.75f, 12, 24), gold);
   engine::GameObject* ring = engine::GameObject::Create("Ring", &glow->transform());
   ring->transform().setLocalPosition(glm::vec3(0, -0.28f, 0));
-  auto bright = engine::Material::Create(vec4(1, 0.9f, 0.4f, 0.6f), "SuperheroRing");
-  bright->blend = engine::BlendMode::Additive;
-  bright->lit = false;
-  bright->castShadows = false;
+  auto bright = ArsenalLook::Glow("SuperheroRing", vec4(1, 0.9f, 0.4f, 0.6f));
   ring->AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(0.85f, 0.03f, 32), bright);
   glow->SetActive(false);
   return glow;

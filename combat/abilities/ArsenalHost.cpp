@@ -2,8 +2,12 @@
 
 #include "combat/abilities/ButtonAdditionalOpportunity.h"
 #include "combat/abilities/TurferAddiotionalSettings.h"
+#include "combat/weapons/Drone.h"
+#include "engine/core/GameObject.h"
 
 void ArsenalHost::Start() {
-  if (!TurferAddiotionalSettings::Attach()) return;
+  TurferAddiotionalSettings* ability = TurferAddiotionalSettings::Attach();
+  if (!ability) return;
+  Drone::Build(*ability->gameObject());
   ButtonAdditionalOpportunity::Build(canvas);
 }

@@ -5,8 +5,8 @@ namespace engine {
 class GameObject;
 }
 
-// Puts the ability on the level's mower when play can first see it (the layout is built as the
-// level wakes), then the ability's button on the display.
+// Puts the ability and the drone on the level's mower when play can first see it (the layout is
+// built as the level wakes), then the ability's button on the display.
 class ArsenalHost : public engine::Component {
  public:
   engine::GameObject* canvas = nullptr;

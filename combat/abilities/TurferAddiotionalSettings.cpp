@@ -4,6 +4,16 @@
 #include <string>
 
 #include "combat/abilities/AbilityIcons.h"
+#include "combat/abilities/AirAttackController.h"
+#include "combat/abilities/BombWithManualDetonate.h"
+#include "combat/abilities/BombWithTimer.h"
+#include "combat/abilities/ElectricityField.h"
+#include "combat/animals/ShitAnimal.h"
+#include "combat/weapons/GunPowerball.h"
+#include "combat/weapons/MissileBattery.h"
+#include "combat/weapons/WeaponLooks.h"
+#include "engine/resources/Resources.h"
+#include "foundation/Point.h"
 #include "combat/powerups/PowerupEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -78,6 +88,46 @@ void TurferAddiotionalSettings::Start() { StartRoutine(StartLater()); }
 
 engine::Routine TurferAddiotionalSettings::StartLater() {
   co_await engine::EndOfFrame();
+  AirAttackController::Init(typeAdditionalSettings_);
+  BuildEquipment();
+}
+
+void TurferAddiotionalSettings::SetTypeAdditionalSettings(TypeAdditionalSettings kind) {
+  typeAdditionalSettings_ = kind;
+  if (equipped_) BuildEquipment();
+}
+
+void TurferAddiotionalSettings::BuildEquipment() {
+  equipped_ = true;
+  switch (typeAdditionalSettings_) {
+    case Kind::hommingMissile:
+    case Kind::fireworks:
+    case Kind::standartMissile:
+      missileBattery_ = gameObject()->AddComponent<MissileBattery>();
+      missileBattery_->InitMissiles(typeAdditionalSettings_ == Kind::standartMissile ? MissileBattery::Kind::Standart
+                                    : typeAdditionalSettings_ == Kind::fireworks   ? MissileBattery::Kind::Fireworks
+                                                                                   : MissileBattery::Kind::Homing);
+      break;
+    case Kind::electricity: electricityField_ = ElectricityField::Build(); break;
+    case Kind::pucks: {
+      // Made hidden, so that it wakes with its power balls set.
+      engine::GameObject* g = engine::GameObject::Create("GunPucks", &transform());
+      g->transform().setLocalPosition(glm::vec3(0, 0.5f, 0));
+      g->SetActive(false);
+      auto* gun = g->AddComponent<GunPowerball>();
+      gun->exampleBullet = WeaponLooks::BuildShotTemplate(WeaponLooks::Shot::Powerball, gameObject());
+      g->SetActive(true);
+      gunPucks_ = gun;
+      break;
+    }
+    default: break;
+  }
+}
+
+void TurferAddiotionalSettings::PlaceOnCell(engine::GameObject& object) {
+  const Modules::Point cell = Modules::Point::GetPoint(transform().position());
+  const float y = object.transform().position().y;
+  object.transform().setPosition(glm::vec3(static_cast<float>(cell.x), y, static_cast<float>(cell.z)));
 }
 
 void TurferAddiotionalSettings::ActivateAdditionalOpportunity() {
@@ -92,6 +142,30 @@ void TurferAddiotionalSettings::ActivateAdditionalOpportunity() {
     case Kind::accelerate: AccelerateLawnmower(); break;
     case Kind::timeFreeze: ActivateFreezeTime(); break;
     case Kind::bigBadaBoom: ActivateBigBadaBoom(); break;
+    case Kind::bombWithDetonate: {
+      BombWithManualDetonate* bomb = BombWithManualDetonate::Build();
+      PlaceOnCell(*bomb->gameObject());
+      bomb->gameObject()->SetActive(true);
+      break;
+    }
+    case Kind::shit:
+      if (const engine::Prefab* dung = engine::Resources::LoadPrefab(ShitAnimal::PATH)) {
+        engine::GameObject* g = engine::GameObject::Instantiate(*dung);
+        PlaceOnCell(*g);
+      }
+      break;
+    case Kind::standartMissile:
+    case Kind::hommingMissile:
+    case Kind::fireworks:
+      if (missileBattery_) missileBattery_->Fire();
+      break;
+    // Skipped when gone: a second use must not reach what the first destroyed.
+    case Kind::electricity:
+      if (ElectricityField* f = electricityField_.get()) f->Activate();
+      break;
+    case Kind::pucks:
+      if (GunPowerball* g = gunPucks_.get()) g->Fire();
+      break;
     // The timed bomb is the mower's to place, on this event.
     case Kind::bombWithTimer: EventManager::DispatchEvent(Powerups::PowerupEvents::USE_BOMB_DETONATE); break;
     default: break;
@@ -152,7 +226,13 @@ void TurferAddiotionalSettings::ActivateFreezeTime() {
 
 void TurferAddiotionalSettings::ActivateBigBadaBoom() { EventManager::DispatchEvent(ATOMIC_BOOM); }
 
-void TurferAddiotionalSettings::ActivateBombWithTimer() {}
+// The mower's rule: the timed bomb on its grid cell at height 0, counting at once.
+void TurferAddiotionalSettings::ActivateBombWithTimer() {
+  BombWithTimer* bomb = BombWithTimer::Build();
+  const Modules::Point cell = Modules::Point::GetPoint(transform().position());
+  bomb->transform().setPosition(glm::vec3(static_cast<float>(cell.x), 0, static_cast<float>(cell.z)));
+  bomb->Activate();
+}
 
 // The golden glow breathes while it lasts.
 void TurferAddiotionalSettings::Update() {

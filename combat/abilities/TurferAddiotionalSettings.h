@@ -8,6 +8,9 @@
 namespace engine {
 class GameObject;
 }
+class ElectricityField;
+class GunPowerball;
+class MissileBattery;
 namespace Turfers::Controllers {
 class MoveControllerTurf;
 }
@@ -38,6 +41,11 @@ class TurferAddiotionalSettings : public engine::Component {
   bool Invulnerability() const { return invulnerability_; }
   void setInvulnerability(bool on);
   TypeAdditionalSettings GetTypeAdditionalSettings() const { return typeAdditionalSettings_; }
+  // For the kinds no catalogue mower carries (the field, the pucks): the kind and its equipment.
+  void SetTypeAdditionalSettings(TypeAdditionalSettings kind);
+  MissileBattery* missileBattery() const { return missileBattery_; }
+  ElectricityField* electricityField() const { return electricityField_.get(); }
+  GunPowerball* gunPucks() const { return gunPucks_.get(); }
 
   void Init(Turfers::Controllers::MoveControllerTurf* moveController) { moveController_ = moveController; }
   void ActivateAdditionalOpportunity();
@@ -57,6 +65,9 @@ class TurferAddiotionalSettings : public engine::Component {
   void ActivateFreezeTime();
   void ActivateBigBadaBoom();
   void ActivateBombWithTimer();
+  void BuildEquipment();
+  // A copy on the mower's grid cell at its own height.
+  void PlaceOnCell(engine::GameObject& object);
   void unsubscribe();
   engine::Routine StartLater();
   engine::Routine DisableInvulnerabilityMode();
@@ -68,7 +79,11 @@ class TurferAddiotionalSettings : public engine::Component {
   bool specialSettingUsed_ = false;
   bool invulnerability_ = false;
   bool subscribed_ = false;
+  bool equipped_ = false;
   float glowTime_ = 0;
+  MissileBattery* missileBattery_ = nullptr;
+  engine::Weak<ElectricityField> electricityField_;
+  engine::Weak<GunPowerball> gunPucks_;
   engine::RoutineHandle invulnerable_;
   engine::RoutineHandle accelerated_;
 };

@@ -1,5 +1,6 @@
 #include "combat/powerups/Arsenal.h"
 
+#include "combat/abilities/AirAttackController.h"
 #include "combat/abilities/ArsenalHost.h"
 #include "combat/powerups/ButtonAdditionalPowerup.h"
 #include "combat/powerups/FreezeTimeController.h"
@@ -21,5 +22,7 @@ void BuildArsenal(engine::GameObject* canvas, TimeController* timer) {
   };
   Powerups::ButtonAdditionalPowerup::BuildAll(canvas);
   engine::GameObject::Create("PowerupManager")->AddComponent<Powerups::PowerupManager>();
+  // Before the ability's first frame, which hands it the mower's kind.
+  engine::GameObject::Create("AirAttackController")->AddComponent<AirAttackController>();
   engine::GameObject::Create("ArsenalHost")->AddComponent<ArsenalHost>()->canvas = canvas;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/powerups/FreezeTimeGUI.h"
+#include "combat/weapons/ArsenalLook.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
@@ -159,11 +160,4 @@ void FreezeTimeController::updateAll(int seconds) {
     if (g) g->updateInfo(seconds);
 }
 
-void FreezeTimeController::play(const char* clip) {
-  if (!audioSource_) return;
-  if (auto c = engine::SoundBank::Get(clip)) audioSource_->setClip(c);
-  VolumeManager::InitLevelVolume(audioSource_, VolumeManager::TypeVolume::SOUND);
-  audioSource_->Stop();
-  audioSource_->setTime(0);
-  audioSource_->Play();
-}
+void FreezeTimeController::play(const char* clip) { ArsenalLook::PlayOnce(audioSource_, clip); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/powerups/PowerupManagerData.h"
+#include "combat/weapons/ArsenalLook.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,18 @@
 namespace Powerups {
 
 void PowerupContainer::Awake() { type = GameElementsList::ENERGY; }
-void PowerupContainer::Start() { type = GameElementsList::ENERGY; }
+
+// A placed box registers once the whole layout stands: the lawn's own cells come after it.
+void PowerupContainer::Start() {
+  type = GameElementsList::ENERGY;
+  if (!placedByLayout || registered_) return;
+  init();
+  registered_ = true;
+  if (spEffectShow) spEffectShow->SetActive(true);
+  if (labelTime) labelTime->gameObject()->SetActive(false);
+  if (labelNew) labelNew->SetActive(!IsPowerupOpened());
+  CorrectPositionsLabels();
+}
 
 void PowerupContainer::Init() {
   type = GameElementsList::ENERGY;
@@ -102,12 +114,7 @@ void PowerupContainer::ApplyPowerup() {
   const auto& events = Powerup::EVENTS();
   if (auto it = events.find(typePowerup); it != events.end()) EventManager::DispatchEvent(it->second);
   if (!IsPowerupOpened()) PowerupOpen(typePowerup);
-  if (audioSource) {
-    VolumeManager::InitLevelVolume(audioSource, VolumeManager::TypeVolume::SOUND);
-    audioSource->Stop();
-    audioSource->setTime(0);
-    audioSource->Play();
-  }
+  ArsenalLook::PlayOnce(audioSource);
   DestroyPowerup();
 }
 

@@ -28,6 +28,8 @@ class PowerupContainer : public IGameElement {
   Powerup::TypePowerup typePowerup = Powerup::TypePowerup::GunNormal;
 
   void Init();
+  // A box the layout put there: it holds its cell and waits for the mower, with no countdown.
+  bool placedByLayout = false;
   bool IsPowerupOpened() const;
   static void PowerupOpen(Powerup::TypePowerup typePowerup);
   void CorrectPositionsLabels();

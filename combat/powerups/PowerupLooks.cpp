@@ -4,6 +4,7 @@
 
 #include "combat/powerups/PowerupContainer.h"
 #include "combat/powerups/PowerupIcons.h"
+#include "combat/weapons/ArsenalLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -25,11 +26,7 @@ using glm::vec3;
 using glm::vec4;
 using T = Powerups::Powerup::TypePowerup;
 
-std::shared_ptr<engine::Material> Paint(const char* name, vec4 colour, vec3 glow = vec3(0)) {
-  auto m = engine::Material::Create(colour, name);
-  m->emission = glow;
-  return m;
-}
+using ArsenalLook::Paint;
 
 // The crate's colour tells the kinds apart at a glance; the field box is blue.
 vec4 CrateColour(T type) {
@@ -73,10 +70,7 @@ std::shared_ptr<engine::Material> IconMaterial() {
 }
 
 std::shared_ptr<engine::Material> GlowMaterial(T type) {
-  auto m = engine::Material::Create(vec4(glm::vec3(CrateColour(type)) * 0.6f + 0.4f, 0.45f), "PowerupGlow");
-  m->blend = engine::BlendMode::Additive;
-  m->lit = false;
-  m->castShadows = false;
+  auto m = ArsenalLook::Glow("PowerupGlow", vec4(glm::vec3(CrateColour(type)) * 0.6f + 0.4f, 0.45f));
   return m;
 }
 
@@ -104,6 +98,11 @@ engine::TextMesh* Text(engine::GameObject* parent, const char* name, vec3 at, in
 Powerups::PowerupContainer* BuildBox(T type, engine::GameObject* parent) {
   engine::GameObject* box =
       engine::GameObject::Create(std::string("Powerup") + Powerups::Powerup::Name(type), parent ? &parent->transform() : nullptr);
+  return BuildBoxOn(*box, type);
+}
+
+Powerups::PowerupContainer* BuildBoxOn(engine::GameObject& boxObject, T type) {
+  engine::GameObject* box = &boxObject;
   box->setTag(GameElementsList::POWERUP);
   // One object to turn: the crate's parts are one child per material under it.
   engine::GameObject* look = engine::GameObject::Create("Look", &box->transform());

@@ -14,5 +14,7 @@ namespace PowerupLooks {
 
 // A fresh box of the kind at the origin (not yet counting: the caller places it and calls Init).
 Powerups::PowerupContainer* BuildBox(Powerups::Powerup::TypePowerup type, engine::GameObject* parent = nullptr);
+// The same on an object the caller made.
+Powerups::PowerupContainer* BuildBoxOn(engine::GameObject& box, Powerups::Powerup::TypePowerup type);
 
 }  // namespace PowerupLooks

@@ -5,6 +5,7 @@
 #include "combat/animals/Kinds.h"
 #include "combat/monsters/Kinds.h"
 #include "combat/powerups/Arsenal.h"
+#include "combat/powerups/Kinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
@@ -164,6 +165,7 @@ void RegisterLevelKinds() {
   RegisterWeaponKinds();
   RegisterMonsterKinds();
   RegisterAnimalKinds();
+  RegisterPowerupKinds();
 }
 
 void BuildLevelScene(engine::Scene&) {

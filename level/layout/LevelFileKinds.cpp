@@ -216,6 +216,21 @@ std::string List(const Names& names) {
   return s;
 }
 
+// The electric field comes with its ability; nothing would set off one laid on the lawn.
+void NeverPlaced(const LevelObjectRef& o) {
+  o.problem("", "is the electric-field ability's own equipment and is never placed");
+}
+
+// Only the field box and the gun boxes have a listener.
+void HeardPowerup(const LevelObjectRef& o) {
+  static const char* const kHeard[] = {"ForceField",         "GunNormal",    "GunThreeShort",
+                                       "GunThreeDifVectors", "GunPowerball", "GunForceField"};
+  const std::string type = o.object.String("typePowerup");
+  for (const char* k : kHeard)
+    if (type == k) return;
+  o.problem("typePowerup", "\"typePowerup\" \"" + type + "\" is not a box anything hears (" + List(kHeard) + ")");
+}
+
 void KnownProp(const LevelObjectRef& r) {
   const std::string m = r.object.String("model");
   if (!SceneryModels::IsProp(m))
@@ -441,8 +456,11 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
         {"numHitPoint", T::Int, "1"}},
        nullptr,
        DroneValues},
-      {"ElectricityField", {{"at", T::LawnPoint, nullptr}, {"size", T::Vec3, "[1, 1, 1]"}}},
-      {"PowerupContainer", {{"at", T::LawnPoint, nullptr}, {"typePowerup", T::String, nullptr}}},
+      {"ElectricityField", {{"at", T::LawnPoint, nullptr}, {"size", T::Vec3, "[1, 1, 1]"}}, nullptr, NeverPlaced},
+      {"PowerupContainer",
+       {{"at", T::LawnPoint, nullptr}, {"typePowerup", T::String, nullptr}},
+       nullptr,
+       HeardPowerup},
       {"Thorns", {{"at", T::LawnPoint, nullptr}}},
       {"ExceptionThorns", {{"points", T::LawnPoints, nullptr}}},
       {"LaserGun",

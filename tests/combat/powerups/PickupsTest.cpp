@@ -178,4 +178,41 @@ TEST_F(Pickups, ConsumableButtonsShowWhenLearnedAndWorkOncePerLevel) {
   EXPECT_FALSE(button("BlueForceField")->gameObject()->activeSelf());
 }
 
+TEST_F(Pickups, LayoutsPlaceOnlyBoxesSomethingHearsAndNeverTheField) {
+  struct Row {
+    const char* object;
+    const char* problem;
+  } rows[] = {
+      {R"({"kind": "PowerupContainer", "at": [-3, 5], "typePowerup": "GunPowerball"})", nullptr},
+      {R"({"kind": "PowerupContainer", "at": [-3, 5], "typePowerup": "ForceField"})", nullptr},
+      {R"({"kind": "PowerupContainer", "at": [-3, 5], "typePowerup": "AdditionalHP"})", "is not a box anything hears"},
+      {R"({"kind": "PowerupContainer", "at": [-3, 5], "typePowerup": "BombDetonate"})", "is not a box anything hears"},
+      {R"({"kind": "ElectricityField", "at": [-3, 5]})", "is never placed"},
+  };
+  for (const Row& r : rows) {
+    LevelFile file;
+    std::vector<LevelProblem> problems;
+    const std::string json = "{\"version\": 1, \"settings\": {}, \"start\": [-6, 5], \"origin\": [-6, 5],\n"
+                             "\"ground\": [\"_.._\"], \"blocks\": [\"....\"],\n\"objects\": [\n" +
+                             std::string(r.object) + "]}";
+    const bool ok = LevelFile::Read(json, "box.json", file, problems);
+    if (!r.problem) {
+      EXPECT_TRUE(ok) << r.object << (problems.empty() ? "" : problems[0].ToString());
+      continue;
+    }
+    ASSERT_FALSE(problems.empty()) << r.object;
+    EXPECT_NE(problems[0].ToString().find("box.json:4:"), std::string::npos) << problems[0].ToString();
+    EXPECT_NE(problems[0].message.find(r.problem), std::string::npos) << problems[0].ToString();
+  }
+  // A placed box holds its cell and waits, with no countdown.
+  Open(Lawn({"__.____", "......."}, {".T.....", "......."}, 0, 0, "",
+            R"({"kind": "PowerupContainer", "at": [-3, 5], "typePowerup": "GunNormal"})"),
+       10);
+  auto* box = engine::GameObject::FindObjectOfType<Powerups::PowerupContainer>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(Kind({-3, 5}), GameElementsList::ENERGY);
+  Run(40);
+  EXPECT_NE(engine::GameObject::FindObjectOfType<Powerups::PowerupContainer>(), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+#include "combat/weapons/GunTrippleShot.h"
+
+// Fires as the three-shot gun, with its own bullets.
+class GunTrippleShotDifVectors : public GunTrippleShot {};
