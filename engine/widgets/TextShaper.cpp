@@ -175,7 +175,7 @@ void BreakParagraph(Shaping& sh, size_t a, size_t b, int wrap, std::vector<TextL
       size_t cut = seg + 1;
       while (cut < visibleEnd && MeasureRange(sh, seg, cut + 1) <= wrap) ++cut;
       if (cut < visibleEnd) {
-        lines.push_back(TextLine{seg, cut, 0});
+        lines.push_back(TextLine{seg, cut, 0, true});
         lineStart = seg = cut;
         lineWidth = 0;
         continue;
@@ -262,6 +262,7 @@ TextLayout LayoutFrom(Shaping& sh, const TextStyle& style, std::vector<TextLine>
   for (TextLine& l : lines) {
     l.width = MeasureRange(sh, l.begin, TrimBlanks(sh, l.begin, l.end));
     out.width = std::max(out.width, l.width);
+    out.wordsBroken += l.brokenInWord;
   }
   out.height = out.lineHeight * static_cast<int>(lines.size());
   out.lines = std::move(lines);

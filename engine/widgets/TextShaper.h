@@ -35,6 +35,7 @@ struct TextLine {
   size_t begin = 0;
   size_t end = 0;
   int width = 0;
+  bool brokenInWord = false;  // ends inside a word too long for the line
 };
 
 struct TextLayout {
@@ -43,6 +44,7 @@ struct TextLayout {
   int height = 0;  // all lines
   int lineHeight = 0;
   bool rightToLeft = false;  // base direction of the text
+  int wordsBroken = 0;       // lines that end inside a word (a text too wide for its label)
 };
 
 // White glyphs with coverage in alpha (tinted when drawn), rows top to bottom.

@@ -134,6 +134,38 @@ bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::stri
   return true;
 }
 
+bool InputPlayer::Send(const TimedInput& in) {
+  if (in.kind == TimedInput::Kind::Press) {
+    // A click at the middle of the shown node, as the player's pointer would make it.
+    engine::GameObject* node = engine::UIProbe::Find(in.name);
+    if (!node) return false;
+    const glm::vec2 c = engine::UIProbe::Center(node);
+    Click(c.x, c.y);
+  } else if (in.kind == TimedInput::Kind::Command) {
+    Controls::ControlManager::DispatchCommand(*Controls::ControlManager::CommandFromName(in.name));
+  } else if (in.kind == TimedInput::Kind::Key) {
+    const SDL_Keycode k = engine::Input::KeyFromName(in.name);
+    engine::Input::Inject(KeyEvent(SDL_KEYDOWN, k));
+    release_.push_back(KeyEvent(SDL_KEYUP, k));
+  } else {
+    Click(in.x, in.y);
+  }
+  return true;
+}
+
+bool InputPlayer::Release() {
+  const bool any = !release_.empty();
+  for (const SDL_Event& e : release_) engine::Input::Inject(e);
+  release_.clear();
+  return any;
+}
+
+void InputPlayer::Click(float x, float y) {
+  engine::Input::Inject(MouseEvent(SDL_MOUSEMOTION, x, y));
+  engine::Input::Inject(MouseEvent(SDL_MOUSEBUTTONDOWN, x, y));
+  release_.push_back(MouseEvent(SDL_MOUSEBUTTONUP, x, y));
+}
+
 namespace {
 
 // Why the level cannot be played, from its set and number alone; empty when its file is there.
@@ -396,44 +428,16 @@ class Session {
   // screen's buttons), once the last line's clicks have gone through.
   bool Ended() const { return ended_ && next_ >= o_.input.size() && framesSinceInput_ > 2; }
 
-  // The timeline's lines that are due; key and button ups follow one frame after their downs.
+  // The timeline's lines that are due.
   void InjectInput(double t) {
-    if (!release_.empty()) framesSinceInput_ = 0;
-    for (const SDL_Event& e : release_) engine::Input::Inject(e);
-    release_.clear();
+    if (player_.Release()) framesSinceInput_ = 0;
     for (; next_ < o_.input.size() && o_.input[next_].seconds <= t + 1e-9; ++next_) {
       const TimedInput& in = o_.input[next_];
       framesSinceInput_ = 0;
-      if (in.kind == TimedInput::Kind::Press) {
-        Press(in);
-      } else if (in.kind == TimedInput::Kind::Command) {
-        Controls::ControlManager::DispatchCommand(*Controls::ControlManager::CommandFromName(in.name));
-      } else if (in.kind == TimedInput::Kind::Key) {
-        const SDL_Keycode k = engine::Input::KeyFromName(in.name);
-        engine::Input::Inject(KeyEvent(SDL_KEYDOWN, k));
-        release_.push_back(KeyEvent(SDL_KEYUP, k));
-      } else {
-        Click(in.x, in.y);
-      }
+      if (!player_.Send(in))
+        engine::Log::Warning("input line " + std::to_string(in.line) + ": nothing named \"" + in.name +
+                             "\" is shown to press");
     }
-  }
-
-  void Click(float x, float y) {
-    engine::Input::Inject(MouseEvent(SDL_MOUSEMOTION, x, y));
-    engine::Input::Inject(MouseEvent(SDL_MOUSEBUTTONDOWN, x, y));
-    release_.push_back(MouseEvent(SDL_MOUSEBUTTONUP, x, y));
-  }
-
-  // A click at the middle of the shown node, as the player's pointer would make it.
-  void Press(const TimedInput& in) {
-    engine::GameObject* node = engine::UIProbe::Find(in.name);
-    if (!node) {
-      engine::Log::Warning("input line " + std::to_string(in.line) + ": nothing named \"" + in.name +
-                           "\" is shown to press");
-      return;
-    }
-    const glm::vec2 c = engine::UIProbe::Center(node);
-    Click(c.x, c.y);
   }
 
   // Frames are drawn only around the screenshot: drawing offscreen is the slow part.
@@ -509,7 +513,7 @@ class Session {
   double resultAt_ = 0;
   size_t next_ = 0;
   int framesSinceInput_ = 3;
-  std::vector<SDL_Event> release_;
+  InputPlayer player_;
   bool shotAsked_ = false;
   bool shotDone_ = true;
   engine::Weak<Autopilot> pilot_;

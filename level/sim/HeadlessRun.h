@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_events.h>
+
 #include "foundation/Point.h"
 
 // One run of the real game without a window, as fast as the machine allows: a level (or a
@@ -29,6 +31,20 @@ struct TimedInput {
 // lines (blank lines and lines starting with '#' skipped). False with "LINE: message" in error
 // for a bad line.
 bool ParseInput(const std::string& text, std::vector<TimedInput>& out, std::string& error);
+
+// Plays timeline lines into the game as a player's keys, pointer and the command bus would:
+// a key's or a click's up follows in the next frame. Shared by the runner and the screen tests.
+class InputPlayer {
+ public:
+  // False when a press finds no such node shown.
+  bool Send(const TimedInput& in);
+  // Before each frame: the ups of the frame before; true when there were some.
+  bool Release();
+
+ private:
+  void Click(float x, float y);
+  std::vector<SDL_Event> release_;
+};
 
 struct Options {
   std::string dataDir;  // empty: the user's data folder

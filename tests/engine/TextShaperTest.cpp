@@ -218,6 +218,7 @@ TEST(TextShaperTest, ChineseBreaksBetweenCharacters) {
   }
   EXPECT_EQ(joined, text) << "nothing lost, nothing added";
   EXPECT_EQ(LineText(t, l.lines[0]), "在燃料用完");
+  EXPECT_EQ(l.wordsBroken, 0) << "a break between ideographs is no cut inside a word";
 }
 
 TEST(TextShaperTest, LatinWrapsAtBlanksAndSplitsOnlyOverlongWords) {
@@ -229,6 +230,8 @@ TEST(TextShaperTest, LatinWrapsAtBlanksAndSplitsOnlyOverlongWords) {
   for (const TextLine& line : l.lines) lines.push_back(LineText(t, line));
   EXPECT_EQ(lines, (std::vector<std::string>{"CUT THE ", "GRASS NOW ", "SUPERMOWE", "RING"}));
   EXPECT_EQ(l.lines[1].width, 8 * 9) << "a trailing blank does not count";
+  EXPECT_EQ(l.wordsBroken, 1) << "only the overlong word's cut is reported";
+  EXPECT_TRUE(l.lines[2].brokenInWord);
   const TextLayout two = TextShaper::Layout("LINE ONE\nLINE TWO\n", TextStyle{});
   EXPECT_EQ(two.lines.size(), 3u) << "breaks in the text are kept, a final one opens an empty line";
 }
