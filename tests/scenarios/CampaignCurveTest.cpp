@@ -1,6 +1,7 @@
 // The campaign as a player who cleared every earlier level once meets it: each level from 10 on,
 // in that measuring state, played by the autopilot or by its stored route
-// (tests/scenarios/routes/Normal/LevelNNN.txt), clears with fuel to spare; the levels' demands
+// (tests/scenarios/routes/<Set>/LevelNNN.txt), clears with fuel to spare; so does every level of
+// the sets a fresh install opens (Christmas), on the first tank; the levels' demands
 // climb a curve that eases where the tank grows; the coins can be gathered; every level brings at
 // most one new idea; no two lawns have one outline. The curve is printed and written to
 // test-output/campaign-curve.txt.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Storage.h"
 #include "foundation/CoinsRewardDataLevels.h"
 #include "foundation/FuelData.h"
 #include "level/layout/LevelFile.h"
@@ -47,23 +49,32 @@ std::string Number3(int n) {
   return buf;
 }
 
+// The sets played: the first level the curve holds from, the seeds the coins are gathered with.
+struct SetRule {
+  const char* set;
+  int first, last, coinSeeds;
+};
+constexpr SetRule kSets[] = {{"Normal", kFirst, kLast, 3}, {"Christmas", 1, 8, 2}};
+
 struct Level {
+  std::string set = "Normal";
   int n = 0;
   LevelFile layout;
   std::optional<std::vector<HeadlessRun::TimedInput>> route;
 };
 
-// Every Normal level that has a file, with its stored route where there is one.
-std::vector<Level> Levels() {
+// Every level of the set that has a file, with its stored route where there is one.
+std::vector<Level> Levels(const std::string& set = "Normal", int last = kLast) {
   std::vector<Level> out;
-  for (int n = 1; n <= kLast; ++n) {
-    const fs::path file = fs::path(BM_SOURCE_DIR) / "resources/Levels/Normal" / ("Level" + Number3(n) + ".json");
+  for (int n = 1; n <= last; ++n) {
+    const fs::path file = fs::path(BM_SOURCE_DIR) / "resources/Levels" / set / ("Level" + Number3(n) + ".json");
     if (!fs::exists(file)) continue;
     Level l;
+    l.set = set;
     l.n = n;
     std::vector<LevelProblem> problems;
     EXPECT_TRUE(LevelFile::Read(Read(file), file.string(), l.layout, problems)) << file;
-    const fs::path route = fs::path(BM_SOURCE_DIR) / "tests/scenarios/routes/Normal" / ("Level" + Number3(n) + ".txt");
+    const fs::path route = fs::path(BM_SOURCE_DIR) / "tests/scenarios/routes" / set / ("Level" + Number3(n) + ".txt");
     if (fs::exists(route)) {
       std::vector<HeadlessRun::TimedInput> lines;
       std::string error;
@@ -75,8 +86,10 @@ std::vector<Level> Levels() {
   return out;
 }
 
-// The tank in the measuring state: the fuel skill that clearing every earlier level once gives.
-int TankSeconds(int n) {
+// The tank in the measuring state: the fuel skill that clearing every earlier level once gives;
+// the other sets are played as a fresh install plays them.
+int TankSeconds(const std::string& set, int n) {
+  if (set != "Normal") return static_cast<int>(Data::FuelData::TIME_TO_END_FUEL[0]);
   if (n < 3) return 30;
   if (n <= 8) return 45;
   int skill = 0;
@@ -99,13 +112,13 @@ struct Played {
 
 Played Play(const Level& l, uint64_t seed, bool collectCoins, const std::string& tag,
             const std::vector<HeadlessRun::TimedInput>& extra = {}) {
-  const fs::path dir = fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / ("level" + std::to_string(l.n) + "-" + tag);
+  const fs::path dir = fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / (l.set + std::to_string(l.n) + "-" + tag);
   fs::remove_all(dir);
   fs::create_directories(dir);
   HeadlessRun::Options o;
   o.dataDir = dir.string();
   o.seed = seed;
-  o.set = "Normal";
+  o.set = l.set;
   o.level = l.n;
   o.seconds = 400;
   o.measuring = true;
@@ -186,6 +199,7 @@ std::set<std::pair<int, int>> Outline(const LevelFile& l) {
 }
 
 struct Row {
+  std::string set;
   int n, tank, grass;
   double seconds;
   float fuel;
@@ -195,30 +209,28 @@ struct Row {
 };
 
 std::string CurveText(const std::vector<Row>& rows) {
-  std::string out = "level  tank s  grass  seconds  fuel left  demand  stars  coins  play\n";
+  std::string out = "set        level  tank s  grass  seconds  fuel left  demand  stars  coins  play\n";
   char buf[160];
   for (const Row& r : rows) {
-    std::snprintf(buf, sizeof buf, "%5d  %6d  %5d  %7.1f  %9.3f  %6.3f  %5d  %2d / %d  %s\n", r.n, r.tank, r.grass,
-                  r.seconds, static_cast<double>(r.fuel), static_cast<double>(r.demand()), r.stars, r.coins, r.table,
+    std::snprintf(buf, sizeof buf, "%-9s  %5d  %6d  %5d  %7.1f  %9.3f  %6.3f  %5d  %2d / %d  %s\n", r.set.c_str(),
+                  r.n, r.tank, r.grass, r.seconds, static_cast<double>(r.fuel), static_cast<double>(r.demand()), r.stars, r.coins, r.table,
                   r.route ? "route" : "autopilot");
     out += buf;
   }
   return out;
 }
 
-TEST(CampaignCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
-  engine::Log::SetStderrLevel(engine::LogLevel::Error);
-  const std::vector<Level> levels = Levels();
-  std::vector<Row> rows;
-  for (const Level& l : levels) {
-    SCOPED_TRACE("level " + std::to_string(l.n));
+// Plays one set's levels and checks each run; adds the rows of its curve.
+void PlaySet(const SetRule& rule, std::vector<Row>& rows) {
+  for (const Level& l : Levels(rule.set, rule.last)) {
+    SCOPED_TRACE(l.set + " level " + std::to_string(l.n));
     const Played p = Play(l, 1, false, "curve");
     ASSERT_TRUE(p.r.error.empty()) << p.r.error;
     ExpectNothingUnsupported(p, l.n);
-    const int table = Data::CoinsRewardDataLevels::GetNumCoins(l.n, "Normal");
-    Row row{l.n, TankSeconds(l.n), GrassCells(l.layout), p.r.seconds, p.r.fuel, p.r.stars, p.r.coinsTaken, table,
-            l.route.has_value()};
-    if (l.n >= kFirst) {
+    const int table = Data::CoinsRewardDataLevels::GetNumCoins(l.n, l.set);
+    Row row{l.set,          l.n,   TankSeconds(l.set, l.n), GrassCells(l.layout), p.r.seconds, p.r.fuel, p.r.stars,
+            p.r.coinsTaken, table, l.route.has_value()};
+    if (l.n >= rule.first) {
       EXPECT_EQ(p.r.result, "levelClear") << HeadlessRun::Json(p.r);
       EXPECT_GE(p.r.fuel, kLeastFuel) << HeadlessRun::Json(p.r);
       if (l.route) {
@@ -228,7 +240,7 @@ TEST(CampaignCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
         EXPECT_EQ(p.r.coinsTaken, table) << HeadlessRun::Json(p.r);
       } else {
         int fewest = table;
-        for (uint64_t seed = 1; seed <= 3; ++seed) {
+        for (uint64_t seed = 1; seed <= static_cast<uint64_t>(rule.coinSeeds); ++seed) {
           const Played c = Play(l, seed, true, "coins" + std::to_string(seed));
           ExpectNothingUnsupported(c, l.n);
           EXPECT_EQ(c.r.result, "levelClear") << "seed " << seed << " " << HeadlessRun::Json(c.r);
@@ -240,15 +252,14 @@ TEST(CampaignCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
     }
     rows.push_back(row);
   }
+}
 
-  const std::string curve = CurveText(rows);
-  std::printf("%s", curve.c_str());
-  std::ofstream(fs::path(BM_TEST_OUTPUT_DIR) / "campaign-curve.txt") << curve;
-
+// The demands of one set's rows against the curve.
+void ExpectRisingCurve(const SetRule& rule, const std::vector<Row>& rows) {
   int checked = 0, threeStars = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
-    if (r.n < kFirst) continue;
+    if (r.n < rule.first) continue;
     ++checked;
     threeStars += r.fuel > kThreeStars;
     EXPECT_GE(r.demand(), kLeastDemand) << "level " << r.n << " asks too little";
@@ -266,26 +277,55 @@ TEST(CampaignCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
     }
   }
   if (checked > 0) {
-    EXPECT_GE(threeStars, kShareThreeStars * checked) << threeStars << " of " << checked << " levels leave three stars";
+    EXPECT_GE(threeStars, kShareThreeStars * checked)
+        << threeStars << " of " << checked << " " << rule.set << " levels leave three stars";
   }
 }
 
-TEST(CampaignCurve, EachLevelBringsAtMostOneNewIdeaAndNoTwoLawnsAreAlike) {
-  const std::vector<Level> levels = Levels();
+TEST(CampaignCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  std::vector<Row> all;
+  for (const SetRule& rule : kSets) {
+    std::vector<Row> rows;
+    PlaySet(rule, rows);
+    ExpectRisingCurve(rule, rows);
+    all.insert(all.end(), rows.begin(), rows.end());
+  }
+  const std::string curve = CurveText(all);
+  std::printf("%s", curve.c_str());
+  std::ofstream(fs::path(BM_TEST_OUTPUT_DIR) / "campaign-curve.txt") << curve;
+}
+
+// What a player who starts with another set already knows: the ground of the first seven levels.
+std::set<std::string> GroundOfTheFirstLevels() {
   std::set<std::string> known;
-  std::map<std::set<std::pair<int, int>>, int> outlines;
-  for (const Level& l : levels) {
-    std::vector<std::string> fresh;
-    for (const std::string& idea : Ideas(l.layout))
-      if (!known.count(idea)) fresh.push_back(idea);
-    if (l.n >= kFirst) {
-      std::string list;
-      for (const std::string& f : fresh) list += " \"" + f + "\"";
-      EXPECT_LE(fresh.size(), 1u) << "level " << l.n << " brings" << list;
+  for (const Level& l : Levels("Normal", 7)) {
+    LevelFile ground = l.layout;
+    ground.objects.clear();
+    for (const std::string& idea : Ideas(ground)) known.insert(idea);
+  }
+  return known;
+}
+
+TEST(CampaignCurve, EachLevelBringsAtMostOneNewIdeaAndNoTwoLawnsAreAlike) {
+  std::map<std::set<std::pair<int, int>>, std::string> outlines;
+  for (const SetRule& rule : kSets) {
+    std::set<std::string> known;
+    if (std::string(rule.set) != "Normal") known = GroundOfTheFirstLevels();
+    for (const Level& l : Levels(rule.set, rule.last)) {
+      const std::string name = l.set + " " + std::to_string(l.n);
+      std::vector<std::string> fresh;
+      for (const std::string& idea : Ideas(l.layout))
+        if (!known.count(idea)) fresh.push_back(idea);
+      if (l.n >= rule.first) {
+        std::string list;
+        for (const std::string& f : fresh) list += " \"" + f + "\"";
+        EXPECT_LE(fresh.size(), 1u) << name << " brings" << list;
+      }
+      known.insert(fresh.begin(), fresh.end());
+      const auto [it, added] = outlines.insert({Outline(l.layout), name});
+      EXPECT_TRUE(added) << name << " has the outline of " << it->second;
     }
-    known.insert(fresh.begin(), fresh.end());
-    const auto [it, added] = outlines.insert({Outline(l.layout), l.n});
-    EXPECT_TRUE(added) << "level " << l.n << " has the outline of level " << it->second;
   }
 }
 
@@ -317,6 +357,20 @@ TEST(CampaignCurve, TheNextLevelKeyOpensTheComicsBeforeEighteenTwentySixAndForty
     ++checked;
   }
   if (checked == 0) GTEST_SKIP() << "no comic level and the level after it have files yet";
+}
+
+// Christmas opens level by level: the first clear of level 1 (which the measuring state leaves
+// as a fresh install has it) opens level 2 and no further.
+TEST(CampaignCurve, TheFirstClearOfChristmasOneOpensChristmasTwo) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  const std::vector<Level> levels = Levels("Christmas", 1);
+  if (levels.empty()) GTEST_SKIP() << "no Christmas level file yet";
+  const Played p = Play(levels.front(), 1, false, "opens");
+  ASSERT_EQ(p.r.result, "levelClear") << HeadlessRun::Json(p.r);
+  engine::Storage stored;
+  ASSERT_TRUE(stored.OpenDataDir((fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / "Christmas1-opens").string()));
+  EXPECT_EQ(stored.GetInt("Christmas_status2", 0), 1);
+  EXPECT_EQ(stored.GetInt("Christmas_status3", 0), 0);
 }
 
 }  // namespace
