@@ -1,5 +1,4 @@
 #include "app/GameApp.h"
-#include "app/HomeLevelStarter.h"
 
 #include <SDL.h>
 
@@ -26,6 +25,7 @@
 #include "level/flow/LayoutStandIn.h"
 #include "level/flow/LevelScene.h"
 #include "services/OutsideServices.h"
+#include "ui/MenuScenes.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -133,7 +133,7 @@ int RunGame(const AppOptions& o) {
     world.AddSystem(&render);
   }
 
-  engine::SceneManager::RegisterScene(ScenesList::MAIN_SCENE, "MainScene", BuildHomeWithLevelStarter);
+  RegisterMenuScenes();
   LayoutStandIn::RegisterLevelScene(o.layout, o.levelSet, o.levelNumber);
   RegisterGameScenes();
   world.LoadSceneNow(0);  // the splash scene hands over to home through the preloader

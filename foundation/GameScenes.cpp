@@ -31,7 +31,7 @@ bool IsBareScene(int index) { return BareScenes().count(index) != 0; }
 
 void RegisterGameScenes() {
   Register(ScenesList::SPLASH_SCREEN_KELVO, "SplashScreenKelvo", BuildSplashScene);
-  Register(ScenesList::MAIN_SCENE, "MainScene", BuildHomeScene);
+  Register(ScenesList::MAIN_SCENE, "MainScene", BuildBare);
   Register(ScenesList::SELECTED_LEVEL, "SelectedLevel", BuildBare);
   Register(ScenesList::GAME_SCENE, "GameScene", BuildBare);
   Register(ScenesList::SCENE_GAME_OVER, "SceneGameOver", BuildBare);

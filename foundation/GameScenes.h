@@ -12,9 +12,6 @@ bool IsBareScene(int index);
 
 // The builders of this folder's scenes, one file each.
 void BuildSplashScene(engine::Scene& scene);
-// The home scene's own part (event bus, start-up hook, music, version label), for builders that
-// add to it.
-void BuildHomeScene(engine::Scene& scene);
 void BuildPreloaderScene(engine::Scene& scene);
 void BuildResetScene(engine::Scene& scene);
 void BuildQuitScene(engine::Scene& scene);

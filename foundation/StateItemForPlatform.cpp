@@ -18,6 +18,10 @@ bool StateItemForPlatform::IsMobile() {
   return IsMobilePlatform;
 }
 
+bool StateItemForPlatform::IsAndroid() {
+  return (PlatformName.empty() ? std::string(SDL_GetPlatform()) : PlatformName) == "Android";
+}
+
 float StateItemForPlatform::DeviceDiagonalSizeInInches() {
   float dpi = 0;
   if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;

@@ -11,6 +11,8 @@ class StateItemForPlatform : public engine::Component {
   static bool IsMobile();
   static bool IsPC() { return !IsMobile(); }
   static bool IsTablet();
+  // The platform whose back key quits through a dialog and closes windows on its own.
+  static bool IsAndroid();
   static float DeviceDiagonalSizeInInches();
 
   static inline bool PlatformInited = false;

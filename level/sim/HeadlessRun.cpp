@@ -49,6 +49,7 @@
 #include "level/pickups/CoinsGenerator.h"
 #include "level/sim/Autopilot.h"
 #include "services/OutsideServices.h"
+#include "ui/MenuScenes.h"
 
 namespace HeadlessRun {
 namespace {
@@ -359,6 +360,7 @@ class Session {
       }
     }
     LayoutStandIn::RegisterLevelScene(o_.layout, o_.set, o_.level);
+    RegisterMenuScenes();
     RegisterGameScenes();
   }
 

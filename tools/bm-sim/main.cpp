@@ -36,8 +36,8 @@ const char* kUsage =
     "  --input FILE          timeline, one line each: \"SECONDS COMMAND\" (up, bottom, left, right,\n"
     "                        close, use, ...), \"SECONDS key NAME\", \"SECONDS click X Y\" or\n"
     "                        \"SECONDS press NAME\" (a click on the shown node of that name or path)\n"
-    "  --autopilot           steer the mower to cut all the grass; with --input the timeline\n"
-    "                        drives the screens\n"
+    "  --autopilot           steer the mower to cut all the grass (with --scene, in each level\n"
+    "                        that opens); with --input the timeline drives the screens\n"
     "  --collect-coins       the autopilot drives to every coin on the lawn first, then cuts on\n"
     "  --measuring           first store in --data-dir what a player who cleared every earlier\n"
     "                        level of the set once has (those levels open, the fuel and reward\n"
@@ -188,7 +188,6 @@ int main(int argc, char** argv) {
   }
   if (sawScene && sawLevel) return Fail("--scene and --level exclude each other");
   if (!sawScene && !sawLevel) return Fail("give --level SET:NUM or --scene N");
-  if (o.autopilot && sawScene) return Fail("--autopilot plays a level: give --level");
   if (o.collectCoins && !o.autopilot) return Fail("--collect-coins steers the autopilot: give --autopilot");
   if (o.measuring && !sawLevel) return Fail("--measuring prepares a level: give --level");
   if (!o.screenshot.empty() != sawAt) return Fail("--screenshot and --at go together");

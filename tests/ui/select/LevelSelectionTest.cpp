@@ -1,0 +1,229 @@
+// The level selection (scene 2) as built for play: the campaign's cells on their pages, the
+// start item and its glide, paging by drags, what the cells open, and the other two pages.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/widgets/PointerEvents.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "foundation/LevelData.h"
+#include "foundation/ScenesList.h"
+#include "foundation/StartsData.h"
+#include "ui/MenuSceneFixture.h"
+#include "ui/framework/MenuGUI.h"
+#include "ui/framework/Star.h"
+#include "ui/ranks/WindowCurrentRank.h"
+#include "ui/select/ItemSelectLevel.h"
+#include "ui/select/ScreenSelectLevel.h"
+
+namespace {
+
+class LevelSelectionTest : public MenuSceneFixture {
+ protected:
+  void SetUp() override {
+    MenuSceneFixture::SetUp();
+    for (int n = 1; n <= 14; ++n) LayOut("Normal", n);
+  }
+  // Levels 1 to n completed, as clearing them leaves the progress.
+  static void Complete(int n) {
+    for (int i = 1; i <= n; ++i) {
+      LevelData::SetTimeLevelComplete(i, 30 + i, "Normal");
+      LevelData::SetStatus(i + 1, "Normal", LevelData::Status::unblock);
+    }
+  }
+  ScreenSelectLevel* Screen() { return engine::GameObject::FindObjectOfType<ScreenSelectLevel>(); }
+  ItemSelectLevel* Cell(int n) { return Screen()->cells().at(static_cast<size_t>(n - 1)); }
+  float StripX() { return Screen()->substrateItems->transform().localPosition().x; }
+  static bool On(engine::GameObject* g) { return g && g->activeInHierarchy(); }
+  MenuGUI* Menu() { return Screen()->menuGUI; }
+};
+
+TEST_F(LevelSelectionTest, CellsStandOnTheirPagesLinesAndColumns) {
+  Load(ScenesList::SELECTED_LEVEL);
+  const struct {
+    int level;
+    float x, y;
+    int page;
+  } cases[] = {{1, 100, -183, 0}, {4, 718, -183, 0}, {5, 100, -387, 0}, {12, 718, -591, 0},
+               {13, 1350, -183, 1}, {24, 1968, -591, 1}, {108, 10718, -591, 8}};
+  ASSERT_EQ(Screen()->cells().size(), 108u);
+  for (const auto& c : cases) {
+    ItemSelectLevel* cell = Cell(c.level);
+    const glm::vec2 at = cell->GetComponent<engine::RectTransform>()->anchoredPosition();
+    EXPECT_FLOAT_EQ(at.x, c.x) << c.level;
+    EXPECT_FLOAT_EQ(at.y, c.y) << c.level;
+    EXPECT_EQ(cell->NumberPage(), c.page) << c.level;
+    EXPECT_EQ(cell->gameObject()->name(), std::to_string(c.level));
+  }
+  EXPECT_FLOAT_EQ(Screen()->substrateItems->sizeDelta.x, 10984);
+  // One menu row runs across the nine pages: right from level 4 (page 0) is level 13 (page 1).
+  EXPECT_EQ(Menu()->itemsGUI.at(1).items.size(), 4u + 1u + 36u) << "Christmas, endless, then the campaign";
+}
+
+TEST_F(LevelSelectionTest, FreshProgressOpensLevelOneOnlyAndShowsTheLockedAndBossLooks) {
+  Load(ScenesList::SELECTED_LEVEL);
+  ItemSelectLevel* one = Cell(1);
+  EXPECT_TRUE(On(one->substrateUnlock));
+  EXPECT_FALSE(On(one->icoBlock));
+  EXPECT_TRUE(On(one->dataLevel));
+  EXPECT_EQ(one->label->text(), "1");
+  ItemSelectLevel* two = Cell(2);
+  EXPECT_TRUE(On(two->substrateLock));
+  EXPECT_TRUE(On(two->icoBlock));
+  EXPECT_FALSE(On(two->dataLevel));
+  ItemSelectLevel* boss = Cell(25);
+  EXPECT_TRUE(On(boss->substrateBoss));
+  EXPECT_TRUE(On(boss->icoBlock));
+  EXPECT_FALSE(On(boss->icoBoss));
+  EXPECT_FALSE(On(boss->label->gameObject()));
+  EXPECT_EQ(NameOf(Menu()->currentItem()), "1");
+  EXPECT_EQ(Screen()->CurrentPage, 0);
+}
+
+TEST_F(LevelSelectionTest, AfterThirteenLevelsLevel14IsSelectedAndTheStripGlidesToItsPageInASecond) {
+  Complete(13);
+  Load(ScenesList::SELECTED_LEVEL);
+  EXPECT_EQ(NameOf(Menu()->currentItem()), "14");
+  EXPECT_EQ(Screen()->CurrentPage, 1);
+  const float from = Screen()->PageX(0), to = Screen()->PageX(1);
+  Run(0.5);
+  EXPECT_LT(StripX(), from);
+  EXPECT_GT(StripX(), to);
+  Run(0.6);
+  EXPECT_FLOAT_EQ(StripX(), to);
+  EXPECT_FALSE(Screen()->gliding());
+}
+
+TEST_F(LevelSelectionTest, ADragTurnsAPageFrom100UnitsAndAnythingElseSnapsBack) {
+  Load(ScenesList::SELECTED_LEVEL);
+  const struct {
+    int page;
+    float drag;
+    int after;
+  } cases[] = {{0, -99, 0}, {0, -100, 1}, {1, 100, 0}, {0, 100, 0}, {8, -100, 8}, {8, 99, 8}};
+  for (const auto& c : cases) {
+    ScreenSelectLevel* s = Screen();
+    s->CurrentPage = static_cast<uint8_t>(c.page);
+    s->SetPosSubstrate();
+    Run(1.1);
+    const engine::PointerEventData e;
+    s->OnBeginDrag(e);
+    glm::vec3 p = s->substrateItems->transform().localPosition();
+    p.x += c.drag;
+    s->substrateItems->transform().setLocalPosition(p);
+    s->OnEndDrag(e);
+    Run(1.1);
+    EXPECT_EQ(s->CurrentPage, c.after) << c.page << " " << c.drag;
+    EXPECT_FLOAT_EQ(StripX(), s->PageX(c.after)) << "a page, not between two: " << c.page << " " << c.drag;
+  }
+}
+
+TEST_F(LevelSelectionTest, APointerDragAcrossTheCellsTurnsThePage) {
+  Load(ScenesList::SELECTED_LEVEL);
+  ShowPointer();
+  // 300 units to the left (the canvas is 1920 wide on a 1280-pixel screen).
+  ASSERT_TRUE(engine::UIProbe::Drag("Levels", glm::vec2(-200, 0), 8));
+  Run(1.2);
+  EXPECT_EQ(Screen()->CurrentPage, 1);
+  EXPECT_FLOAT_EQ(StripX(), Screen()->PageX(1));
+}
+
+TEST_F(LevelSelectionTest, AnOpenCellOpensItsLevelAndALockedOneNothing) {
+  Complete(2);
+  Load(ScenesList::SELECTED_LEVEL);
+  Cell(4)->openLevel();  // level 3 is not done
+  EXPECT_EQ(Requested(), -1);
+  Cell(3)->openLevel();
+  EXPECT_EQ(LevelData::GetCountGamingLevel(3, "Normal"), 1);
+  EXPECT_EQ(Requested(), ScenesList::GAME_SCENE);
+}
+
+TEST_F(LevelSelectionTest, ALawnNotLaidOutLooksLockedAndIgnoresClicks) {
+  // Level 50 is open by the progress, but it has no layout yet.
+  LevelData::SetTimeLevelComplete(49, 40, "Normal");
+  LevelData::SetStatus(50, "Normal", LevelData::Status::unblock);
+  Load(ScenesList::SELECTED_LEVEL);
+  ItemSelectLevel* cell = Cell(50);
+  EXPECT_TRUE(On(cell->substrateLock) || On(cell->substrateBoss));
+  EXPECT_TRUE(On(cell->icoBlock));
+  cell->openLevel();
+  EXPECT_EQ(Requested(), -1);
+  EXPECT_EQ(LevelData::GetCountGamingLevel(50, "Normal"), 0);
+}
+
+TEST_F(LevelSelectionTest, StarsAndBestTimesOfOpenCells) {
+  Complete(4);
+  Data::StartsData::SaveNumStarsToLevel("Normal", 3, 2);  // level 4 keeps no stars
+  LevelData::SetTimeLevelComplete(3, 83, "Normal");
+  Load(ScenesList::SELECTED_LEVEL);
+  ItemSelectLevel* three = Cell(3);
+  EXPECT_EQ(three->timeLabel->text(), "01:23");
+  EXPECT_TRUE(On(three->timeLabel->gameObject()));
+  int lit = 0;
+  for (Star* s : three->stars) lit += On(s->enabledGO) ? 1 : 0;
+  EXPECT_EQ(lit, 2);
+  ItemSelectLevel* four = Cell(4);
+  EXPECT_FALSE(On(four->timeLabel->gameObject())) << "no stars: no time either";
+  for (Star* s : four->stars) EXPECT_FALSE(On(s->enabledGO));
+}
+
+TEST_F(LevelSelectionTest, EscapeGoesHomeUnlessTheRankListIsOpen) {
+  Load(ScenesList::SELECTED_LEVEL);
+  WindowCurrentRank::Open();
+  ASSERT_TRUE(WindowCurrentRank::Opened());
+  Command(Cmd::close);
+  Frames(2);
+  EXPECT_EQ(Requested(), -1) << "the close only closed the list";
+  EXPECT_FALSE(WindowCurrentRank::Opened());
+  Command(Cmd::close);
+  EXPECT_EQ(Requested(), ScenesList::MAIN_SCENE);
+  EXPECT_TRUE(RunUntilScene(ScenesList::MAIN_SCENE));
+}
+
+TEST_F(LevelSelectionTest, TheChristmasPageOpensItsLevelsOnceHoweverOftenItShows) {
+  LayOut("Christmas", 1);
+  Load(ScenesList::SELECTED_LEVEL);
+  ShowPointer();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Press("TabChristmas"));
+    ASSERT_TRUE(Press("TabNormal"));
+  }
+  ASSERT_TRUE(Press("TabChristmas"));
+  ASSERT_TRUE(Shown("Christmas1"));
+  EXPECT_FALSE(Shown("Levels"));
+  ASSERT_TRUE(Click("Christmas1"));
+  EXPECT_EQ(LevelData::GetCountGamingLevel(1, "Christmas"), 1);
+  EXPECT_EQ(Requested(), ScenesList::GAME_SCENE);
+}
+
+TEST_F(LevelSelectionTest, TheCurrentSetsPageOpensFirstAndMovingUpLandsOnItsTab) {
+  LevelManager::SetLevelType("Christmas");
+  Load(ScenesList::SELECTED_LEVEL);
+  EXPECT_TRUE(Shown("Christmas1"));
+  EXPECT_FALSE(Shown("Levels"));
+  EXPECT_EQ(NameOf(Menu()->currentItem()), "Christmas1");
+  Command(Cmd::right);
+  Command(Cmd::right);
+  Command(Cmd::right);
+  Frame();
+  Command(Cmd::up);
+  Frame();
+  EXPECT_EQ(NameOf(Menu()->currentItem()), "TabChristmas");
+  EXPECT_TRUE(Shown("Christmas1")) << "the page stays";
+  Command(Cmd::right);
+  Frame();
+  EXPECT_EQ(NameOf(Menu()->currentItem()), "TabEndless");
+  EXPECT_TRUE(Shown("PlayEndless"));
+}
+
+TEST_F(LevelSelectionTest, TheEndlessPlayButtonOpensTheEndlessLawnOnce) {
+  LevelManager::SetLevelType("Dynamical");
+  Load(ScenesList::SELECTED_LEVEL);
+  ASSERT_TRUE(Shown("Record"));
+  EXPECT_EQ(engine::UIProbe::Find("Record")->GetComponent<engine::Text>()->text(), "RECORD: 0");
+  ASSERT_TRUE(Click("PlayEndless"));
+  ASSERT_TRUE(Click("PlayEndless"));
+  EXPECT_EQ(LevelData::GetCountGamingLevel(0, "Dynamical"), 1);
+}
+
+}  // namespace
