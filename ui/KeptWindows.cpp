@@ -10,6 +10,7 @@
 #include "ui/ranks/WindowNewRank.h"
 #include "ui/ranks/WindowNewSkill.h"
 #include "ui/ranks/WindowSkills.h"
+#include "ui/shop/WindowPresent.h"
 
 namespace KeptWindows {
 namespace {
@@ -37,7 +38,7 @@ void Make(engine::GameObject* canvas) {
 
 void Ensure() {
   if (WindowMessage::instance && WindowNewRank::instance && WindowCurrentRank::instance && WindowNewSkill::instance &&
-      WindowSkills::instance && WindowBuyGun::instance)
+      WindowSkills::instance && WindowBuyGun::instance && WindowPresent::instance)
     return;
   engine::GameObject::Create("KeptWindowsMaker")->AddComponent<KeptWindowsMaker>();
 }
@@ -49,6 +50,7 @@ void MakeNow() {
   Make<WindowCurrentRank>(canvas);
   Make<WindowSkills>(canvas);
   Make<WindowBuyGun>(canvas);
+  Make<WindowPresent>(canvas);
   Make<WindowNewRank>(canvas);
   Make<WindowNewSkill>(canvas);
   Make<WindowMessage>(canvas);

@@ -236,7 +236,11 @@ std::array<std::shared_ptr<const engine::Sprite>, 9> PanelPieces(unsigned rgba, 
   PixelCanvas c(size, size);
   const float s = static_cast<float>(size);
   c.RoundRect(0, 0, s, s, r, Rgba(borderRgba));
-  c.RoundRect(4, 4, s - 4, s - 4, r - 4, Rgba(rgba));
+  // A clear fill leaves a ring: painting clear over the border would change nothing.
+  if ((rgba & 0xffu) == 0)
+    c.Cut(4, 4, s - 4, s - 4, r - 4);
+  else
+    c.RoundRect(4, 4, s - 4, s - 4, r - 4, Rgba(rgba));
   auto whole = c.ToSprite("Panel");
   // Texture columns and rows: the corner, the middle strip, the corner.
   const float a = static_cast<float>(r) / s, b = static_cast<float>(size - r) / s;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,8 @@
 #include "ui/framework/MenuButtonLook.h"
 #include "ui/framework/MenuIcons.h"
 #include "ui/framework/MenuLook.h"
+#include "ui/framework/PageViewer.h"
+#include "ui/framework/PageViewerItem.h"
 #include "ui/framework/PixelCanvas.h"
 
 namespace ScreenLook {
@@ -123,6 +126,22 @@ engine::GameObject* Backdrop(engine::GameObject* parent, glm::vec4 light, glm::v
   slot = c.ToSprite("Backdrop", engine::TextureFilter::Linear);
   g->GetComponent<engine::UIImage>()->sprite = slot;
   return g;
+}
+
+PageViewer* Dots(engine::GameObject* parent, int count, glm::vec2 pos, float spacing, float dot) {
+  using glm::vec2;
+  engine::GameObject* g = engine::ui::Node("Pages", parent, vec2(spacing * count, spacing), pos, vec2(0.5f));
+  auto* viewer = g->AddComponent<PageViewer>();
+  for (int i = 0; i < count; ++i) {
+    const float x = spacing * (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f);
+    engine::GameObject* d = engine::ui::Node("Dot" + std::to_string(i + 1), g, vec2(dot + 2), vec2(x, 0), vec2(0.5f));
+    auto* item = d->AddComponent<PageViewerItem>();
+    item->selected = Picture(d, "On", ScreenIcons::Icon::Dot, vec2(dot), vec2(0), MenuLook::kGold);
+    item->unselected = Picture(d, "Off", ScreenIcons::Icon::Dot, vec2(dot * 2 / 3), vec2(0), glm::vec4(1, 1, 1, 0.45f));
+    item->Unselect();
+    viewer->items.push_back(item);
+  }
+  return viewer;
 }
 
 engine::GameObject* Fill(engine::GameObject* parent, const std::string& name) {

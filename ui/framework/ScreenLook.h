@@ -12,6 +12,7 @@ class Text;
 namespace MyGUI::Controllers {
 class ItemGUI;
 }
+class PageViewer;
 
 // More of the menus' common look, for the full screens: wide buttons with a caption, round
 // buttons with a screen icon, a full-screen canvas, a confirmation window.
@@ -36,6 +37,8 @@ engine::GameObject* SceneCanvas(const std::string& name, glm::vec2 reference = g
 // A full-screen picture behind a screen: broad diagonal stripes of two colours, darker at the
 // edges.
 engine::GameObject* Backdrop(engine::GameObject* parent, glm::vec4 light, glm::vec4 dark);
+// A row of `count` page dots, `spacing` apart, centred at `pos`: a gold dot for the page shown.
+PageViewer* Dots(engine::GameObject* parent, int count, glm::vec2 pos, float spacing = 40, float dot = 30);
 // A node filling its parent.
 engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
 

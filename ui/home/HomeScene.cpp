@@ -30,6 +30,7 @@
 #include "ui/home/WindowChristmasPresent.h"
 #include "ui/ranks/ItemUserLevel.h"
 #include "ui/shop/BillingInfo.h"
+#include "ui/shop/WindowShopCharacter.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void BuildHomeScene(engine::Scene&) {
 
   ItemGUI* play = ScreenLook::IconButton(menuRoot, "Play", ScreenIcons::Icon::Play, vec2(0, -232), MenuLook::kGreen, 170);
   play->GetComponent<engine::Button>()->onClick.AddListener({startScene, &StartScene::StartGame});
+  ItemGUI* shop = ScreenLook::TextButton(menuRoot, "Shop", 234, vec2(-300, -196), vec2(290, 70), MenuLook::kOrange);
   ItemGUI* skills = ScreenLook::TextButton(menuRoot, "Skills", 8, vec2(-300, -282), vec2(290, 70), MenuLook::kBlue);
   With<ButtonSkills>(skills);
   ItemGUI* christmas =
@@ -110,8 +112,8 @@ void BuildHomeScene(engine::Scene&) {
   achievements->GetComponent<engine::Button>()->onClick.AddListener({mainMenu, &MainMenu::opnWindowAchievements});
   auto* menu = menuRoot->AddComponent<MyGUI::Controllers::MenuGUI>();
   // Three rows by the layout: the left column, the middle two rows, the right column.
-  for (ItemGUI* i : {static_cast<ItemGUI*>(nullptr), skills, play, christmas, bonus}) menu->addItem(i, 0, false);
-  for (ItemGUI* i : {achievements, skills, static_cast<ItemGUI*>(nullptr), quit, bonus}) menu->addItem(i, 1, false);
+  for (ItemGUI* i : {achievements, shop, play, christmas, bonus}) menu->addItem(i, 0, false);
+  for (ItemGUI* i : {reset, skills, play, quit, bonus}) menu->addItem(i, 1, false);
   for (ItemGUI* i : {reset}) menu->addItem(i, 2, false);
   menu->startItem = play;
 
@@ -130,6 +132,8 @@ void BuildHomeScene(engine::Scene&) {
   version->raycastTarget = true;
   version->gameObject()->AddComponent<VersionLabel>();
 
+  WindowShopCharacter* shopWindow = WindowShopCharacter::Build(canvas);
+  shop->GetComponent<engine::Button>()->onClick.AddListener({shopWindow, &WindowShopCharacter::openShop});
   WindowChristmasPresent* greeting = WindowChristmasPresent::Build(canvas);
   DialogYesNo* dialog = DialogYesNo::Build(canvas, "Dialog");
   startScene->windowChristmasPresent = greeting;

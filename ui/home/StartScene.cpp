@@ -21,12 +21,14 @@
 #include "ui/framework/WindowMessage.h"
 #include "ui/home/DialogYesNo.h"
 #include "ui/home/WindowChristmasPresent.h"
+#include "ui/shop/PackManager.h"
 #include "level/scenery/ChristmasObject.h"
 
 using Controls::ControlManager;
 
 void StartScene::RunStartUp() {
   Data::SkillsData::Init();
+  MySocial::Store::PackManager::Init();
   DifficultyController::SetTimeScale();
   // The fix-up of the stored achievements comes before the star total is counted.
   AchievementsGame::AchievementsManager::FixedBugsWithGetAchievementsOnStartGame();

@@ -1,5 +1,8 @@
 #include "ui/select/SceneSuperLevels.h"
 
+#include "ui/shop/WindowPresent.h"
+#include "ui/shop/WindowShopCharacter.h"
+
 #include "foundation/PreloaderGame.h"
 #include "foundation/ScenesList.h"
 #include "level/input/ControlManager.h"
@@ -21,6 +24,8 @@ void SceneSuperLevels::OnDestroy() {
 }
 
 void SceneSuperLevels::openHomeScreen() {
-  if (WindowCurrentRank::Opened() || WindowMessage::Opened()) return;
+  if (WindowCurrentRank::Opened() || WindowMessage::Opened() || WindowShopCharacter::Opened ||
+      WindowPresent::Opened())
+    return;
   PreloaderGame::ShowAndLoadScene(ScenesList::MAIN_SCENE);
 }

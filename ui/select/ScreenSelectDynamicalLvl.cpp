@@ -1,5 +1,8 @@
 #include "ui/select/ScreenSelectDynamicalLvl.h"
 
+#include "ui/shop/WindowPresent.h"
+#include "ui/shop/WindowShopCharacter.h"
+
 #include "foundation/LevelManager.h"
 #include "foundation/PreloaderGame.h"
 #include "foundation/ScenesList.h"
@@ -39,7 +42,9 @@ void ScreenSelectDynamicalLvl::loadLevel() {
 }
 
 void ScreenSelectDynamicalLvl::openHomeScreen() {
-  if (WindowCurrentRank::Opened() || WindowMessage::Opened()) return;
+  if (WindowCurrentRank::Opened() || WindowMessage::Opened() || WindowShopCharacter::Opened ||
+      WindowPresent::Opened())
+    return;
   // The selection opens on the page of the current set: this page is left for the campaign's.
   LevelManager::SetLevelType(LevelManager::NORMAL_TYPE);
   PreloaderGame::ShowAndLoadScene(ScenesList::DYNAMICAL_LEVEL_MENU);

@@ -1,5 +1,8 @@
 #include "ui/select/ScreenSelectLevel.h"
 
+#include "ui/shop/WindowPresent.h"
+#include "ui/shop/WindowShopCharacter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -195,7 +198,9 @@ engine::Routine ScreenSelectLevel::PageAfter(uint8_t page, float delay) {
 void ScreenSelectLevel::openStartScreen() { PreloaderGame::ShowAndLoadScene(ScenesList::MAIN_SCENE); }
 
 void ScreenSelectLevel::openHomeScreen() {
-  if (WindowCurrentRank::Opened() || WindowMessage::Opened()) return;
+  if (WindowCurrentRank::Opened() || WindowMessage::Opened() || WindowShopCharacter::Opened ||
+      WindowPresent::Opened())
+    return;
   if (dynamicalScreen && dynamicalScreen->activeInHierarchy()) return;
   openStartScreen();
 }

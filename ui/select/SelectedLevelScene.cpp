@@ -36,6 +36,7 @@
 #include "ui/select/SelectLevelTabs.h"
 #include "ui/select/SetFigures.h"
 #include "ui/shop/BillingInfo.h"
+#include "ui/shop/WindowShopCharacter.h"
 
 namespace {
 
@@ -79,25 +80,6 @@ TabItemGUI* Tab(engine::GameObject* parent, const char* name, int phrase, Screen
   return tab;
 }
 
-PageViewer* Dots(engine::GameObject* parent, int count, vec2 pos) {
-  engine::GameObject* g = engine::ui::Node("Pages", parent, vec2(40.0f * count, 40), pos, vec2(0.5f));
-  auto* viewer = g->AddComponent<PageViewer>();
-  for (int i = 0; i < count; ++i) {
-    engine::GameObject* dot = engine::ui::Node("Dot" + std::to_string(i + 1), g, vec2(32, 32),
-                                               vec2(40.0f * (static_cast<float>(i) - (count - 1) / 2.0f), 0),
-                                               vec2(0.5f));
-    engine::GameObject* on = ScreenLook::Picture(dot, "On", ScreenIcons::Icon::Dot, vec2(30, 30), vec2(0), MenuLook::kGold);
-    engine::GameObject* off =
-        ScreenLook::Picture(dot, "Off", ScreenIcons::Icon::Dot, vec2(20, 20), vec2(0), vec4(1, 1, 1, 0.45f));
-    auto* item = dot->AddComponent<PageViewerItem>();
-    item->selected = on;
-    item->unselected = off;
-    item->Unselect();
-    viewer->items.push_back(item);
-  }
-  return viewer;
-}
-
 ItemGUI* Arrow(engine::GameObject* parent, const char* name, float x, bool back) {
   ItemGUI* a = ScreenLook::IconButton(parent, name, ScreenIcons::Icon::Arrow, vec2(x, -10), MenuLook::kOrange, 120);
   if (back)
@@ -124,7 +106,7 @@ ScreenSelectLevel* NormalPage(engine::GameObject* screen, engine::GameObject* pa
 
   ItemGUI* last = Arrow(page, "Last", -560, true);
   ItemGUI* next = Arrow(page, "Next", 560, false);
-  PageViewer* dots = Dots(page, ScreenSelectLevel::MAX_PAGE, vec2(0, -418));
+  PageViewer* dots = ScreenLook::Dots(page, ScreenSelectLevel::MAX_PAGE, vec2(0, -418));
 
   engine::GameObject* figure = engine::ui::Image("Figure", page, vec2(300, 300), vec2(-790, -40), vec4(1));
   figure->SetActive(false);
@@ -243,9 +225,13 @@ void BuildSelectedLevelScene(engine::Scene&) {
                                              0xffed59ff);
   ring->SetActive(false);
   badgeItem->SelectedSkin = ring;
-  select->bottomElements = {home, badgeItem};
+  ItemGUI* shop = ScreenLook::TextButton(screen, "Shop", 234, vec2(-560, -462), vec2(280, 84), MenuLook::kOrange, 28);
+  select->bottomElements = {home, shop, badgeItem};
   BillingInfo* coins = BillingInfo::Build(canvas, vec2(-30, -34), vec2(1, 1));
   coins->GetComponent<engine::RectTransform>()->pivot = vec2(1, 1);
   coins->transform().setLocalScale(glm::vec3(1.3f, 1.3f, 1));
+  // The shop keeps the home screen's layout on a canvas of its own over this one.
+  WindowShopCharacter* shopWindow = WindowShopCharacter::Build(ScreenLook::SceneCanvas("ShopCanvas", vec2(1280, 720), 5));
+  shop->GetComponent<engine::Button>()->onClick.AddListener({shopWindow, &WindowShopCharacter::openShop});
   select->gameObject()->SetActive(true);
 }
