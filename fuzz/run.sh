@@ -15,7 +15,10 @@ cmake --build --preset fuzz -j"$jobs"
 corpus=$build/corpus
 found=$build/found
 mkdir -p "$corpus/level_file" "$corpus/phrase_xml" "$found"
-cp resources/Levels/*/*.json tests/level/layout/fixtures/*.json "$corpus/level_file/"
+# Sets share file names (Level001.json), so each seed is named after its folder too.
+for f in resources/Levels/*/*.json tests/level/layout/fixtures/*.json; do
+  cp "$f" "$corpus/level_file/$(basename "$(dirname "$f")")-$(basename "$f")"
+done
 tables=$(mktemp -d)
 trap 'rm -rf "$tables"' EXIT
 for t in En Ru Arabic Chines Deutsch French Italian Korean Spanish Turkish; do
