@@ -323,6 +323,30 @@ void Cat(engine::GameObject& body) {
   Build(parts, body);
 }
 
+void RobotCat(engine::GameObject& body) {
+  static const ModelParts parts = [] {
+    ModelParts p;
+    const M steel = Paint("RobotCat", vec4(0.62f, 0.65f, 0.7f, 1));
+    const M dark = Paint("RobotCatJoint", vec4(0.25f, 0.27f, 0.3f, 1));
+    const M eye = Paint("RobotCatEye", vec4(1.0f, 0.15f, 0.1f, 1));
+    // Square plates where the cat is round: a boxy body and head, bolted-on ears.
+    p.Box(steel, vec3(0.42f, 0.2f, 0.2f), vec3(0, 0.23f, 0), vec3(0));
+    p.Box(dark, vec3(0.3f, 0.04f, 0.21f), vec3(0, 0.28f, 0), vec3(0));
+    p.Box(steel, vec3(0.2f, 0.18f, 0.2f), vec3(0.25f, 0.37f, 0), vec3(0));
+    for (float s : {-1.0f, 1.0f}) {
+      p.Cone(dark, 0.05f, 0.12f, vec3(0.22f, 0.5f, s * 0.07f), vec3(s * 12, 0, 0), 4);
+      p.Box(eye, vec3(0.02f, 0.03f, 0.05f), vec3(0.355f, 0.4f, s * 0.05f), vec3(0));
+    }
+    for (float x : {-0.13f, 0.13f})
+      for (float z : {-0.06f, 0.06f}) p.Cylinder(dark, 0.035f, 0.14f, vec3(x, 0.07f, z), vec3(0), 6);
+    // An aerial for a tail, with a red tip.
+    p.Cylinder(dark, 0.012f, 0.26f, vec3(-0.26f, 0.4f, 0), vec3(0, 0, 20), 5);
+    p.Sphere(eye, 0.03f, vec3(-0.31f, 0.53f, 0), vec3(1), 4, 6);
+    return p;
+  }();
+  Build(parts, body);
+}
+
 void Bird(engine::GameObject& body) {
   static const ModelParts parts = [] {
     ModelParts p;

@@ -22,6 +22,8 @@ void Fish(engine::GameObject& body);
 // "Cow" or "Sheep".
 void FarmAnimal(engine::GameObject& body, const std::string& model);
 void Cat(engine::GameObject& body);
+// The cat in steel plates with red eyes: bullets stop at it, unlike at a living cat.
+void RobotCat(engine::GameObject& body);
 // The bird with its two wings, whose animator flaps them on "fly".
 void Bird(engine::GameObject& body);
 // The bush's three looks under body, each hidden: dozing, walking, smiling; and the animator

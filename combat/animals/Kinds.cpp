@@ -134,10 +134,13 @@ void BushObject(engine::GameObject& g, const LevelObject& o) {
 }
 
 void CatObject(engine::GameObject& g, const LevelObject& o) {
-  g.setName("Cat");
+  // Weapons tell a robot cat from a living one by its name.
+  const bool robot = o.String("model") == "Robot";
+  g.setName(robot ? "RobotCat" : "Cat");
   Stand(g, o.Point("at"));
   Sensed(g, vec3(0.6f, 0.5f, 0.6f));
-  AnimalLooks::Cat(*Hop(*Body(g, 0.03f, 1.45f), 0.05f, 0.03f, 6, 0.18f)->gameObject());
+  engine::GameObject& body = *Hop(*Body(g, 0.03f, 1.45f), 0.05f, 0.03f, 6, 0.18f)->gameObject();
+  robot ? AnimalLooks::RobotCat(body) : AnimalLooks::Cat(body);
   MonsterLooks::Shadow(g, 0.36f);
   auto* c = g.AddComponent<Cat>();
   WalkerFields(*c, o);

@@ -86,6 +86,8 @@ void BushValues(const LevelObjectRef& o) {
 }
 
 void CatValues(const LevelObjectRef& o) {
+  if (const std::string m = o.object.String("model"); !m.empty() && m != "Robot")
+    o.problem("model", "\"model\" \"" + m + "\" is not a cat (\"\" or \"Robot\")");
   Positive(o, "velocityWalk");
   Positive(o, "velocityGoWay");
 }

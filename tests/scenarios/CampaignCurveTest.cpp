@@ -54,7 +54,8 @@ struct SetRule {
   const char* set;
   int first, last, coinSeeds;
 };
-constexpr SetRule kSets[] = {{"Normal", kFirst, kLast, 3}, {"Christmas", 1, 8, 2}};
+constexpr SetRule kSets[] = {{"Normal", kFirst, kLast, 3}, {"Christmas", 1, 8, 2}, {"Terminator", 1, 12, 2},
+                             {"Paradise", 1, 12, 2},      {"Sweet", 1, 12, 2}};
 
 struct Level {
   std::string set = "Normal";
@@ -371,6 +372,25 @@ TEST(CampaignCurve, TheFirstClearOfChristmasOneOpensChristmasTwo) {
   ASSERT_TRUE(stored.OpenDataDir((fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / "Christmas1-opens").string()));
   EXPECT_EQ(stored.GetInt("Christmas_status2", 0), 1);
   EXPECT_EQ(stored.GetInt("Christmas_status3", 0), 0);
+}
+
+// A bonus set's first clear opens its level 2 by the set's own flag, and no further.
+TEST(CampaignCurve, TheFirstClearOfABonusSetOpensItsLevelTwo) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  int checked = 0;
+  for (const char* set : {"Terminator", "Paradise", "Sweet"}) {
+    const std::vector<Level> levels = Levels(set, 1);
+    if (levels.empty()) continue;
+    SCOPED_TRACE(set);
+    const Played p = Play(levels.front(), 1, false, "opens");
+    ASSERT_EQ(p.r.result, "levelClear") << HeadlessRun::Json(p.r);
+    engine::Storage stored;
+    ASSERT_TRUE(stored.OpenDataDir((fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / (std::string(set) + "1-opens")).string()));
+    EXPECT_EQ(stored.GetInt(std::string("SUPER_PACK_LEVEL_OPEN_") + set + "_2", 0), 1);
+    EXPECT_EQ(stored.GetInt(std::string("SUPER_PACK_LEVEL_OPEN_") + set + "_3", 0), 0);
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "no bonus-set level file yet";
 }
 
 }  // namespace

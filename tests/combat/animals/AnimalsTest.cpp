@@ -19,6 +19,7 @@
 #include "combat/monsters/Rival.h"
 #include "combat/walkers/AnimalAnimator.h"
 #include "combat/walkers/AnimationAnimalAround.h"
+#include "combat/weapons/GunData.h"
 #include "combat/weapons/Shockwave.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
@@ -338,6 +339,14 @@ TEST_F(Animals, TheCatRunsOneSecondThenTwoAndIsGoneScaredOnce) {
   Frame();
   EXPECT_FALSE(bare->gameObject()->activeSelf());
   EXPECT_EQ(Stored("SCARED_CATS"), 2);
+}
+
+// Bullets fly through a living cat but stop at a robot one, which they know by its name.
+TEST_F(Animals, ARobotCatIsNamedSoBulletsStopAtIt) {
+  const Cat* robot = Make<Cat>("Cat", "\"model\": \"Robot\", \"at\": [0, 0]");
+  const Cat* cat = Make<Cat>("Cat", "\"at\": [2, 0]");
+  EXPECT_FALSE(Data::GunData::SkipObjectCollide("", robot->gameObject()->name()));
+  EXPECT_TRUE(Data::GunData::SkipObjectCollide("", cat->gameObject()->name()));
 }
 
 TEST_F(Animals, ABirdFliesTwentyAwayAndFourUpInTwoSecondsAndCountsOnce) {
