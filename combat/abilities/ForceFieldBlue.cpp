@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "combat/weapons/CombatHits.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -11,13 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/TextMesh.h"
 #include "foundation/EventManager.h"
-#include "foundation/GameElementsList.h"
-#include "foundation/VolumeManager.h"
-#include "level/flow/CameraController.h"
-#include "level/mower/Turfer.h"
-#include "services/achievements/AchievementsManager.h"
-
-namespace GEL = GameElementsList;
 
 namespace Powerups {
 
@@ -40,22 +31,12 @@ void ForceFieldBlue::SetRim(float width) {
 void ForceFieldBlue::ActivateForceField() {
   timeToDestroy = SECONDS;
   if (activeState) return;
-  activeState = true;
-  transform().setPosition(Turfer::GetPosition());
-  gameObject()->SetActive(true);
-  if (bodyField) bodyField->SetActive(true);
-  if (explosion) explosion->SetActive(false);
+  Raise();
   frenselWidth = 0;
   SetRim(0);
   animateActivation = true;
-  if (filedCollider) filedCollider->setEnabled(true);
-  startDestroyed = false;
   StopAllRoutines();
   StartRoutine(LaunchTimerLifeField());
-  if (audioSource) {
-    VolumeManager::InitLevelVolume(audioSource, VolumeManager::TypeVolume::SOUND);
-    audioSource->Play();
-  }
 }
 
 engine::Routine ForceFieldBlue::LaunchTimerLifeField() {
@@ -75,7 +56,7 @@ engine::Routine ForceFieldBlue::LaunchTimerLifeField() {
 
 void ForceFieldBlue::Update() {
   if (!activeState) return;
-  transform().setPosition(Turfer::GetPosition());
+  Follow();
   if (animateActivation) {
     frenselWidth += stepFrenselWidth;
     if (frenselWidth >= frenselWidthMatCont) {
@@ -86,33 +67,6 @@ void ForceFieldBlue::Update() {
   SetRim(frenselWidth);
 }
 
-void ForceFieldBlue::OnTriggerEnter(engine::Collider& other) {
-  if (startDestroyed) return;
-  engine::GameObject& g = *other.gameObject();
-  const std::string& tag = g.tag();
-  if (tag == GEL::RIVAL) {
-    CombatHits::HurtMonster(g, damageForRival, false);
-    AchievementsGame::AchievementsManager::RegisterAction("KAMIKAZE");
-  } else if (tag == GEL::DESCTRUCTIBLE_STATIC_OBJECT || tag == GEL::DESCTRUCTIBLE_DYNAMICAL_OBJECT) {
-    CombatHits::HurtDestructible(g, damageForRival);
-  }
-}
-
-void ForceFieldBlue::DestroyForceField() {
-  startDestroyed = true;
-  if (bodyField) bodyField->SetActive(false);
-  if (explosion) explosion->SetActive(true);
-  if (filedCollider) filedCollider->setEnabled(false);
-  EventManager::DispatchEvent(GameControllers::CameraController::SHAKE);
-  if (gameObject()->activeInHierarchy())
-    StartRoutine(Fade());
-  else
-    activeState = false;
-}
-
-engine::Routine ForceFieldBlue::Fade() {
-  co_await engine::WaitRealSeconds(0.25);
-  activeState = false;
-}
+void ForceFieldBlue::DestroyForceField() { Break(); }
 
 }  // namespace Powerups
