@@ -11,6 +11,7 @@
 #include "engine/widgets/UIProbe.h"
 #include "foundation/GameScenes.h"
 #include "foundation/LevelManager.h"
+#include "foundation/PreloaderGame.h"
 #include "foundation/SceneSetup.h"
 #include "foundation/ScenesList.h"
 #include "foundation/SettingsFile.h"
@@ -22,6 +23,8 @@
 #include "services/OutsideServices.h"
 #include "text/LabelFontIniter.h"
 #include "text/Phrase.h"
+#include "ui/MenuScenes.h"
+#include "ui/home/StartScene.h"
 
 namespace {
 // The runner's step: one physics step a frame.
@@ -63,6 +66,10 @@ ScreenWalk::ScreenWalk(const std::string& dataDir, int language, bool drawing) :
   world_->AddSystem(&input_);
   engine::CanvasSystem::Attach(*world_);
   engine::SceneManager::RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
+  // Home's start-up runs again for each walk, as at each launch.
+  StartScene::GameInited = false;
+  PreloaderGame::LoadComplete = true;
+  RegisterMenuScenes();
   RegisterGameScenes();
   if (drawing_) {
     engine::Window* w = SharedWindow();
@@ -128,6 +135,11 @@ void ScreenWalk::LoadScene(int index) {
   if (failed()) return;
   if (!world_->LoadSceneNow(index)) Fail("scene " + std::to_string(index) + " did not load");
   Frame();
+}
+
+void ScreenWalk::Home() {
+  LoadScene(ScenesList::MAIN_SCENE);
+  WaitShown("MainMenu/Play");
 }
 
 void ScreenWalk::Autopilot() {

@@ -34,6 +34,8 @@ class ScreenWalk {
   // The level as home's play button opens it, live.
   void OpenLevel(int number, const std::string& set = "Normal");
   void LoadScene(int index);
+  // Home as the preloader leaves it after the splash, its menu shown.
+  void Home();
   // Steers the mower toward the grass until the level ends.
   void Autopilot();
 

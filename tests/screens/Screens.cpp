@@ -1,10 +1,13 @@
 #include "screens/Screens.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "foundation/Balance.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
+#include "foundation/PrizeData.h"
 #include "foundation/SkillsData.h"
 #include "foundation/StartsData.h"
 #include "level/mower/FuelController.h"
@@ -14,9 +17,11 @@
 #include "ui/levelend/GameOverGUI.h"
 #include "ui/levelend/WindowGreatScore.h"
 #include "ui/ranks/WindowBuyGun.h"
+#include "ui/ranks/WindowConsumables.h"
 #include "ui/ranks/WindowCurrentRank.h"
 #include "ui/ranks/WindowNewSkill.h"
 #include "ui/ranks/WindowSkills.h"
+#include "ui/shop/ConveyorHand.h"
 
 namespace {
 
@@ -29,7 +34,10 @@ void TutorialRead(ScreenWalk& w, int level, const std::string& set = "Normal") {
 
 // Levels 1 to `last` of the campaign cleared with three stars, the next one open.
 void Cleared(ScreenWalk& w, int last) {
-  for (int n = 1; n <= last; ++n) Data::StartsData::SaveNumStarsToLevel(LevelManager::NORMAL_TYPE, n, 3);
+  for (int n = 1; n <= last; ++n) {
+    Data::StartsData::SaveNumStarsToLevel(LevelManager::NORMAL_TYPE, n, 3);
+    LevelData::SetTimeLevelComplete(n, 30 + n, LevelManager::NORMAL_TYPE);
+  }
   for (int n = 2; n <= last + 1; ++n) LevelData::SetStatus(n, LevelManager::NORMAL_TYPE, LevelData::Status::unblock);
   Data::StartsData::CalcTotalStars();
   TutorialRead(w, last + 1);
@@ -62,6 +70,32 @@ void OverLevel(ScreenWalk& w, int level, void (*open)(), const std::string& wind
   Shown(w, window + "/Panel");
 }
 
+// Presses from home, one a line, until `node` shows and its reveal is over.
+void FromHome(ScreenWalk& w, const std::string& presses, const std::string& node) {
+  w.Home();
+  if (!presses.empty()) w.Input(presses);
+  Shown(w, node);
+}
+
+// A window no button opens yet, shown over home by its own Open.
+void OverHome(ScreenWalk& w, void (*open)(), const std::string& window) {
+  w.Home();
+  if (w.failed()) return;
+  open();
+  Shown(w, window + "/Panel");
+}
+
+// A purchase in the shop's first pack, then the claw lowered with `use`.
+void DrawPrize(ScreenWalk& w) {
+  FromHome(w, "press MainMenu/Shop", "WindowShopCharacter/Panel/ScreenPack/Buy");
+  w.Input("press WindowShopCharacter/Panel/ScreenPack/Buy");
+  w.WaitShown("Inside/Floor/Claw");
+  w.Run(0.5);
+  w.Input("press ConveyorScreen/Hand");
+}
+
+void Coins(ScreenWalk&) { Balance::SetNumCoins(600); }
+
 GameOverGUI* EndScreens() { return engine::GameObject::FindObjectOfType<GameOverGUI>(); }
 
 }  // namespace
@@ -69,10 +103,57 @@ GameOverGUI* EndScreens() { return engine::GameObject::FindObjectOfType<GameOver
 const std::vector<Screen>& Screens() {
   using W = ScreenWalk;
   static const std::vector<Screen> screens = {
-      {13, "skills", [](W& w) { TutorialRead(w, 1); }, [](W& w) { OverLevel(w, 1, WindowSkills::Open, "WindowSkills"); }},
+      {1, "home", Fresh, [](W& w) { FromHome(w, "", "MainMenu/Play"); }},
+      {2, "reset-confirm", Fresh, [](W& w) { FromHome(w, "press MainMenu/Reset", "Dialog/Panel/No"); }},
+      {5, "shop", Fresh, [](W& w) { FromHome(w, "press MainMenu/Shop", "WindowShopCharacter/Panel/ScreenPack/Buy"); }},
+      {6, "prize-draw", Coins,
+       [](W& w) {
+         DrawPrize(w);
+         w.WaitUntil(
+             [] {
+               auto* claw = engine::GameObject::FindObjectOfType<ConveyorHand>();
+               return claw && claw->grabbed;
+             },
+             "the claw holding a box");
+       }},
+      {7, "prize", Coins,
+       [](W& w) {
+         DrawPrize(w);
+         Shown(w, "PresentScreen");
+       }},
+      {9, "select-normal", [](W& w) { Cleared(w, 13); },
+       [](W& w) { FromHome(w, "press MainMenu/Play", "NormalPage/Levels/Strip/14"); }},
+      {10, "select-christmas", Fresh,
+       [](W& w) {
+         FromHome(w, "press MainMenu/Christmas", "TabChristmas");
+         w.Input("press TabChristmas");
+         Shown(w, "ChristmasPage/Christmas1");
+       }},
+      {11, "select-endless",
+       [](W& w) {
+         Cleared(w, 1);
+         Data::PrizeData::SetPrizeStateGiving(Data::PrizeData::MASTER_PACK);
+       },
+       [](W& w) {
+         FromHome(w, "press MainMenu/Play", "TabEndless");
+         w.Input("press TabEndless");
+         Shown(w, "EndlessPage/Panel/PlayEndless");
+       }},
+      {12, "bonus-sets", Fresh, [](W& w) { FromHome(w, "press MainMenu/BonusSets", "SuperLevels"); }},
+      {13, "skills", Fresh, [](W& w) { FromHome(w, "press MainMenu/Skills", "WindowSkills/Panel"); }},
       {14, "rank-list", [](W& w) { Cleared(w, 3); },
-       [](W& w) { OverLevel(w, 4, WindowCurrentRank::Open, "WindowCurrentRank"); }},
-      {15, "drone-gun", [](W& w) { TutorialRead(w, 1); }, [](W& w) { OverLevel(w, 1, WindowBuyGun::Open, "WindowBuyGun"); }},
+       [](W& w) { FromHome(w, "press RankBadge", "WindowCurrentRank/Panel"); }},
+      {15, "drone-gun", Fresh, [](W& w) { OverHome(w, WindowBuyGun::Open, "WindowBuyGun"); }},
+      {16, "consumables", Fresh,
+       [](W& w) {
+         // No scene holds this window yet: home's canvas gets one.
+         w.Home();
+         engine::GameObject* canvas = engine::GameObject::Find("HomeCanvas");
+         if (!canvas) return w.WaitShown("HomeCanvas");  // fails, naming what is shown
+         WindowConsumables::Build(canvas)->gameObject()->SetActive(false);
+         WindowConsumables::Open();
+         Shown(w, "WindowConsumables/Panel");
+       }},
       {17, "tutorial", Fresh,
        [](W& w) {
          w.OpenLevel(1);

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIProbe.h"
 #include "screens/ContactSheet.h"
@@ -92,14 +94,20 @@ TEST(Screens, screen_labels_fit) {
         if (!text || text->text().empty()) continue;
         const engine::TextLayout& layout = text->layout();
         ++checked;
-        const bool wide = !text->wrap && layout.width > node.screen.w + 1;
-        const bool tall = text->wrap && layout.height > node.screen.h + 1;
+        // The text is laid out in pixels at its canvas's scale; a scaled parent shrinks it and
+        // its rectangle alike, so the rectangle is taken at the canvas scale too.
+        const engine::Canvas* canvas = engine::Canvas::Of(node.object);
+        const float scale = canvas ? canvas->scaleFactor() : 1;
+        const engine::UIRect rect = node.object->GetComponent<engine::RectTransform>()->rect();
+        const float w = rect.width * scale, h = rect.height * scale;
+        const bool wide = !text->wrap && layout.width > w + 1;
+        const bool tall = text->wrap && layout.height > h + 1;
         const bool broken = text->wrap && lang.spacesBetweenWords && layout.wordsBroken > 0;
         if (!wide && !tall && !broken) continue;
         ++overflow;
         std::ostringstream line;
         line << s.name << ' ' << lang.code << ' ' << node.path << " [" << text->text() << "] " << layout.width << 'x'
-             << layout.height << (broken ? " (word broken)" : "") << " in " << node.screen.w << 'x' << node.screen.h;
+             << layout.height << (broken ? " (word broken)" : "") << " in " << w << 'x' << h;
         out << line.str() << '\n';
         if (overflow <= 5) first += line.str() + '\n';
       }

@@ -75,7 +75,7 @@ ItemUserLevel* ItemUserLevel::Build(engine::GameObject* parent, glm::vec2 pos, g
   engine::Text* total = leftAligned(MenuLook::Caption(g, "Total", vec2(60, 40), vec2(left + 66, 38), 30));
   total->color = MenuLook::kGold;
   engine::Text* name = leftAligned(MenuLook::Caption(g, "RankName", vec2(214, 36), vec2(left + 201, 38), 20));
-  engine::Text* next = leftAligned(MenuLook::Caption(g, "StarsToNext", vec2(300, 28), vec2(left + 150, 2), 16));
+  engine::Text* next = leftAligned(MenuLook::Caption(g, "StarsToNext", vec2(300, 36), vec2(left + 150, 2), 16));
   ProgressbarStrip* strip = MenuLook::Bar(g, vec2(226, 16), vec2(left + 113, -36), MenuLook::kGold);
   auto* nextIcon =
       engine::ui::Image("NextIcon", g, vec2(56, 56), vec2(172, -26), glm::vec4(1))->GetComponent<engine::UIImage>();
