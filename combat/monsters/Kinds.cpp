@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/hazards/AutoCreatorThorns.h"
 #include "combat/monsters/CrazyRivalWalking.h"
 #include "combat/monsters/DynamicRivalsController.h"
 #include "combat/monsters/MonsterLooks.h"
@@ -31,7 +32,11 @@ AnimalWalking* Walker(engine::GameObject& g, const std::string& kind) {
   return g.AddComponent<AnimalWalking>();
 }
 
-void MonsterObject(engine::GameObject& g, const LevelObject& o) { BuildMonster(g, o, o.String("model")); }
+void MonsterObject(engine::GameObject& g, const LevelObject& o) {
+  BuildMonster(g, o, o.String("model"));
+  // The layer rides on the monster: a trap rises on each cell it walks over and sinks 2 s later.
+  if (o.Bool("leavesThorns")) engine::GameObject::Create("ThornLayer", &g.transform())->AddComponent<AutoCreatorThorns>();
+}
 
 }  // namespace
 

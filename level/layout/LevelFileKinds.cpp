@@ -407,7 +407,8 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
       {"GhostHouse", {{"position", T::Vec3, nullptr}}},
       {"GraffitiGenerator", {{"model", T::String, nullptr}, {"position", T::Vec3, nullptr}}, nullptr, KnownGraffiti},
       // Monsters and animals, each with its waypoints.
-      {"Rival", Monster({}), nullptr, MonsterValues},
+      // With leavesThorns a thorn layer rides on the monster: short-lived thorns on the cells it walks.
+      {"Rival", Monster({{"leavesThorns", T::Bool, "false"}}), nullptr, MonsterValues},
       {"RivalShooter", Monster({{"energyDamage", T::Float, "0.2"}})},
       {"RivalExplosion", Monster({{"numDamage", T::Int, "3"}, {"energyDamage", T::Float, "0.2"}})},
       {"RivalBoxer", Monster({{"timeToJump", T::Float, "2"}, {"shakeCamera", T::Bool, "false"}})},

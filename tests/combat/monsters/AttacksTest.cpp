@@ -1,6 +1,6 @@
 // Monsters that attack, built from their layout kinds: the spit zone with and without a wall in
 // it, the exploder's floor of a fifth, the boxer's rhythm, the spitting boss's rings, the crazy
-// boss's first run, and the thorn boss with more traps than spots.
+// boss's first run, the thorn boss with more traps than spots, and the gold boss's thorn trail.
 #include <cmath>
 
 #include "combat/hazards/Bullet.h"
@@ -11,6 +11,7 @@
 #include "combat/monsters/RivalExplosionZone.h"
 #include "combat/monsters/RivalGun.h"
 #include "combat/monsters/RivalSpittleBoss.h"
+#include "combat/monsters/Rival.h"
 #include "engine/render/Animator.h"
 #include "level/flow/PauseGame.h"
 #include "level/grid/LevelDataController.h"
@@ -213,6 +214,31 @@ TEST_F(Attacks, TheThornBossRaisesOnlyAsManyTrapsAsThereAreSpots) {
   ASSERT_TRUE(RunUntil([&] { return boss.Raised() == 0; }, 4));
   Run(0.5);
   EXPECT_EQ(LevelDataController::PointsForThorns.size(), spots);  // every spot back, once
+}
+
+TEST_F(Attacks, TheGoldBossLeavesAShortLivedThornOnEachCellItCrosses) {
+  Open(Yard(R"({"kind": "Rival", "model": "GrassMosterFastBossGold", "at": [-4, 2], "velocityWalk": 3,
+               "numHealth": 20, "leavesThorns": true, "waypoints": [[-4, 2], [0, 2]]})"));
+  Rival& boss = The<Rival>();
+  auto raisedOn = [](int x, int z) {
+    const std::string* k = LevelDataController::root()->CellKind(Modules::Point(x, z));
+    return k && *k == GameElementsList::THORNS;
+  };
+  Run(1);
+  EXPECT_FALSE(raisedOn(-4, 2));  // nothing before play
+  StartPlay(Cmd::left);
+  ASSERT_TRUE(RunUntil([&] { return boss.transform().position().x > -1.5f; }, 3));
+  Run(0.3);
+  // Every cell it has crossed since its start cell (which keeps the monster's kind) holds a
+  // trap; nothing off its way does; the boss is unhurt.
+  for (int x = -3; x <= -2; ++x) EXPECT_TRUE(raisedOn(x, 2)) << x;
+  for (int x = -5; x <= 0; ++x) EXPECT_FALSE(raisedOn(x, 3)) << x;
+  EXPECT_EQ(boss.NumHealth(), 20);
+  // Each sinks about two seconds after it rose: with the layer off, the trail is gone.
+  boss.transform().Find("ThornLayer")->gameObject()->SetActive(false);
+  Run(3);
+  for (Thorns* t : All<Thorns>()) EXPECT_FALSE(t->activeState());
+  for (int x = -5; x <= 0; ++x) EXPECT_FALSE(raisedOn(x, 2)) << x;
 }
 
 }  // namespace
