@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/widgets/UIImage.h"
+#include "ui/framework/IconCache.h"
 #include "ui/framework/PixelCanvas.h"
 
 namespace MenuIcons {
@@ -221,11 +222,9 @@ PixelCanvas Draw(Icon icon) {
 }  // namespace
 
 std::shared_ptr<const engine::Sprite> Get(Icon icon) {
-  static std::array<std::shared_ptr<const engine::Sprite>, static_cast<size_t>(Icon::Count)> made;
-  const auto i = static_cast<size_t>(icon);
-  if (i >= made.size()) return nullptr;
-  if (!made[i]) made[i] = Draw(icon).ToSprite("MenuIcon" + std::to_string(i));
-  return made[i];
+  static IconCache cache("MenuIcon", static_cast<size_t>(Icon::Count),
+                         [](size_t i) { return Draw(static_cast<Icon>(i)); });
+  return cache.Get(static_cast<size_t>(icon));
 }
 
 std::array<std::shared_ptr<const engine::Sprite>, 9> PanelPieces(unsigned rgba, unsigned borderRgba) {

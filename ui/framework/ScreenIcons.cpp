@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/widgets/UIImage.h"
+#include "ui/framework/IconCache.h"
 #include "ui/framework/PixelCanvas.h"
 
 namespace ScreenIcons {
@@ -393,11 +394,9 @@ PixelCanvas Draw(Icon icon) {
 }  // namespace
 
 std::shared_ptr<const engine::Sprite> Get(Icon icon) {
-  static std::array<std::shared_ptr<const engine::Sprite>, static_cast<size_t>(Icon::Count)> made;
-  const auto i = static_cast<size_t>(icon);
-  if (i >= made.size()) return nullptr;
-  if (!made[i]) made[i] = Draw(icon).ToSprite("ScreenIcon" + std::to_string(i));
-  return made[i];
+  static IconCache cache("ScreenIcon", static_cast<size_t>(Icon::Count),
+                         [](size_t i) { return Draw(static_cast<Icon>(i)); });
+  return cache.Get(static_cast<size_t>(icon));
 }
 
 }  // namespace ScreenIcons
