@@ -43,6 +43,7 @@
 #include "level/layout/Kinds.h"
 #include "level/layout/LevelLoader.h"
 #include "level/layout/LevelLook.h"
+#include "level/layout/SetLook.h"
 #include "level/mower/CharacterSelector.h"
 #include "level/mower/MinusEnergyEffectController.h"
 #include "level/mower/MoveController.h"
@@ -105,7 +106,7 @@ void CameraRig() {
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->fieldOfView = 50;
   // The fields around the lawn: everything the camera sees beyond it is ground.
-  camera->backgroundColor = glm::vec4(0.36f, 0.45f, 0.26f, 1);
+  camera->backgroundColor = SetLook::Of(LevelManager::CurrentType()).fields;
   auto* follow = rig->AddComponent<GameControllers::CameraController>();
   follow->animator = AddShakes(*cam);
 }

@@ -13,9 +13,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameElementsList.h"
+#include "foundation/LevelManager.h"
 #include "foundation/Point.h"
 #include "level/grid/GrassMaterialLoader.h"
 #include "level/grid/StartPoint.h"
+#include "level/layout/SetLook.h"
 
 namespace LevelLook {
 namespace {
@@ -161,8 +163,10 @@ void Dress(engine::GameObject& layout) {
     }
   }
   engine::GameObject* ground = engine::GameObject::Create("Ground", &layout.transform());
+  std::shared_ptr<engine::Material> walls = SetLook::Walls(LevelManager::CurrentType());
+  if (!walls) walls = l.hedge;
   const std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>> parts[] = {
-      {lawn, l.lawn}, {sand, l.sand}, {hedges, l.hedge}, {trunks, l.bark}, {crowns, l.leaves}, {banks, l.bank}};
+      {lawn, l.lawn}, {sand, l.sand}, {hedges, walls}, {trunks, l.bark}, {crowns, l.leaves}, {banks, l.bank}};
   for (const auto& [mesh, material] : parts) {
     if (mesh->vertices.empty()) continue;
     mesh->RecalculateBounds();

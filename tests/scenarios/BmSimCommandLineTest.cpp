@@ -389,6 +389,28 @@ TEST(BmSim, ThePauseScreenshotShowsTheDimmedLawnPauseAndFourButtons) {
   for (const auto& [x, colour] : buttons) EXPECT_GT(p.Count(x, 400, 50, colour), 2500) << x;
 }
 
+// Each bonus set has its own look around the lawn: the fields seen beyond the walls are steel
+// grey, turquoise or pink.
+TEST(BmSim, EachBonusSetShowsItsOwnFieldsBeyondTheLawn) {
+  const std::string dir = Dir("set-looks");
+  std::ofstream(dir + "/small.json") << R"({ "version": 1, "settings": {}, "start": [-5, 4],
+  "ground": ["....", "...."], "objects": [] })";
+  const std::pair<const char*, bool (*)(int, int, int)> cases[] = {
+      {"Terminator", [](int r, int g, int b) { return r < 110 && std::abs(r - g) < 12 && b > r && b < r + 25; }},
+      {"Paradise", [](int r, int g, int b) { return g > r + 60 && b > r + 60; }},
+      {"Sweet", [](int r, int g, int b) { return r > 200 && r > g + 30 && b > g; }},
+  };
+  for (const auto& [set, fields] : cases) {
+    const std::string shot = dir + "/" + set + ".png";
+    const Ran r = Sim("--data-dir " + dir + "/" + set + " --level " + set + ":1 --layout " + dir +
+                      "/small.json --at 1 --seconds 1.2 --screenshot " + shot);
+    ASSERT_EQ(r.code, 0) << r.out;
+    Shot s;
+    ASSERT_TRUE(s.Load(shot));
+    EXPECT_GT(s.Count(640, 30, 20, fields), 1500) << set;
+  }
+}
+
 TEST(BmSim, ABadLayoutExitsTwoWithItsProblems) {
   const std::string dir = Dir("bad-layout");
   std::ofstream(dir + "/short.json") << R"({ "version": 1, "settings": {}, "start": [-5, 4],
