@@ -10,6 +10,8 @@
 #include "combat/monsters/RivalExplosionZone.h"
 #include "combat/monsters/RivalGun.h"
 #include "combat/monsters/RivalSpittleBoss.h"
+#include "combat/weapons/Shockwave.h"
+#include "combat/weapons/ShockwaveRing.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +88,15 @@ void BoxerObject(engine::GameObject& g, const LevelObject& o) {
   b->animator = AttackLooks::JumpAnimator(g, kJump, kLanding);
   b->timeToJump = o.Float("timeToJump");
   b->shakeCamera = o.Bool("shakeCamera");
+  if (const float reach = o.Float("blastReach"); reach > 0) {
+    // The landing's blast costs the mower fuel as an exploder's touch does; on a body of its
+    // own, so meeting it is no bump into the monster.
+    Shockwave* blast = ShockwaveRing::Create(&g.transform(), reach);
+    blast->gameObject()->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* hurt = blast->gameObject()->AddComponent<RivalExplosionZone>();
+    hurt->energyDamage = o.Float("energyDamage");
+    b->blastWave = blast;
+  }
 }
 
 void SpittleBossObject(engine::GameObject& g, const LevelObject& o) {

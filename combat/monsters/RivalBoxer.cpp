@@ -1,6 +1,8 @@
 #include "combat/monsters/RivalBoxer.h"
 
+#include "combat/weapons/Shockwave.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
@@ -53,7 +55,13 @@ void RivalBoxer::jump() {
 }
 
 void RivalBoxer::ShakeCamera() {
+  lastLanding = engine::Time::time();
   if (shakeCamera) EventManager::DispatchEvent(GameControllers::CameraController::SHAKE);
+  if (blastWave) {
+    // Hidden and shown again: a blast still running starts over from the landing.
+    blastWave->gameObject()->SetActive(false);
+    blastWave->gameObject()->SetActive(true);
+  }
 }
 
 // The jump's own length counts toward the time to the next one; a jump longer than that goes

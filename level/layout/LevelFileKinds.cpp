@@ -411,7 +411,12 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
       {"Rival", Monster({{"leavesThorns", T::Bool, "false"}}), nullptr, MonsterValues},
       {"RivalShooter", Monster({{"energyDamage", T::Float, "0.2"}})},
       {"RivalExplosion", Monster({{"numDamage", T::Int, "3"}, {"energyDamage", T::Float, "0.2"}})},
-      {"RivalBoxer", Monster({{"timeToJump", T::Float, "2"}, {"shakeCamera", T::Bool, "false"}})},
+      // With blastReach above 0 each landing sends out a blast wave of that radius.
+      {"RivalBoxer",
+       Monster({{"timeToJump", T::Float, "2"},
+                {"shakeCamera", T::Bool, "false"},
+                {"blastReach", T::Float, "0"},
+                {"energyDamage", T::Float, "0.2"}})},
       {"SpittleBoss", Monster({{"timeToShot", T::Int, "4"}, {"speedBullets", T::Float, "18"}})},
       {"CrazyBoss", Monster({{"speedBullets", T::Float, "12"}})},
       {"BigBoss", Monster({{"numThorns", T::Int, "50"}})},

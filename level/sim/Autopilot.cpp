@@ -16,6 +16,8 @@
 #include "combat/hazards/LaserSwitch.h"
 #include "combat/hazards/MonorailGun.h"
 #include "combat/hazards/Quadrocopter.h"
+#include "combat/monsters/RivalBoxer.h"
+#include "combat/weapons/Shockwave.h"
 #include "combat/walkers/AnimalWalking.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -70,6 +72,10 @@ constexpr float kBeamMargin = 3.0f;
 // Only the monsters near the mower count: by the time it gets farther they have walked on.
 constexpr int kMonsterNear = 3;
 constexpr float kMonsterReach = 0.45f;  // half its body: the cells a standing monster overlaps
+// A jumper's blast counts as live a little longer than it is, and from this long before the next
+// landing: time to drive out of its reach.
+constexpr float kBlastMargin = 0.3f;
+constexpr float kBlastLead = 1.0f;
 
 int DirIndex(const std::string& heading) {
   for (int i = 0; i < 4; ++i)
@@ -429,6 +435,22 @@ std::set<std::pair<int, int>> Autopilot::HazardCells() const {
   for (AutoCreatorThorns* vent : engine::GameObject::FindObjectsOfType<AutoCreatorThorns>())
     out.insert({vent->point().x, vent->point().z});
   const float now = engine::Time::time();
+  for (RivalBoxer* jumper : engine::GameObject::FindObjectsOfType<RivalBoxer>()) {
+    if (!jumper->blastWave || !jumper->gameObject()->activeInHierarchy()) continue;
+    const float since = now - jumper->lastLanding;
+    const bool live = jumper->lastLanding < 0 || since < Shockwave::LIVE_SECONDS + kBlastMargin ||
+                      jumper->timeToJump - since < kBlastLead;
+    const auto* sphere = jumper->blastWave->GetComponent<engine::SphereCollider>();
+    if (!live || !sphere) continue;
+    const glm::vec3 at = jumper->transform().position();
+    const float reach = sphere->radius + kMonsterReach;
+    const int r = static_cast<int>(std::ceil(reach));
+    const Point c = Point::GetPoint(at);
+    for (int dx = -r; dx <= r; ++dx)
+      for (int dz = -r; dz <= r; ++dz)
+        if (std::hypot(static_cast<float>(c.x + dx) - at.x, static_cast<float>(c.z + dz) - at.z) <= reach)
+          out.insert({c.x + dx, c.z + dz});
+  }
   for (LaserGun* gun : engine::GameObject::FindObjectsOfType<LaserGun>()) {
     Laser* laser = gun->laser;
     if (!laser) continue;

@@ -27,7 +27,7 @@ class ButtonHedge;
 // hedge button), pushes it there and plans again. Portals are ways to their exits. Asked to, it
 // fetches every coin that lies on the lawn before it cuts on. It keeps clear of monsters, shots
 // and a rail gun's line of fire, takes laser beams for walls and drives over a switch to turn
-// them off.
+// them off; a jumper's blast is a wall round it from just before each landing till it ends.
 class Autopilot : public engine::Component {
  public:
   using Cmd = Controls::ControlManager::CommandType;

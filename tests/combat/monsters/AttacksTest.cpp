@@ -1,6 +1,7 @@
 // Monsters that attack, built from their layout kinds: the spit zone with and without a wall in
 // it, the exploder's floor of a fifth, the boxer's rhythm, the spitting boss's rings, the crazy
-// boss's first run, the thorn boss with more traps than spots, and the gold boss's thorn trail.
+// boss's first run, the thorn boss with more traps than spots, the gold boss's thorn trail and the
+// jumper's landing blast.
 #include <cmath>
 
 #include "combat/hazards/Bullet.h"
@@ -239,6 +240,28 @@ TEST_F(Attacks, TheGoldBossLeavesAShortLivedThornOnEachCellItCrosses) {
   Run(3);
   for (Thorns* t : All<Thorns>()) EXPECT_FALSE(t->activeState());
   for (int x = -5; x <= 0; ++x) EXPECT_FALSE(raisedOn(x, 2)) << x;
+}
+
+TEST_F(Attacks, EachLandingOfAJumperBlastsTheMowerWithinItsReachOnly) {
+  // The mower stands against the wall at (-5, 1): a jumper diagonally next to it, or two cells
+  // off on both axes.
+  struct Case {
+    const char* at;
+    float afterOne, afterTwo;
+  };
+  for (const Case& c : {Case{"[-4, 2]", 0.8f, 0.6f}, Case{"[-3, 3]", 1.0f, 1.0f}}) {
+    Open(Yard(std::string(R"({"kind": "RivalBoxer", "at": )") + c.at + R"(, "blastReach": 1.5, "timeToJump": 2})"));
+    RivalBoxer& jumper = The<RivalBoxer>();
+    ASSERT_NE(jumper.blastWave, nullptr);
+    StartPlay(Cmd::left);
+    ASSERT_TRUE(RunUntil([&] { return jumper.lastLanding > 0; }, 3)) << c.at;
+    const float first = jumper.lastLanding;
+    Run(0.2);
+    EXPECT_NEAR(Tank(), c.afterOne, 1e-4) << c.at;
+    ASSERT_TRUE(RunUntil([&] { return jumper.lastLanding > first; }, 3)) << c.at;
+    Run(0.2);
+    EXPECT_NEAR(Tank(), c.afterTwo, 1e-4) << c.at;
+  }
 }
 
 }  // namespace
