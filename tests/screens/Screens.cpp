@@ -154,11 +154,8 @@ const std::vector<Screen>& Screens() {
          WindowConsumables::Open();
          Shown(w, "WindowConsumables/Panel");
        }},
-      {17, "tutorial", Fresh,
-       [](W& w) {
-         w.OpenLevel(1);
-         Shown(w, "WindowMessage/Panel");
-       }},
+      // A new player's play button opens level 1 at once.
+      {17, "tutorial", Fresh, [](W& w) { FromHome(w, "press MainMenu/Play", "WindowMessage/Panel"); }},
       {18, "level-clear", [](W& w) { TutorialRead(w, 1); },
        [](W& w) { AfterRank(w, 1, "LevelClearGUI/Panel/Buttons/Next"); }},
       {19, "rank-progress", [](W& w) { TutorialRead(w, 1); },
