@@ -288,6 +288,15 @@ void PixelCanvas::Outline(glm::vec4 colour, float threshold) {
         Blend(x, y, colour, 1);
 }
 
+void PixelCanvas::Paste(const PixelCanvas& other, int x, int y) {
+  for (int sy = 0; sy < other.height_; ++sy)
+    for (int sx = 0; sx < other.width_; ++sx) {
+      const uint8_t* q = &other.rgba_[(static_cast<size_t>(sy) * other.width_ + sx) * 4];
+      if (q[3] == 0) continue;
+      Blend(x + sx, y + sy, glm::vec4(q[0], q[1], q[2], 255) / 255.0f, q[3] / 255.0f);
+    }
+}
+
 std::shared_ptr<engine::Sprite> PixelCanvas::ToSprite(const std::string& name, engine::TextureFilter filter) const {
   auto s = std::make_shared<engine::Sprite>();
   s->name = name;

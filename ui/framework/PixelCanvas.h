@@ -49,6 +49,8 @@ class PixelCanvas {
   // Rows of characters, one a pixel, each looked up in the palette (' ' and '.' are clear).
   void Art(const std::vector<std::string>& rows, std::initializer_list<std::pair<char, glm::vec4>> palette, int x = 0,
            int y = 0);
+  // Draws another picture over this one with its top-left corner at (x, y).
+  void Paste(const PixelCanvas& other, int x, int y);
   // Darkens the edge of what is drawn: a one-pixel rim around every opaque area.
   void Outline(glm::vec4 colour, float threshold = 0.5f);
 

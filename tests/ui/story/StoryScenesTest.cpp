@@ -1,0 +1,125 @@
+// The story's staged parts: the president's call, the dog's lines and the slow-motion moment.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Storage.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/UIBuild.h"
+#include "foundation/LevelData.h"
+#include "foundation/LevelManager.h"
+#include "foundation/ScenesList.h"
+#include "text/Phrase.h"
+#include "ui/MenuSceneFixture.h"
+#include "ui/story/Commics.h"
+#include "ui/story/Phone.h"
+#include "ui/story/SpikePhrases.h"
+#include "ui/story/TextCommics.h"
+#include "ui/story/TimeFreezerCommics.h"
+
+namespace {
+
+// The time scale after each physics step, as the steps come.
+class StepLog : public engine::Component {
+ public:
+  std::vector<float> scales;
+  void FixedUpdate() override { scales.push_back(engine::Time::timeScale()); }
+};
+
+class StoryScenesTest : public MenuSceneFixture {
+ protected:
+  static Phone* ThePhone() { return engine::GameObject::FindObjectsOfType<Phone>().front(); }
+};
+
+TEST_F(StoryScenesTest, TheCallRingsAfterASecondAndDeclineStopsItForTheGoodbye) {
+  Load(ScenesList::COMMICS_BEFORE_LEVEL_018);
+  EXPECT_FALSE(Shown("Accept"));
+  EXPECT_TRUE(Shown("ScreenDisabled"));
+  Run(1.1);
+  EXPECT_TRUE(ThePhone()->ringing());
+  EXPECT_TRUE(Shown("ScreenIncomingCall"));
+  ASSERT_TRUE(Press("Decline"));
+  EXPECT_FALSE(ThePhone()->ringing());
+  EXPECT_EQ(Requested(), ScenesList::SCENE_GAME_OVER);
+  ASSERT_TRUE(RunUntilScene(ScenesList::SCENE_GAME_OVER));
+  EXPECT_TRUE(Shown("Goodbye"));
+  ASSERT_TRUE(Press("BackToCall"));
+  EXPECT_EQ(Requested(), ScenesList::COMMICS_BEFORE_LEVEL_018);
+}
+
+TEST_F(StoryScenesTest, AcceptingShowsTheSpeechAndHidesTheButtons) {
+  Load(ScenesList::COMMICS_BEFORE_LEVEL_018);
+  Run(1.1);
+  ASSERT_TRUE(Press("Accept"));
+  EXPECT_FALSE(ThePhone()->ringing());
+  EXPECT_FALSE(Shown("Accept"));
+  EXPECT_TRUE(Shown("ScreenCallAccept"));
+  Run(1.6);
+  Commics* c = ThePhone()->commics.get();
+  ASSERT_EQ(c->current, 0);
+  EXPECT_EQ(c->idPhrases, (std::vector<int>{162, 163, 164, 165, 166}));
+}
+
+TEST_F(StoryScenesTest, AnsweringTwiceOpensTheLevelOnce) {
+  Load(ScenesList::COMMICS_BEFORE_LEVEL_018);
+  Phone* p = ThePhone();
+  p->autoloadingLevelAfterAnswer = true;
+  p->acceptFinalStep = false;
+  Run(1.1);
+  p->pressButtonAccept();
+  p->pressButtonAccept();
+  Run(1.9);
+  EXPECT_EQ(Requested(), -1);
+  Run(0.2);
+  EXPECT_EQ(Requested(), ScenesList::GAME_SCENE) << "level 1 opens with its comic skipped";
+  EXPECT_EQ(LevelData::GetCountGamingLevel(1, LevelManager::NORMAL_TYPE), 1);
+}
+
+TEST_F(StoryScenesTest, TheDogsLinesGoRoundFrom124To156) {
+  EXPECT_EQ(SpikePhrases::GetPhrase(), Phrase::GetPhrase(124));
+  EXPECT_EQ(SpikePhrases::CurrentPhrase(), 125);
+  engine::Storage::Current().SetInt(SpikePhrases::ID_PHRASE_SPIKE, 156);
+  EXPECT_EQ(SpikePhrases::GetPhrase(), Phrase::GetPhrase(156));
+  EXPECT_EQ(SpikePhrases::CurrentPhrase(), 124);
+  // The bubble types its line a real second after it is asked.
+  Load(ScenesList::COMMICS_BEFORE_LEVEL_026);
+  engine::Text* label = engine::ui::Label("Line", canvas->gameObject(), {400, 60}, {0, 0}, 20);
+  engine::GameObject* g = label->gameObject();
+  auto* typed = label->gameObject()->AddComponent<TextCommics>();
+  auto* spike = g->AddComponent<SpikePhrases>();
+  spike->labelCommics = typed;
+  spike->showPhrase();
+  Run(0.95);
+  EXPECT_EQ(typed->text(), "");
+  Run(0.1 + 0.02 * 10);
+  EXPECT_EQ(typed->text(), Phrase::GetPhrase(124));
+}
+
+TEST_F(StoryScenesTest, SlowMotionGlidesDownIn45StepsHoldsAndComesBack) {
+  engine::GameObject* g = engine::GameObject::Create("TimeFreezer");
+  auto* f = g->AddComponent<TimeFreezerCommics>();
+  f->delayToEnable = 100;
+  f->timeFreeze = 2;
+  auto* log = engine::GameObject::Create("Steps")->AddComponent<StepLog>();
+  Frame(0.02);
+  f->EnableSlowMo();
+  log->scales.clear();
+  Run(0.9);
+  ASSERT_GE(log->scales.size(), 45u);
+  EXPECT_GT(log->scales[43], 0.1f + 1e-3f);
+  EXPECT_NEAR(log->scales[44], 0.1f, 1e-4) << "the 45th step";
+  Run(0.1);
+  EXPECT_NEAR(engine::Time::timeScale(), 0.1f, 1e-4) << "held for the freeze's real seconds";
+  Run(1.0 + 0.2 + 0.02 * 46);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  // Leaving a slowed scene gives the normal time back.
+  f->EnableSlowMo();
+  Run(0.3);
+  EXPECT_LT(engine::Time::timeScale(), 1.0f);
+  engine::GameObject::Destroy(g);
+  Frame(0.02);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_NEAR(engine::Time::fixedDeltaTime(), 0.02f, 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/widgets/UIBuild.h"
+#include "engine/widgets/UIImage.h"
+#include "combat/monsters/Rival.h"
+#include "foundation/EventManager.h"
+#include "foundation/ScenesList.h"
+#include "ui/MenuScenes.h"
+#include "ui/story/AtomicBombCommics.h"
+#include "ui/story/ComicStage.h"
+#include "ui/story/Commics.h"
+
+namespace {
+
+// The bomb falls on the monsters' last lawn; at the blast the picture turns to the explosion
+// and the comic of the saved lawns begins.
+class BombStage : public engine::Component {
+ public:
+  BM_CLONEABLE(BombStage)
+  engine::Weak<engine::UIImage> picture;
+  engine::Weak<Commics> commics;
+  engine::Weak<engine::AudioSource> blast;
+  void OnEnable() override { EventManager::AddEventListener(Rival::ATOMIC_BOMB_BOOM, {this, &BombStage::Boom}); }
+  void OnDisable() override {
+    EventManager::RemoveEventListener(Rival::ATOMIC_BOMB_BOOM, {this, &BombStage::Boom});
+  }
+  void Boom() {
+    if (engine::UIImage* p = picture.get()) p->sprite = ComicArt::Get(ComicArt::Panel::BombBoom);
+    if (engine::AudioSource* a = blast.get()) a->Play();
+    if (Commics* c = commics.get()) c->gameObject()->SetActive(true);
+  }
+};
+
+}  // namespace
+
+// After the last campaign level: the bomb, then the thanks, on to the celebration.
+void BuildCommicsLevel108Scene(engine::Scene&) {
+  const ComicStage::Stage stage = ComicStage::Build({{224, ComicArt::Panel::SafeLawns}});
+  ComicStage::ToScene(stage, ScenesList::COMMICS_BEFORE_LEVEL_108_2);
+  stage.comic->SetActive(false);
+  engine::GameObject* drop = engine::ui::Image("BombPanel", stage.page, glm::vec2(1140, 570), glm::vec2(0, 60),
+                                               glm::vec4(1));
+  auto* picture = drop->GetComponent<engine::UIImage>();
+  picture->sprite = ComicArt::Get(ComicArt::Panel::BombDrop);
+  engine::GameObject* bomb = engine::GameObject::Create("AtomicBomb");
+  bomb->AddComponent<AtomicBombCommics>();
+  auto* blast = bomb->AddComponent<engine::AudioSource>();
+  blast->setClip(engine::SoundBank::Get("explosion"));
+  blast->setPlayOnAwake(false);
+  auto* stageScript = bomb->AddComponent<BombStage>();
+  stageScript->picture = picture;
+  stageScript->commics = stage.commics;
+  stageScript->blast = blast;
+}
