@@ -13,7 +13,9 @@ const std::map<VolumeManager::TypeVolume, std::string>& VolumeManager::types() {
 
 float VolumeManager::GetVolume(TypeVolume typeVolume) {
   const float def = typeVolume == TypeVolume::SOUND ? 1.0f : 0.8f;
-  return engine::Storage::Current().GetFloat(types().at(typeVolume), def);
+  const float v = engine::Storage::Current().GetFloat(types().at(typeVolume), def);
+  // A damaged or hand-edited level (out of 0..1, not a number) plays at the default.
+  return v >= 0.0f && v <= 1.0f ? v : def;
 }
 
 void VolumeManager::SetVolume(TypeVolume typeVolume, float level) {

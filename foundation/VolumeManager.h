@@ -22,7 +22,7 @@ class VolumeManager : public engine::Component {
   // Storage key of each level.
   static const std::map<TypeVolume, std::string>& types();
 
-  // The stored level, or 1.0 for sounds and 0.8 for music when none is stored.
+  // The stored level, or 1.0 for sounds and 0.8 for music when none (or none in 0..1) is stored.
   static float GetVolume(TypeVolume typeVolume);
   // Stores the level at once; music goes to the music player straight away, a sound change
   // dispatches "change_level_volume_sound"; both then dispatch "change_level_volume_any".

@@ -10,6 +10,7 @@
 #include "foundation/MusicTrackReminder.h"
 #include "foundation/SceneSetup.h"
 #include "foundation/VersionLabel.h"
+#include "level/input/ControlManager.h"
 #include "ui/KeptWindows.h"
 #include "ui/MenuScenes.h"
 #include "ui/framework/ItemGUI.h"
@@ -29,6 +30,7 @@
 #include "ui/home/TitleArt.h"
 #include "ui/home/WindowChristmasPresent.h"
 #include "ui/ranks/ItemUserLevel.h"
+#include "ui/settings/WindowSetting.h"
 #include "ui/shop/BillingInfo.h"
 #include "ui/shop/WindowShopCharacter.h"
 
@@ -63,6 +65,8 @@ C* With(ItemGUI* item) {
 
 void BuildHomeScene(engine::Scene&) {
   SetUpScene();
+  // The keyboard, pad and Escape reach the menus through the command bus, also on a first home.
+  Controls::ControlManager::Ensure();
   KeptWindows::Ensure();
   Music();
   HomeLawn::Build();
@@ -108,13 +112,17 @@ void BuildHomeScene(engine::Scene&) {
       ScreenLook::IconButton(menuRoot, "Reset", ScreenIcons::Icon::Reset, vec2(-580, -240), MenuLook::kRed, 96);
   reset->GetComponent<engine::Button>()->onClick.AddListener({startScene, &StartScene::AskResetGameData});
 
+  ItemGUI* settings =
+      ScreenLook::IconButton(menuRoot, "Settings", ScreenIcons::Icon::Gear, vec2(580, -190), MenuLook::kBlue, 96);
+
   auto* mainMenu = menuRoot->AddComponent<MainMenu>();
+  settings->GetComponent<engine::Button>()->onClick.AddListener({mainMenu, &MainMenu::openWindowSettings});
   achievements->GetComponent<engine::Button>()->onClick.AddListener({mainMenu, &MainMenu::opnWindowAchievements});
   auto* menu = menuRoot->AddComponent<MyGUI::Controllers::MenuGUI>();
   // Three rows by the layout: the left column, the middle two rows, the right column.
   for (ItemGUI* i : {achievements, shop, play, christmas, bonus}) menu->addItem(i, 0, false);
-  for (ItemGUI* i : {reset, skills, play, quit, bonus}) menu->addItem(i, 1, false);
-  for (ItemGUI* i : {reset}) menu->addItem(i, 2, false);
+  for (ItemGUI* i : {reset, skills, play, quit, settings}) menu->addItem(i, 1, false);
+  for (ItemGUI* i : {reset, settings}) menu->addItem(i, 2, false);
   menu->startItem = play;
 
   // Above the menu: the rank badge and the coins.
@@ -138,4 +146,6 @@ void BuildHomeScene(engine::Scene&) {
   DialogYesNo* dialog = DialogYesNo::Build(canvas, "Dialog");
   startScene->windowChristmasPresent = greeting;
   startScene->dialog = dialog;
+  mainMenu->windowSettingsPC = WindowSetting::Build(canvas, "WindowSettings", mainMenu, true);
+  mainMenu->windowSettingsMobile = WindowSetting::Build(canvas, "WindowSettingsMobile", mainMenu, false);
 }

@@ -21,6 +21,8 @@
 #include "ui/framework/WindowMessage.h"
 #include "ui/home/DialogYesNo.h"
 #include "ui/home/WindowChristmasPresent.h"
+#include "ui/settings/WindowSelectLanguage.h"
+#include "ui/settings/WindowSetting.h"
 #include "ui/shop/PackManager.h"
 #include "level/scenery/ChristmasObject.h"
 
@@ -67,6 +69,8 @@ void StartScene::OnDisable() {
 void StartScene::CloseApp() {
   if (!StateItemForPlatform::IsAndroid()) return;
   if (WindowSelectController::Opened() || WindowMessage::Opened()) return;
+  // The settings and language windows take the key themselves.
+  if (WindowSetting::Opened() || WindowSelectLanguage::Opened()) return;
   DialogYesNo* d = dialog.get();
   // One dialog at a time, however often the key is pressed.
   if (!d || d->shown()) return;
