@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFirst = 10, kLast = 54;
+constexpr int kFirst = 10, kLast = 108;
 constexpr float kLeastFuel = 0.20f;                     // room for one 0.2 mistake: two stars at least
 constexpr float kLeastDemand = 0.30f, kMostDemand = 0.80f;
 constexpr float kMostStep = 0.15f;                      // above the highest of the three before
