@@ -139,16 +139,16 @@ TEST_F(LevelSelectionTest, AnOpenCellOpensItsLevelAndALockedOneNothing) {
 }
 
 TEST_F(LevelSelectionTest, ALawnNotLaidOutLooksLockedAndIgnoresClicks) {
-  // Level 50 is open by the progress, but it has no layout yet.
-  LevelData::SetTimeLevelComplete(49, 40, "Normal");
-  LevelData::SetStatus(50, "Normal", LevelData::Status::unblock);
+  // Level 99 is open by the progress, but it has no layout yet.
+  LevelData::SetTimeLevelComplete(98, 40, "Normal");
+  LevelData::SetStatus(99, "Normal", LevelData::Status::unblock);
   Load(ScenesList::SELECTED_LEVEL);
-  ItemSelectLevel* cell = Cell(50);
+  ItemSelectLevel* cell = Cell(99);
   EXPECT_TRUE(On(cell->substrateLock) || On(cell->substrateBoss));
   EXPECT_TRUE(On(cell->icoBlock));
   cell->openLevel();
   EXPECT_EQ(Requested(), -1);
-  EXPECT_EQ(LevelData::GetCountGamingLevel(50, "Normal"), 0);
+  EXPECT_EQ(LevelData::GetCountGamingLevel(99, "Normal"), 0);
 }
 
 TEST_F(LevelSelectionTest, StarsAndBestTimesOfOpenCells) {
