@@ -22,6 +22,7 @@
 #include "engine/storage/Storage.h"
 #include "foundation/CoinsRewardDataLevels.h"
 #include "foundation/FuelData.h"
+#include "foundation/SuperPackData.h"
 #include "level/layout/LevelFile.h"
 #include "level/sim/HeadlessRun.h"
 
@@ -44,7 +45,7 @@ std::string Read(const fs::path& p) {
 }
 
 std::string Number3(int n) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%03d", n);
   return buf;
 }
@@ -391,6 +392,29 @@ TEST(CampaignCurve, TheFirstClearOfABonusSetOpensItsLevelTwo) {
     ++checked;
   }
   if (checked == 0) GTEST_SKIP() << "no bonus-set level file yet";
+}
+
+// After each bonus-set clear the level flow asks the set's level count whether a next level
+// exists: the set's files run from level 1 without a gap, and none lies beyond that count where no
+// clear would ever open it.
+TEST(CampaignCurve, EachBonusSetsFilesRunFromOneUpToItsLevelCount) {
+  for (const char* set : {"Terminator", "Paradise", "Sweet"}) {
+    SCOPED_TRACE(set);
+    std::set<int> numbers;
+    const fs::path dir = fs::path(BM_SOURCE_DIR) / "resources/Levels" / set;
+    if (fs::exists(dir))
+      for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        int n = 0;
+        if (std::sscanf(name.c_str(), "Level%d.json", &n) == 1 && name == "Level" + Number3(n) + ".json") numbers.insert(n);
+      }
+    const int count = Data::SuperPackData::GetNumLevels(set);
+    EXPECT_EQ(count, 12);
+    if (numbers.empty()) continue;
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size())) << "a gap among the files";
+    EXPECT_LE(*numbers.rbegin(), count);
+  }
 }
 
 }  // namespace
