@@ -395,9 +395,8 @@ TEST(CampaignCurve, TheFirstClearOfABonusSetOpensItsLevelTwo) {
 }
 
 // After each bonus-set clear the level flow asks the set's level count whether a next level
-// exists: the set's files run from level 1 without a gap, and none lies beyond that count where no
-// clear would ever open it.
-TEST(CampaignCurve, EachBonusSetsFilesRunFromOneUpToItsLevelCount) {
+// exists: the set's files are its levels 1 to that count, with no gap and none beyond it.
+TEST(CampaignCurve, EachBonusSetsFilesAreItsLevelsOneToItsLevelCount) {
   for (const char* set : {"Terminator", "Paradise", "Sweet"}) {
     SCOPED_TRACE(set);
     std::set<int> numbers;
@@ -410,10 +409,9 @@ TEST(CampaignCurve, EachBonusSetsFilesRunFromOneUpToItsLevelCount) {
       }
     const int count = Data::SuperPackData::GetNumLevels(set);
     EXPECT_EQ(count, 12);
-    if (numbers.empty()) continue;
-    EXPECT_EQ(*numbers.begin(), 1);
-    EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size())) << "a gap among the files";
-    EXPECT_LE(*numbers.rbegin(), count);
+    std::set<int> expected;
+    for (int n = 1; n <= count; ++n) expected.insert(n);
+    EXPECT_EQ(numbers, expected);
   }
 }
 
