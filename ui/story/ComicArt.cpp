@@ -198,8 +198,8 @@ void DrawMonster(const Pen& p, Monster m, bool scared = false) {
       for (size_t i = 1; i < coil.size(); ++i) p.Line(coil[i - 1], coil[i], 6, Hex(0x8d99ae));
     }
   } else {
-    p.Oval({-38, -8}, {26, 12}, dark);
-    p.Oval({38, -8}, {26, 12}, dark);
+    p.Oval({-38, -13}, {26, 12}, dark);
+    p.Oval({38, -13}, {26, 12}, dark);
   }
   const float by = m == Monster::Jumper ? -110 : -80;
   // Blades of grass for hair.
@@ -291,20 +291,33 @@ void DrawDog(const Pen& p, DogMood mood) {
   p.Disc(head + vec2(-6, 56), 8, Hex(0xffd166));
 }
 
-// A ride-on mower facing right, wheels on (0, 0), about 230 units long.
+// A ride-on mower facing right, wheels on (0, 0), about 240 units long: round body, bright
+// headlight eyes, a yellow seat.
 void DrawMower(const Pen& p, vec4 body = Hex(0xe63946)) {
-  p.Poly({{-110, -40}, {70, -40}, {120, -20}, {120, 0}, {-110, 0}}, body);
-  p.Poly({{-30, -40}, {60, -40}, {100, -70}, {0, -80}}, body * vec4(1.1f, 1.1f, 1.1f, 1));  // hood
-  p.Round({-100, -96}, {-40, -60}, 10, Hex(0xffd166));                                      // seat
-  p.Round({-108, -150}, {-92, -92}, 6, Hex(0xffd166));
-  p.Line({-10, -70}, {-28, -130}, 8, Hex(0x495057));  // steering column
-  p.Line({-50, -134}, {-4, -126}, 10, kInk);
-  p.Disc({-74, 0}, 40, kInk);
-  p.Disc({-74, 0}, 20, Hex(0xadb5bd));
-  p.Disc({76, 6}, 26, kInk);
-  p.Disc({76, 6}, 12, Hex(0xadb5bd));
-  p.Disc({40, -52}, 8, Hex(0xfff3b0));  // headlight
-  p.Rect({-60, -22}, {40, -14}, Hex(0xffd166));  // stripe
+  const vec4 light = body * vec4(1.15f, 1.15f, 1.15f, 1), tyre = Hex(0x2b2d42), yellow = Hex(0xffd166);
+  p.Round({-122, -34}, {112, -8}, 10, Hex(0x6c757d));  // the cutting deck
+  p.Round({-108, -112}, {40, -36}, 24, body);
+  p.Round({-10, -96}, {120, -36}, 28, body);
+  p.Round({-96, -104}, {30, -92}, 6, light);  // shine
+  p.Round({-100, -66}, {112, -56}, 5, yellow);
+  p.Round({-96, -136}, {-20, -108}, 12, yellow);  // seat
+  p.Round({-110, -196}, {-82, -112}, 12, yellow);
+  p.Line({20, -100}, {0, -158}, 10, Hex(0x495057));  // steering
+  p.Line({-30, -156}, {30, -166}, 12, tyre);
+  for (float x : {74.0f, 100.0f}) {  // headlight eyes
+    p.Disc({x, -78}, 12, kWhite);
+    p.Disc({x + 3, -77}, 5, kInk);
+  }
+  p.Disc({-66, -44}, 44, tyre);
+  p.Disc({-66, -44}, 20, Hex(0xced4da));
+  p.Disc({-66, -44}, 8, yellow);
+  p.Disc({82, -30}, 30, tyre);
+  p.Disc({82, -30}, 13, Hex(0xced4da));
+  for (int i = 0; i < 5; ++i)  // clippings
+    p.Poly({{-140 - static_cast<float>(i) * 18, -20 - static_cast<float>(i % 2) * 22},
+            {-128 - static_cast<float>(i) * 18, -28 - static_cast<float>(i % 2) * 22},
+            {-136 - static_cast<float>(i) * 18, -6 - static_cast<float>(i % 2) * 22}},
+           Hex(0x52b788));
 }
 
 // A person facing the viewer, feet at (0, 0), about 250 units tall. Arms: 0 down, 1 up, 2 one pointing.
@@ -442,7 +455,7 @@ PixelCanvas Draw(Panel panel, Monster m) {
     }
     case Panel::LabXtract: {
       LabRoom(c);
-      Figure(c, {250, 470}, 1, {240, 260}, [](const Pen& p) {  // the leaking barrel
+      Figure(c, {270, 470}, 1, {340, 260}, [](const Pen& p) {  // the leaking barrel
         p.Round({-90, -230}, {90, 0}, 20, Hex(0xffd166));
         for (float y : {-180.0f, -60.0f}) p.Rect({-90, y}, {90, y + 16}, Hex(0xe0a800));
         p.Disc({0, -120}, 38, kInk);
@@ -464,11 +477,12 @@ PixelCanvas Draw(Panel panel, Monster m) {
     }
     case Panel::HeroMower: {
       c.Clear(Hex(0x14213d));
-      c.Polygon({{420, 0}, {604, 0}, {900, kH}, {124, kH}}, Hex(0xfff3b0) * vec4(1, 1, 1, 0.45f));
+      c.Polygon({{420, 0}, {604, 0}, {900, kH}, {124, kH}}, Hex(0x3d5a80));
+      c.Polygon({{460, 0}, {564, 0}, {760, kH}, {264, kH}}, Hex(0x577590));
       for (int i = 0; i < 24; ++i)
         Star(c, {static_cast<float>((i * 137) % 1000 + 12), static_cast<float>((i * 71) % 200 + 20)}, 8, Hex(0xffe066));
       c.Polygon(Pen::Ellipse({512, 470}, {340, 40}), Hex(0x2d6a4f));
-      Figure(c, {512, 470}, 1.45f, {280, 200}, [](const Pen& p) { DrawMower(p); });
+      Figure(c, {512, 470}, 1.45f, {460, 210}, [](const Pen& p) { DrawMower(p); });
       break;
     }
     case Panel::CheeringCrowd: {
@@ -482,7 +496,7 @@ PixelCanvas Draw(Panel panel, Monster m) {
         Figure(c, {60 + static_cast<float>(i) * 112, 520 - static_cast<float>(i % 2) * 30}, 0.75f, {200, 300},
                [look](const Pen& p) { DrawPerson(p, kLooks[look], 1); }, i % 2 == 0);
       }
-      Figure(c, {512, 400}, 0.9f, {280, 200}, [](const Pen& p) { DrawMower(p); });
+      Figure(c, {512, 400}, 0.9f, {460, 210}, [](const Pen& p) { DrawMower(p); });
       break;
     }
     case Panel::MonsterNews: {
@@ -504,7 +518,7 @@ PixelCanvas Draw(Panel panel, Monster m) {
       Cloud(c, {760, 60}, 0.7f);
       Lawn(c, 230);
       Speed(c, {330, 360}, 160, 4);
-      Figure(c, {470, 470}, 1.05f, {280, 200}, [](const Pen& p) { DrawMower(p); });
+      Figure(c, {470, 470}, 1.05f, {460, 210}, [](const Pen& p) { DrawMower(p); });
       Figure(c, {230, 490}, 1.0f, {220, 260}, [m](const Pen& p) { DrawMonster(p, m); }, false);
       if (m == Monster::Spitter)
         for (int i = 0; i < 3; ++i) c.Disc({300 + static_cast<float>(i) * 34, 380 - static_cast<float>(i) * 6}, 10, Hex(0x9ef01a));
@@ -515,6 +529,7 @@ PixelCanvas Draw(Panel panel, Monster m) {
       Lawn(c, 260);
       Burst(c, {760, 360}, Hex(0xfff3b0) * vec4(1, 1, 1, 0.7f));
       Figure(c, {300, 480}, 1.25f, {260, 260}, [](const Pen& p) { DrawDog(p, DogMood::Woof); });
+      for (int i = 0; i < 3; ++i) c.Arc({420, 300}, 30 + static_cast<float>(i) * 22, 7, -50, 50, kInk);
       Figure(c, {780, 470}, 1.05f, {220, 260}, [m](const Pen& p) { DrawMonster(p, m, true); }, true);
       break;
     }
@@ -561,7 +576,7 @@ PixelCanvas Draw(Panel panel, Monster m) {
       for (int i = 0; i < 6; ++i) c.Arc({512, 420}, 360 - static_cast<float>(i) * 22, 22, 180, 360, Hex(bow[i]));
       Sun(c, {120, 90}, 46);
       Lawn(c, 280);
-      Figure(c, {380, 480}, 1, {280, 200}, [](const Pen& p) { DrawMower(p); });
+      Figure(c, {380, 480}, 1, {460, 210}, [](const Pen& p) { DrawMower(p); });
       Figure(c, {640, 484}, 0.85f, {260, 260}, [](const Pen& p) { DrawDog(p, DogMood::Happy); }, true);
       Heart(c, {700, 300}, 22);
       Heart(c, {750, 260}, 16);
@@ -613,7 +628,7 @@ std::shared_ptr<const engine::Sprite> Dog(DogMood mood) {
   static std::map<int, std::shared_ptr<const engine::Sprite>> cache;
   return Cached(cache, static_cast<int>(mood), [&] {
     PixelCanvas c(256, 256);
-    Figure(c, {128, 246}, 1.1f, {210, 210}, [mood](const Pen& p) { DrawDog(p, mood); });
+    Figure(c, {124, 246}, 1.0f, {244, 224}, [mood](const Pen& p) { DrawDog(p, mood); });
     if (mood == DogMood::Happy) Heart(c, {210, 50}, 18);
     if (mood == DogMood::Woof)
       for (int i = 0; i < 3; ++i) c.Arc({196, 70}, 20 + static_cast<float>(i) * 16, 5, -60, 20, kInk);

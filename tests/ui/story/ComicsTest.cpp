@@ -125,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Route{ScenesList::COMMICS_BEFORE_LEVEL_083, 82, ScenesList::GAME_SCENE, 83},
         // Reached from the level selection before its level is open: back there, not an empty page.
         Route{ScenesList::COMMICS_BEFORE_LEVEL_065, 10, ScenesList::SELECTED_LEVEL, 1},
-        Route{ScenesList::COMMICS_BEFORE_LEVEL_108, 108, ScenesList::COMMICS_BEFORE_LEVEL_108_2, 1},
-        Route{ScenesList::COMMICS_BEFORE_LEVEL_108_2, 108, ScenesList::SELECTED_LEVEL, 1}));
+        Route{ScenesList::COMMICS_BEFORE_LEVEL_108, 108, ScenesList::COMMICS_BEFORE_LEVEL_108_2, 1}));
 
 TEST_F(ComicsTest, ACaptionListWithoutPicturesKeepsTheLastAndNoListenerKeepsTheLastPanel) {
   Load(ScenesList::COMMICS_BEFORE_LEVEL_065);

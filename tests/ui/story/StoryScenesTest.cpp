@@ -12,6 +12,9 @@
 #include "text/Phrase.h"
 #include "ui/MenuSceneFixture.h"
 #include "ui/story/Commics.h"
+#include "ui/story/CommicsDog.h"
+#include "ui/story/ControllerObjectsOnStpesCommics.h"
+#include "ui/story/ScenariousMiniGame.h"
 #include "ui/story/Phone.h"
 #include "ui/story/SpikePhrases.h"
 #include "ui/story/TextCommics.h"
@@ -120,6 +123,81 @@ TEST_F(StoryScenesTest, SlowMotionGlidesDownIn45StepsHoldsAndComesBack) {
   Frame(0.02);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_NEAR(engine::Time::fixedDeltaTime(), 0.02f, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+class CelebrationTest : public StoryScenesTest {};
+
+TEST_F(CelebrationTest, ThreeStepsOneAPressThenTheMedalAndTheLevelSelection) {
+  Load(ScenesList::COMMICS_BEFORE_LEVEL_108_2);
+  auto* play = engine::GameObject::FindObjectsOfType<ScenariousMiniGame>().front();
+  EXPECT_FALSE(Shown("Tap"));
+  Run(2.1);
+  ASSERT_TRUE(Press("Tap"));
+  EXPECT_EQ(play->playing(), "Step1");
+  EXPECT_FALSE(Shown("Tap")) << "the panel hides while a step plays";
+  play->LaunchScenarious();
+  EXPECT_EQ(play->playing(), "Step1") << "a press during a step is ignored";
+  EXPECT_TRUE(Shown("Fright"));
+  Run(3.1);
+  ASSERT_TRUE(Press("Tap"));
+  EXPECT_EQ(play->playing(), "Step2");
+  EXPECT_FALSE(Shown("Fright"));
+  EXPECT_TRUE(Shown("DogBubble"));
+  Run(3.1);
+  ASSERT_TRUE(Press("Tap"));
+  Run(3.0);
+  EXPECT_TRUE(Shown("FinalLabel"));
+  EXPECT_FALSE(Shown("Tap"));
+  EXPECT_TRUE(Shown("Confetti"));
+  Run(4.3);
+  EXPECT_EQ(Requested(), -1);
+  Run(0.5);
+  EXPECT_EQ(Requested(), ScenesList::SELECTED_LEVEL);
+}
+
+TEST_F(CelebrationTest, TheDogGoesBackToIdleThreeSecondsAfterAReactionUnlessBlocked) {
+  Load(ScenesList::COMMICS_BEFORE_LEVEL_108_2);
+  auto* dog = engine::GameObject::FindObjectsOfType<CommicsDog>().front();
+  dog->HappyAndAfterDefaultState();
+  EXPECT_FALSE(dog->defaultState);
+  Run(1);
+  dog->Sad();
+  EXPECT_EQ(dog->trigger(), "Sad");
+  Run(2.1);
+  EXPECT_TRUE(dog->defaultState) << "3 s after the first call, whatever came since";
+  dog->HappyAndAfterDefaultState();
+  Run(1);
+  dog->ResetStatesAndBlockDefault();
+  Run(3);
+  EXPECT_FALSE(dog->defaultState);
+}
+
+TEST_F(CelebrationTest, StepsShowTheirObjectsAndKeepThoseMarkedToStay) {
+  engine::GameObject* a = engine::GameObject::Create("A");
+  engine::GameObject* b = engine::GameObject::Create("B");
+  engine::GameObject* c = engine::GameObject::Create("C");
+  b->SetActive(false);  // as its scene leaves it, for its step to show
+  auto* steps = engine::GameObject::Create("Steps")->AddComponent<ControllerObjectsOnStpesCommics>();
+  steps->gameObjectsOnStep.resize(3);
+  steps->gameObjectsOnStep[0].objects = {a};
+  steps->gameObjectsOnStep[1].objects = {b};
+  steps->gameObjectsOnStep[1].ignoreHided = true;
+  steps->gameObjectsOnStep[2].objects = {c};
+  Frame();
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_FALSE(b->activeSelf());
+  EXPECT_FALSE(c->activeSelf());
+  steps->nextStep();
+  steps->nextStep();
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_TRUE(b->activeSelf()) << "kept from its own step";
+  EXPECT_TRUE(c->activeSelf());
+  steps->nextStep();
+  EXPECT_TRUE(b->activeSelf() && c->activeSelf()) << "past the last step nothing changes";
 }
 
 }  // namespace
