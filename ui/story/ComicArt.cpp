@@ -517,9 +517,9 @@ PixelCanvas Draw(Panel panel, Monster m) {
       Cloud(c, {220, 80}, 0.9f);
       Cloud(c, {760, 60}, 0.7f);
       Lawn(c, 230);
-      Speed(c, {330, 360}, 160, 4);
-      Figure(c, {470, 470}, 1.05f, {460, 210}, [](const Pen& p) { DrawMower(p); });
-      Figure(c, {230, 490}, 1.0f, {220, 260}, [m](const Pen& p) { DrawMonster(p, m); }, false);
+      Speed(c, {420, 360}, 120, 4);
+      Figure(c, {590, 470}, 1.05f, {460, 210}, [](const Pen& p) { DrawMower(p); });
+      Figure(c, {200, 490}, 1.0f, {220, 260}, [m](const Pen& p) { DrawMonster(p, m); }, false);
       if (m == Monster::Spitter)
         for (int i = 0; i < 3; ++i) c.Disc({300 + static_cast<float>(i) * 34, 380 - static_cast<float>(i) * 6}, 10, Hex(0x9ef01a));
       break;
