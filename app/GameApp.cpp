@@ -26,6 +26,7 @@
 #include "level/flow/LevelScene.h"
 #include "services/OutsideServices.h"
 #include "ui/MenuScenes.h"
+#include "ui/settings/ScreenResolutionsController.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -103,6 +104,8 @@ int RunGame(const AppOptions& o) {
   engine::Storage::SetCurrent(&store);
   OutsideServices::Start(SettingsFile::Load());
   StateItemForPlatform::EditorMode = o.editor;
+  // --windowed wins over the first launch's full screen.
+  ScreenResolutionsController::SwitchOnFirstLaunch = !o.windowed && !o.headless;
   if (o.events) {
     EventManager::SetDispatchObserver(
         [](const std::string& name) { std::printf("%.3f %s\n", engine::Time::realtimeSinceStartup(), name.c_str()); });

@@ -54,6 +54,7 @@
 #include "level/scenery/SeasonBackdrop.h"
 #include "ui/KeptWindows.h"
 #include "ui/levelend/LevelEndScreens.h"
+#include "ui/settings/MyAntialiasingController.h"
 #include "ui/story/TutorialController.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "ui/settings/MyAntialiasingController.h"
 #include "engine/render/Lights.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -120,6 +121,7 @@ Parts Build() {
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->fieldOfView = 40;
   camera->backgroundColor = vec4(0.55f, 0.78f, 0.95f, 1);  // a clear sky
+  cam->AddComponent<MyAntialiasingController>();
   parts.camera = camera;
 
   engine::GameObject* sun = engine::GameObject::Create("Sun");

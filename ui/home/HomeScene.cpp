@@ -30,6 +30,7 @@
 #include "ui/home/TitleArt.h"
 #include "ui/home/WindowChristmasPresent.h"
 #include "ui/ranks/ItemUserLevel.h"
+#include "ui/settings/AutoSettingQuality.h"
 #include "ui/settings/WindowSetting.h"
 #include "ui/shop/BillingInfo.h"
 #include "ui/shop/WindowShopCharacter.h"
@@ -73,6 +74,7 @@ void BuildHomeScene(engine::Scene&) {
 
   engine::GameObject* canvas = ScreenLook::SceneCanvas("HomeCanvas");
   engine::GameObject* start = engine::GameObject::Create("StartScene");
+  engine::GameObject::Create("AutoSettingQuality")->AddComponent<AutoSettingQuality>();
   auto* startScene = start->AddComponent<StartScene>();
 
   // The menu panel: the name, the medals and every button.

@@ -21,6 +21,8 @@
 #include "ui/framework/WindowMessage.h"
 #include "ui/home/DialogYesNo.h"
 #include "ui/home/WindowChristmasPresent.h"
+#include "ui/settings/AppConfigurator.h"
+#include "ui/settings/ScreenResolutionsController.h"
 #include "ui/settings/WindowSelectLanguage.h"
 #include "ui/settings/WindowSetting.h"
 #include "ui/shop/PackManager.h"
@@ -37,6 +39,8 @@ void StartScene::RunStartUp() {
   LevelLook::Register();
   GrassMaterialLoader::InitMaterials();
   Data::StartsData::CalcTotalStars();
+  AppConfigurator::Ensure();
+  ScreenResolutionsController::SetFirstLaunchResolution();
   GameInited = true;
   if (engine::Window* w = engine::Window::Current()) w->SetTargetFrameRate(60);
 }

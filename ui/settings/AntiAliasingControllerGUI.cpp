@@ -1,0 +1,6 @@
+#include "ui/settings/AntiAliasingControllerGUI.h"
+
+#include "ui/settings/QualityFlags.h"
+
+bool AntiAliasingControllerGUI::State() const { return AntialiasingController::ENABLED(); }
+void AntiAliasingControllerGUI::Apply(bool on) { AntialiasingController::SetENABLED(on); }

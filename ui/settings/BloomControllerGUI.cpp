@@ -1,0 +1,12 @@
+#include "ui/settings/BloomControllerGUI.h"
+
+#include "engine/render/QualitySettings.h"
+#include "ui/settings/MyAntialiasingController.h"
+#include "ui/settings/QualityFlags.h"
+
+bool BloomControllerGUI::State() const { return BloomController::ENABLED(); }
+
+void BloomControllerGUI::Apply(bool on) {
+  BloomController::SetENABLED(on);
+  if (engine::Bloom* bloom = MyAntialiasingController::CurrentBloom()) bloom->setEnabled(on);
+}
