@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/widgets/UIProbe.h"
 #include "foundation/Balance.h"
 #include "foundation/EventManager.h"
 #include "foundation/GameEvents.h"
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
 #include "foundation/PrizeData.h"
+#include "foundation/ScenesList.h"
 #include "foundation/SkillsData.h"
 #include "foundation/StartsData.h"
 #include "level/mower/FuelController.h"
@@ -22,6 +24,8 @@
 #include "ui/ranks/WindowNewSkill.h"
 #include "ui/ranks/WindowSkills.h"
 #include "ui/shop/ConveyorHand.h"
+#include "ui/story/Commics.h"
+#include "ui/story/TextCommics.h"
 
 namespace {
 
@@ -95,6 +99,48 @@ void DrawPrize(ScreenWalk& w) {
 }
 
 void Coins(ScreenWalk&) { Balance::SetNumCoins(600); }
+
+// The comic's first panel with its caption fully typed; a ringing call is answered first.
+void FirstPanel(ScreenWalk& w) {
+  const auto typed = [] {
+    for (Commics* c : engine::GameObject::FindObjectsOfType<Commics>()) {
+      TextCommics* caption = c->labelCommics.get();
+      if (c->current == 0 && caption && caption->completeShowLabel()) return true;
+    }
+    return false;
+  };
+  w.WaitUntil([&] { return typed() || engine::UIProbe::Find("Accept"); }, "the comic or its call", 15);
+  if (!typed() && !w.failed()) w.Input("press Accept");
+  w.WaitUntil(typed, "the comic's first caption typed", 15);
+  w.Settle();
+}
+
+// The comic before `level`, from the level selection's cell as a player opens it.
+void ComicFromCell(ScreenWalk& w, int level) {
+  FromHome(w, "press MainMenu/Play", "NormalPage/Levels/Strip/" + std::to_string(level));
+  w.Input("press NormalPage/Levels/Strip/" + std::to_string(level));
+  FirstPanel(w);
+}
+
+// The celebration's page: its tap shown and every caption on it typed.
+void Celebration(ScreenWalk& w) {
+  w.LoadScene(ScenesList::COMMICS_BEFORE_LEVEL_108_2);
+  w.WaitShown("ScenarioPanel/Tap");
+  w.WaitUntil(
+      [] {
+        for (TextCommics* t : engine::GameObject::FindObjectsOfType<TextCommics>())
+          if (!t->completeShowLabel()) return false;
+        return true;
+      },
+      "the celebration's captions typed");
+  w.Settle();
+}
+
+// A comic whose level is not laid out yet: its scene as the preloader leaves it.
+void ComicScene(ScreenWalk& w, int scene) {
+  w.LoadScene(scene);
+  FirstPanel(w);
+}
 
 GameOverGUI* EndScreens() { return engine::GameObject::FindObjectOfType<GameOverGUI>(); }
 
@@ -195,6 +241,26 @@ const std::vector<Screen>& Screens() {
          if (w.failed()) return;
          EndScreens()->windowGreatScore->Show(1200, {});
          Shown(w, "WindowGreatScore/Panel/Ok");
+       }},
+      {25, "comic-07", [](W& w) { Cleared(w, 17); }, [](W& w) { ComicFromCell(w, 18); }},
+      {26, "comic-08", [](W& w) { Cleared(w, 25); }, [](W& w) { ComicFromCell(w, 26); }},
+      {27, "comic-09", [](W& w) { Cleared(w, 48); }, [](W& w) { ComicFromCell(w, 49); }},
+      {28, "comic-10", [](W& w) { Cleared(w, 64); },
+       [](W& w) { ComicScene(w, ScenesList::COMMICS_BEFORE_LEVEL_065); }},
+      {29, "comic-11", [](W& w) { Cleared(w, 82); },
+       [](W& w) { ComicScene(w, ScenesList::COMMICS_BEFORE_LEVEL_083); }},
+      {30, "comic-12", [](W& w) { Cleared(w, 108); },
+       [](W& w) { ComicScene(w, ScenesList::COMMICS_BEFORE_LEVEL_108); }},
+      {31, "comic-13", [](W& w) { Cleared(w, 108); },
+       Celebration},
+      // The president's call declined.
+      {32, "game-over", [](W& w) { Cleared(w, 17); },
+       [](W& w) {
+         FromHome(w, "press MainMenu/Play", "NormalPage/Levels/Strip/18");
+         w.Input("press NormalPage/Levels/Strip/18");
+         w.WaitShown("Decline");
+         w.Input("press Decline");
+         Shown(w, "SceneGameOver/Goodbye");
        }},
   };
   return screens;
