@@ -151,6 +151,13 @@ const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       {1, "home", Fresh, [](W& w) { FromHome(w, "", "MainMenu/Play"); }},
       {2, "reset-confirm", Fresh, [](W& w) { FromHome(w, "press MainMenu/Reset", "Dialog/Panel/No"); }},
+      {3, "settings", Fresh, [](W& w) { FromHome(w, "press MainMenu/Settings", "WindowSettings/Panel"); }},
+      {4, "language", Fresh,
+       [](W& w) {
+         FromHome(w, "press MainMenu/Settings", "WindowSettings/Panel");
+         w.Input("press WindowSettings/Panel/Language");
+         Shown(w, "WindowSettingsLanguage/Panel");
+       }},
       {5, "shop", Fresh, [](W& w) { FromHome(w, "press MainMenu/Shop", "WindowShopCharacter/Panel/ScreenPack/Buy"); }},
       {6, "prize-draw", Coins,
        [](W& w) {
