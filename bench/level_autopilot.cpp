@@ -1,5 +1,6 @@
-// Headless autopilot clears of campaign levels 7 and 9 (crates pushed, a fence switched off),
-// from the request to open each to its clear: how many times faster than real time the runner
+// Headless autopilot clears of campaign levels 7 and 9 (crates pushed, a fence switched off) and
+// 54 (a two-screen ring of jumpers, exploders and a crate for a hedge button, played with the tank
+// of a player who got there), from the request to open each to its clear: how many times faster than real time the runner
 // plays it (the "speedup" counter; the target is at least 500).
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ void BM_AutopilotClearsLevel(benchmark::State& state) {
     o.set = "Normal";
     o.level = level;
     o.autopilot = true;
+    o.measuring = level >= 10;  // the first levels' tanks are those of a fresh install
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     const HeadlessRun::Result r = HeadlessRun::Run(o);
@@ -36,7 +38,7 @@ void BM_AutopilotClearsLevel(benchmark::State& state) {
   state.counters["speedup"] = simulated / wall;
   state.counters["level_seconds"] = played / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AutopilotClearsLevel)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_AutopilotClearsLevel)->Arg(7)->Arg(9)->Arg(54)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
