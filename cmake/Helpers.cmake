@@ -68,8 +68,13 @@ function(bm_test_binary target labels srcs deps)
   # A list separator is unescaped at each step on its way to the discovered tests: it needs 16
   # backslashes here to arrive as one.
   string(REPLACE ";" "\\\\\\\\\\\\\\\\;" labels "${labels}")
+  # A binary whose tests play long runs may set BM_TEST_TIMEOUT_<target> (seconds) before its folder.
+  set(timeout)
+  if(DEFINED BM_TEST_TIMEOUT_${target})
+    set(timeout TIMEOUT ${BM_TEST_TIMEOUT_${target}})
+  endif()
   gtest_discover_tests(${target}
-    PROPERTIES LABELS "${labels}"
+    PROPERTIES LABELS "${labels}" ${timeout}
       ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\\\\\\\\\\\\\\\;SDL_AUDIODRIVER=dummy\\\\\\\\\\\\\\\\;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-output/no-config"
     DISCOVERY_TIMEOUT 60)
 endfunction()
