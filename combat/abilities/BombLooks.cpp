@@ -1,5 +1,9 @@
 #include "combat/abilities/BombLooks.h"
 
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
 #include "combat/abilities/BombExplosion.h"
 #include "combat/weapons/ArsenalLook.h"
 #include "engine/core/GameObject.h"
@@ -63,6 +67,34 @@ engine::GameObject* TimedBomb(engine::GameObject& bomb) {
   auto m = ArsenalLook::Glow("FuseSpark", vec4(1));
   e->material = m;
   return body;
+}
+
+engine::GameObject* AimerMark(engine::GameObject& aimer) {
+  engine::GameObject* ring = engine::GameObject::Create("Ring", &aimer.transform());
+  ModelParts p;
+  const auto red = Paint("AimerRed", vec4(1, 0.2f, 0.15f, 1), vec3(0.9f, 0.15f, 0.1f));
+  constexpr int kSegments = 20;
+  constexpr float kRadius = 0.6f;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = glm::two_pi<float>() * (i + 0.5f) / kSegments;
+    p.Box(red, vec3(0.2f, 0.03f, 0.06f), vec3(std::sin(a), 0, std::cos(a)) * kRadius,
+          vec3(0, glm::degrees(a) + 90, 0));
+  }
+  for (int i = 0; i < 4; ++i) {
+    const float a = glm::half_pi<float>() * i;
+    p.Box(red, vec3(0.06f, 0.03f, 0.26f), vec3(std::sin(a), 0, std::cos(a)) * (kRadius + 0.05f),
+          vec3(0, glm::degrees(a), 0));
+  }
+  p.Build(*ring, "Part");
+  // The icon: a little black bomb with a lit fuse, high enough to clear the monster.
+  engine::GameObject* icon = engine::GameObject::Create("IconBomb", &aimer.transform());
+  icon->transform().setLocalPosition(vec3(0, 1.7f, 0));
+  ModelParts b;
+  b.Sphere(Paint("BombBlack", vec4(0.12f, 0.12f, 0.14f, 1)), 0.16f, vec3(0), vec3(1), 8, 12);
+  b.Cylinder(Paint("BombCap", vec4(0.35f, 0.35f, 0.38f, 1)), 0.05f, 0.06f, vec3(0, 0.17f, 0));
+  b.Sphere(Paint("AimerSpark", vec4(1, 0.8f, 0.3f, 1), vec3(1, 0.7f, 0.2f)), 0.045f, vec3(0.04f, 0.26f, 0));
+  b.Build(*icon, "Part");
+  return icon;
 }
 
 engine::TextMesh* CountLabel(engine::GameObject& body) {

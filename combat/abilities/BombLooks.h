@@ -14,6 +14,9 @@ engine::GameObject* Detonator(engine::GameObject& bomb);
 engine::GameObject* TimedBomb(engine::GameObject& bomb);
 // The seconds over the timed bomb.
 engine::TextMesh* CountLabel(engine::GameObject& body);
+// The bomb mode's mark on a monster: a red ring on the ground with four ticks, and a small
+// bomb floating over it (returned, the aimer's icon).
+engine::GameObject* AimerMark(engine::GameObject& aimer);
 // The bomb's hidden blast: its segments along the four axes.
 engine::GameObject* Blast(engine::GameObject& bomb);
 

@@ -2,6 +2,8 @@
 
 #include "combat/abilities/AirAttackController.h"
 #include "combat/abilities/ArsenalHost.h"
+#include "combat/abilities/BombController.h"
+#include "combat/abilities/ButtonActivateBomb.h"
 #include "combat/powerups/ButtonAdditionalPowerup.h"
 #include "combat/powerups/FreezeTimeController.h"
 #include "combat/powerups/FreezeTimeGUI.h"
@@ -24,5 +26,7 @@ void BuildArsenal(engine::GameObject* canvas, TimeController* timer) {
   engine::GameObject::Create("PowerupManager")->AddComponent<Powerups::PowerupManager>();
   // Before the ability's first frame, which hands it the mower's kind.
   engine::GameObject::Create("AirAttackController")->AddComponent<AirAttackController>();
+  auto* bombs = engine::GameObject::Create("BombController")->AddComponent<BombController>();
+  ButtonActivateBomb::Build(canvas, bombs);
   engine::GameObject::Create("ArsenalHost")->AddComponent<ArsenalHost>()->canvas = canvas;
 }

@@ -443,6 +443,7 @@ const std::vector<LevelKindSpec>& LevelFile::Kinds() {
        FishValues},
       // Turns on its endless lawn as many of the layout's monsters as the lawns cleared call for.
       {"DynamicRivalsController", {}},
+      {"ButtonActivateBomb", {}},
       // Turrets, drones, strikes, pickups, thorns and switches.
       {"MonorailGun",
        {{"start", T::LawnPoint, nullptr},
