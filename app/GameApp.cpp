@@ -127,6 +127,7 @@ int RunGame(const AppOptions& o) {
   if (!o.headless) {
     engine::WindowOptions wo;
     if (o.fullscreen) wo.mode = engine::FullScreenMode::FullScreenWindow;
+    if (!o.fullscreen && !o.windowed) ScreenResolutionsController::ApplyRemembered(wo);
     if (!window.Open(wo)) {
       std::fprintf(stderr, "brackenmoor: no window could be opened: %s\n", SDL_GetError());
       return 1;
@@ -165,6 +166,7 @@ int RunGame(const AppOptions& o) {
   engine::Input::SetOtherEventListener(nullptr);
   EventManager::SetDispatchObserver(nullptr);
   engine::Audio::Close();
+  if (window.isOpen()) ScreenResolutionsController::RememberScreen();
   engine::Storage::SetCurrent(nullptr);
   window.Close();
   const int code = ExitCode(o, store);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/Window.h"
 #include "engine/storage/Storage.h"
 #include "engine/widgets/Text.h"
+#include "ui/settings/MonitorSelectorGUI.h"
 
 namespace {
 constexpr int kLargestSide = 16384;
@@ -24,6 +26,22 @@ void ScreenResolutionsController::SetFirstLaunchResolution() {
   engine::Screen::setFullScreen(true);
   engine::Screen::SetResolution(width, height, true);
   s.SetInt(FIRST_LAUNCH, 0);
+}
+
+void ScreenResolutionsController::RememberScreen() {
+  engine::Storage::Current().SetInt(FULL_SCREEN, engine::Screen::fullScreen() ? 1 : 0);
+}
+
+void ScreenResolutionsController::ApplyRemembered(engine::WindowOptions& options) {
+  engine::Storage& s = engine::Storage::Current();
+  if (s.GetInt(FIRST_LAUNCH, 1) != 0) return;
+  const int w = s.GetInt(RESOLUTION_WIDTH, 0), h = s.GetInt(RESOLUTION_HEIGHT, 0);
+  if (Plausible(w, h)) {
+    options.width = w;
+    options.height = h;
+  }
+  options.mode = s.GetInt(FULL_SCREEN, 1) == 1 ? engine::FullScreenMode::FullScreenWindow : engine::FullScreenMode::Windowed;
+  options.display = MonitorSelectorGUI::currentMonitor();
 }
 
 engine::Resolution ScreenResolutionsController::StoredSize() {

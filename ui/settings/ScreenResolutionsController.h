@@ -6,7 +6,8 @@
 
 namespace engine {
 class Text;
-}
+struct WindowOptions;
+}  // namespace engine
 
 // The resolution row: the platform's full-screen sizes, stepped by `left` and `right`, the chosen
 // size stored and shown ("1920x1080"). Also the first launch's switch to full screen at the first
@@ -23,11 +24,19 @@ class ScreenResolutionsController : public SettingsRow {
   // started --windowed; headless runs and tests keep their screen (tests switch it on).
   static inline bool SwitchOnFirstLaunch = false;
 
+  // Whether the game was left in full screen, kept as a platform keeps it.
+  static constexpr const char* FULL_SCREEN = "ScreenFullScreen";
+
   engine::Text* labelResolution = nullptr;
   int currentRes = -1;
   std::vector<engine::Resolution> resolutions;
 
   static void SetFirstLaunchResolution();
+  // As the game ends: whether it is in full screen (its size and display are stored as chosen).
+  static void RememberScreen();
+  // The window opens as it was left: the chosen size, full screen or not, on the chosen display;
+  // as the options say before the first launch has run.
+  static void ApplyRemembered(engine::WindowOptions& options);
   // The stored size; a size no screen has (none stored, 0, negative, absurd) reads as the
   // current one.
   static engine::Resolution StoredSize();

@@ -23,6 +23,7 @@
 #include "ui/settings/MonitorSelectorGUI.h"
 #include "ui/settings/ScreenResolutionsController.h"
 #include "ui/settings/ShadowControllerGUI.h"
+#include "ui/settings/SliderToMonitor.h"
 #include "ui/settings/WindowModeController.h"
 #include "ui/settings/VolumeControllerGUI.h"
 #include "ui/settings/VolumeControllerInitilizerGUI.h"
@@ -205,7 +206,19 @@ std::vector<ItemGUI*> ScreenRows(engine::GameObject* panel, WindowSetting* windo
   windowMode->SetSound(click);
   Arrows<WindowModeController>(mode, windowMode, &WindowModeController::ChangeState, &WindowModeController::ChangeState);
 
-  for (engine::GameObject* row : {res, disp, mode}) row->SetActive(true);
+  // Beside the rows, what they choose among: the game full screen, in a window, on two displays.
+  engine::GameObject* show = engine::ui::Node("Slideshow", panel, vec2(140, 140), vec2(340, y - 72), vec2(0.5f));
+  show->SetActive(false);
+  auto* slides = show->AddComponent<SliderToMonitor>();
+  engine::GameObject* full = ScreenLook::Picture(show, "FullScreen", ScreenIcons::Icon::Monitor, vec2(120), vec2(0));
+  engine::ui::Image("Lawn", full, vec2(84, 50), vec2(0, 12), MenuLook::kGreen);
+  engine::GameObject* windowed = ScreenLook::Picture(show, "Window", ScreenIcons::Icon::WindowMode, vec2(120), vec2(0));
+  engine::GameObject* two = engine::ui::Node("TwoDisplays", show, vec2(140), vec2(0), vec2(0.5f));
+  ScreenLook::Picture(two, "Left", ScreenIcons::Icon::Monitor, vec2(70), vec2(-34, 0));
+  ScreenLook::Picture(two, "Right", ScreenIcons::Icon::Monitor, vec2(70), vec2(34, 0), MenuLook::kGold);
+  slides->frames = {full, windowed, two};
+
+  for (engine::GameObject* row : {res, disp, mode, show}) row->SetActive(true);
   return {resolutionItem, displayItem, modeItem};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Display.h"
+#include "engine/render/Window.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UIImage.h"
 #include "foundation/ScenesList.h"
@@ -164,6 +165,62 @@ TEST_F(ScreenRowsTest, TheWindowRowSwapsFullScreenAndWindowOnEitherArrow) {
   const bool now = Screen::fullScreen();
   Command(Cmd::left);
   EXPECT_EQ(Screen::fullScreen(), now);
+}
+
+
+TEST_F(ScreenRowsTest, TheSlideshowTurnsEveryTwoRealSecondsAlsoWhilePaused) {
+  Load(ScenesList::MAIN_SCENE);
+  engine::Time::setTimeScale(0);
+  ASSERT_TRUE(Press("Settings"));
+  auto shown = [] {
+    for (const char* f : {"FullScreen", "Window", "TwoDisplays"})
+      if (engine::UIProbe::Find("Slideshow/" + std::string(f))) return std::string(f);
+    return std::string("none");
+  };
+  std::vector<std::string> seen{shown()};
+  for (int step = 0; step < 3; ++step) {
+    Run(2.0);
+    seen.push_back(shown());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"FullScreen", "Window", "TwoDisplays", "FullScreen"}));
+}
+
+
+TEST_F(ScreenRowsTest, TheWindowOpensAsItWasLeft) {
+  Displays({Monitor({2560, 1440, 60}), Monitor({1920, 1080, 60})});
+  const struct {
+    const char* what;
+    bool firstLaunchDone;
+    int width, height, display, full;
+    engine::WindowOptions expected;
+  } cases[] = {
+      {"before the first launch: as the options say", false, 1920, 1080, 1, 1, {}},
+      {"left in a window on the second display", true, 1600, 900, 1, 0,
+       {"Brackenmoor", 1600, 900, engine::FullScreenMode::Windowed, 1}},
+      {"left in full screen", true, 2560, 1440, 0, 1,
+       {"Brackenmoor", 2560, 1440, engine::FullScreenMode::FullScreenWindow, 0}},
+      {"a damaged size and a display since removed", true, 0, -3, 4, 1,
+       {"Brackenmoor", 1280, 720, engine::FullScreenMode::FullScreenWindow, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    store().DeleteAll();
+    if (c.firstLaunchDone) store().SetInt(ScreenResolutionsController::FIRST_LAUNCH, 0);
+    store().SetInt(ScreenResolutionsController::RESOLUTION_WIDTH, c.width);
+    store().SetInt(ScreenResolutionsController::RESOLUTION_HEIGHT, c.height);
+    store().SetInt(MonitorSelectorGUI::SELECT_MONITOR, c.display);
+    store().SetInt(ScreenResolutionsController::FULL_SCREEN, c.full);
+    engine::WindowOptions o;
+    ScreenResolutionsController::ApplyRemembered(o);
+    EXPECT_EQ(o.width, c.expected.width);
+    EXPECT_EQ(o.height, c.expected.height);
+    EXPECT_EQ(o.mode, c.expected.mode);
+    EXPECT_EQ(o.display, c.expected.display);
+  }
+  // What the game keeps as it ends.
+  Screen::setFullScreen(true);
+  ScreenResolutionsController::RememberScreen();
+  EXPECT_EQ(store().GetInt(ScreenResolutionsController::FULL_SCREEN, -1), 1);
 }
 
 }  // namespace
