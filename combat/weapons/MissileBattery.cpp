@@ -19,7 +19,7 @@ engine::Routine MissileBattery::Launch() {
   const glm::vec3 heading = Turfer::GetVectorMoving();
   const float sides[] = {0, -SIDE, SIDE};
   for (size_t i = 0; i < missiles.size(); ++i) {
-    StandartMissile* m = missiles[i];
+    StandartMissile* m = missiles[i].get();
     if (!m || m->exploded()) continue;
     glm::vec3 at = Turfer::GetPosition();
     if (kind_ == Kind::Standart) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class StandartMissile;
 
@@ -15,7 +16,8 @@ class MissileBattery : public engine::Component {
   static constexpr float DELAY = 0.3f;
   static constexpr float SIDE = 0.2f;
 
-  std::vector<StandartMissile*> missiles;
+  // Each goes 3 s after its burst: a later use skips what is gone.
+  std::vector<engine::Weak<StandartMissile>> missiles;
 
   void InitMissiles(Kind kind);
   void Fire();

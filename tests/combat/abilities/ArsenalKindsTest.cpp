@@ -19,8 +19,8 @@
 #include "combat/weapons/MissileBattery.h"
 #include "engine/core/Random.h"
 #include "foundation/CharactersData.h"
-#include "level/grid/LevelDataController.h"
 #include "level/flow/CameraController.h"
+#include "level/grid/LevelDataController.h"
 #include "tests/level/LevelPlayFixture.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_F(Arsenal, HomingMissilesTakeTheNearestMonsterAndPickAgainWhenItDies) {
   OpenAs("LawnMowerSmile", std::nullopt, R"({"kind": "Rival", "at": [-2, 4]}, {"kind": "Rival", "at": [2, 4]})");
   MissileBattery* battery = Ability()->missileBattery();
   ASSERT_NE(battery, nullptr);
-  auto* first = static_cast<HomingMissile*>(battery->missiles[0]);
+  auto* first = static_cast<HomingMissile*>(battery->missiles[0].get());
   Command(Cmd::useAdditionalOpportunityTurfer);
   ASSERT_TRUE(RunUntil([&] { return first->homingEnable; }, 0.5));
   std::vector<Rival*> rivals = engine::GameObject::FindObjectsOfType<Rival>();
@@ -128,9 +128,67 @@ TEST_F(Arsenal, HomingMissilesTakeTheNearestMonsterAndPickAgainWhenItDies) {
   EXPECT_EQ(first->target.get(), other->gameObject());
 }
 
+// Nearest by straight distance from the missile; on a tie the first monster found (the first
+// laid out) keeps it; a hidden monster is no target.
+TEST_F(Arsenal, AHomingMissileBreaksTiesForTheFirstMonsterFound) {
+  OpenAs("LawnMowerSmile", std::nullopt, R"({"kind": "Rival", "at": [-2, 4]}, {"kind": "Rival", "at": [2, 4]})");
+  auto* missile = static_cast<HomingMissile*>(Ability()->missileBattery()->missiles[0].get());
+  std::vector<engine::GameObject*> rivals = engine::GameObject::FindGameObjectsWithTag("Rival");
+  ASSERT_EQ(rivals.size(), 2u);
+  struct Row {
+    const char* name;
+    glm::vec3 first, second;
+    bool firstShown;
+    int picked;
+  } rows[] = {
+      {"tie in the plane", {-1, 0, 0}, {1, 0, 0}, true, 0},
+      {"tie across heights", {0, 0, 2}, {0, 2, 0}, true, 0},
+      {"second nearer by a hair", {-1, 0, 0}, {0.999f, 0, 0}, true, 1},
+      {"first hidden", {-0.5f, 0, 0}, {3, 0, 0}, false, 1},
+  };
+  const glm::vec3 at(0, 1, 0);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    missile->transform().setPosition(at);
+    rivals[0]->transform().setPosition(at + r.first);
+    rivals[1]->transform().setPosition(at + r.second);
+    rivals[0]->SetActive(r.firstShown);
+    missile->target = nullptr;
+    missile->FindTarget();
+    EXPECT_TRUE(missile->homingEnable);
+    EXPECT_EQ(missile->target.get(), rivals[static_cast<size_t>(r.picked)]);
+    rivals[0]->SetActive(true);
+  }
+}
+
+// Two uses a level (as a mower with more would have): the second finds the first's missiles
+// and field gone and must skip them, not reach into what was destroyed.
+TEST_F(Arsenal, ASecondUseSkipsTheEquipmentTheFirstUsedUp) {
+  const KindRow rows[] = {{"LawnMowerSmile", std::nullopt, "hommingMissile"},
+                          {"LawnMowerWhite", Kind::electricity, "electricity"}};
+  for (const KindRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    OpenAs(r.mower, r.kind);
+    Ability()->availableCountActivate = 2;
+    events_.clear();
+    Command(Cmd::useAdditionalOpportunityTurfer);
+    auto gone = [&] {
+      if (MissileBattery* b = Ability()->missileBattery())
+        return std::none_of(b->missiles.begin(), b->missiles.end(), [](const auto& m) { return bool(m); });
+      return Ability()->electricityField() == nullptr;
+    };
+    ASSERT_TRUE(RunUntil(gone, 12));
+    Command(Cmd::useAdditionalOpportunityTurfer);
+    Run(1);
+    EXPECT_EQ(Count(kUsed), 2);
+    EXPECT_TRUE(TurferAddiotionalSettings::SpecialModeUsed());
+    EXPECT_EQ(CountOf<HomingMissile>(true), 0u);
+  }
+}
+
 TEST_F(Arsenal, WithoutMonstersAHomingMissileBurstsAsItStartsToSteer) {
   OpenAs("LawnMowerSmile");
-  auto* first = Ability()->missileBattery()->missiles[0];
+  auto* first = Ability()->missileBattery()->missiles[0].get();
   Command(Cmd::useAdditionalOpportunityTurfer);
   Run(0.2);
   EXPECT_FALSE(first->exploded());
@@ -143,9 +201,9 @@ TEST_F(Arsenal, StrikesTakeOneRowAndOneColumnBandEach) {
     const char* set;
     int level;
     int strikes;
-  } rows[] = {{"Normal", 8, 1}, {"Normal", 9, 2}, {"Normal", 13, 2}, {"Normal", 14, 3}, {"Normal", 27, 5},
-              {"Normal", 33, 7}, {"Normal", 47, 9}, {"Normal", 58, 11}, {"Terminator", 1, 3}, {"Terminator", 2, 9},
-              {"Christmas", 1, 9}};
+  } rows[] = {{"Normal", 8, 1},     {"Normal", 9, 2},     {"Normal", 13, 2},  {"Normal", 14, 3},
+              {"Normal", 27, 5},    {"Normal", 33, 7},    {"Normal", 47, 9},  {"Normal", 58, 11},
+              {"Terminator", 1, 3}, {"Terminator", 2, 9}, {"Christmas", 1, 9}};
   for (const Row& r : rows) EXPECT_EQ(AirAttackController::NumStrikes(r.set, r.level), r.strikes) << r.set << r.level;
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     engine::Random::Seed(seed);
