@@ -29,7 +29,7 @@ engine::Routine Aimer::Follow() {
 
 Aimer* Aimer::Build() {
   engine::GameObject* g = engine::GameObject::Create("Aimer");
-  g->transform().setPosition(glm::vec3(0, 0.05f, 0));
+  g->transform().setPosition(glm::vec3(0, 0.3f, 0));  // over the grass
   auto* a = g->AddComponent<Aimer>();
   a->iconBomb = &BombLooks::AimerMark(*g)->transform();
   return a;

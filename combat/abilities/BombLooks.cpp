@@ -77,12 +77,12 @@ engine::GameObject* AimerMark(engine::GameObject& aimer) {
   constexpr float kRadius = 0.6f;
   for (int i = 0; i < kSegments; ++i) {
     const float a = glm::two_pi<float>() * (i + 0.5f) / kSegments;
-    p.Box(red, vec3(0.2f, 0.03f, 0.06f), vec3(std::sin(a), 0, std::cos(a)) * kRadius,
+    p.Box(red, vec3(0.22f, 0.05f, 0.09f), vec3(std::sin(a), 0, std::cos(a)) * kRadius,
           vec3(0, glm::degrees(a) + 90, 0));
   }
   for (int i = 0; i < 4; ++i) {
     const float a = glm::half_pi<float>() * i;
-    p.Box(red, vec3(0.06f, 0.03f, 0.26f), vec3(std::sin(a), 0, std::cos(a)) * (kRadius + 0.05f),
+    p.Box(red, vec3(0.09f, 0.05f, 0.3f), vec3(std::sin(a), 0, std::cos(a)) * (kRadius + 0.05f),
           vec3(0, glm::degrees(a), 0));
   }
   p.Build(*ring, "Part");

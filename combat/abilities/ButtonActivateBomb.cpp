@@ -42,11 +42,12 @@ void ButtonActivateBomb::DisableBombMode() {
 
 namespace {
 
-engine::GameObject* Face(const char* name, engine::GameObject* parent, glm::vec4 backing, float size) {
-  engine::GameObject* g = engine::ui::Image(name, parent, glm::vec2(size), glm::vec2(0), backing);
-  engine::GameObject* icon = engine::ui::Image("Icon", g, glm::vec2(size * 0.8f), glm::vec2(0), glm::vec4(1));
+// The round bomb picture on a clear square that takes the click.
+engine::GameObject* Face(const char* name, engine::GameObject* parent, float size) {
+  engine::GameObject* g = engine::ui::Image(name, parent, glm::vec2(size), glm::vec2(0), glm::vec4(0));
+  g->GetComponent<engine::UIImage>()->raycastTarget = true;  // the face takes the click
+  engine::GameObject* icon = engine::ui::Image("Icon", g, glm::vec2(size), glm::vec2(0), glm::vec4(1));
   icon->GetComponent<engine::UIImage>()->sprite = AbilityIcons::Icon(TypeAdditionalSettings::bombWithDetonate);
-  icon->GetComponent<engine::UIImage>()->raycastTarget = false;
   g->AddComponent<engine::Button>();
   return g;
 }
@@ -60,14 +61,13 @@ ButtonActivateBomb* ButtonActivateBomb::Build(engine::GameObject* canvas, BombCo
       engine::ui::Node("ButtonBombMode", canvas, glm::vec2(size), glm::vec2(-90, 250), glm::vec2(1, 0));
   auto* b = root->AddComponent<ButtonActivateBomb>();
   b->bombController = controller;
-  b->buttonEnable = Face("BombModeOn", root, glm::vec4(0.2f, 0.55f, 0.95f, 0.9f), size);
-  b->buttonDisable = Face("BombModeOff", root, glm::vec4(0.95f, 0.3f, 0.2f, 0.9f), size);
+  b->buttonEnable = Face("BombModeOn", root, size);
+  b->buttonDisable = Face("BombModeOff", root, size);
   // The crossed bomb: two red bars over the icon.
   for (float angle : {45.0f, -45.0f}) {
     engine::GameObject* bar = engine::ui::Image("Cross", b->buttonDisable, glm::vec2(size * 0.95f, 10), glm::vec2(0),
                                                 glm::vec4(0.8f, 0, 0, 1));
     bar->transform().setLocalEulerAngles(glm::vec3(0, 0, angle));
-    bar->GetComponent<engine::UIImage>()->raycastTarget = false;
   }
   b->buttonEnable->GetComponent<engine::Button>()->onClick.AddListener({b, &ButtonActivateBomb::EnableBombMode});
   b->buttonDisable->GetComponent<engine::Button>()->onClick.AddListener({b, &ButtonActivateBomb::DisableBombMode});

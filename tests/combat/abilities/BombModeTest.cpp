@@ -9,7 +9,7 @@
 #include "combat/monsters/Rival.h"
 #include "combat/powerups/FreezeTimeController.h"
 #include "engine/physics/Collider.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/UIProbe.h"
 #include "foundation/GameElementsList.h"
 #include "tests/level/LevelPlayFixture.h"
 
@@ -32,7 +32,11 @@ class BombMode : public LevelPlayFixture {
     Run(0.3);
   }
   ButtonActivateBomb* Toggle() { return engine::GameObject::FindObjectOfType<ButtonActivateBomb>(true); }
-  void Press(engine::GameObject* face) { face->GetComponent<engine::Button>()->Press(); }
+  // A click at the face's middle, as the player's pointer makes it.
+  void Press(engine::GameObject* face) {
+    ASSERT_TRUE(engine::UIProbe::Click("ButtonBombMode/" + face->name()));
+    Frame();
+  }
   std::vector<Rival*> Monsters() { return engine::GameObject::FindObjectsOfType<Rival>(); }
   std::vector<engine::Collider*> Boxes() {
     std::vector<engine::Collider*> out;
