@@ -498,14 +498,21 @@ glm::vec3 AlongWaypoints(const AnimalWalking& w, glm::vec3 p, float t) {
 }  // namespace
 
 void Autopilot::WatchMonsters() {
+  if (--stepsToRecount_ <= 0) {
+    stepsToRecount_ = 50;
+    hasDrones_ = !engine::GameObject::FindObjectsOfType<QuadrocopterFlight>(true).empty();
+    hasRailGuns_ = !engine::GameObject::FindObjectsOfType<MonorailGun>(true).empty();
+    hasSwitches_ = !engine::GameObject::FindObjectsOfType<LaserSwitch>(true).empty();
+  }
   std::map<const engine::GameObject*, Seen> now;
   // The walking bush does not hurt, but it blocks like a wall that moves; a drone crashes into
   // the mower.
   std::vector<engine::GameObject*> walkers;
   for (const char* tag : {GEL::RIVAL, GEL::NOT_DESCTRUCTIBLE_DYNAMICAL_OBJECT})
     for (engine::GameObject* g : engine::GameObject::FindGameObjectsWithTag(tag)) walkers.push_back(g);
-  for (QuadrocopterFlight* drone : engine::GameObject::FindObjectsOfType<QuadrocopterFlight>())
-    walkers.push_back(drone->gameObject());
+  if (hasDrones_)
+    for (QuadrocopterFlight* drone : engine::GameObject::FindObjectsOfType<QuadrocopterFlight>())
+      walkers.push_back(drone->gameObject());
   for (engine::GameObject* g : walkers) {
     const glm::vec3 p = g->transform().position();
     const auto it = monsters_.find(g);
@@ -528,7 +535,7 @@ void Autopilot::WatchMonsters() {
     for (float t = 0; t <= kShotLookAhead + 1e-3f; t += 0.05f)
       seen.path.push_back(seen.at + b->directionVector * (b->speed * t));
   }
-  for (MonorailGun* gun : engine::GameObject::FindObjectsOfType<MonorailGun>()) {
+  for (MonorailGun* gun : hasRailGuns_ ? engine::GameObject::FindObjectsOfType<MonorailGun>() : std::vector<MonorailGun*>{}) {
     if (!gun->bodyMonorailgun) continue;
     Seen& seen = now[gun->gameObject()];
     seen.at = gun->bodyMonorailgun->position();
@@ -538,7 +545,7 @@ void Autopilot::WatchMonsters() {
   monsters_ = std::move(now);
   // When each switch turned its lasers off.
   std::map<const LaserSwitch*, float> off;
-  for (LaserSwitch* sw : engine::GameObject::FindObjectsOfType<LaserSwitch>()) {
+  for (LaserSwitch* sw : hasSwitches_ ? engine::GameObject::FindObjectsOfType<LaserSwitch>() : std::vector<LaserSwitch*>{}) {
     if (sw->enableState) continue;
     const auto it = switchedOff_.find(sw);
     off[sw] = it == switchedOff_.end() ? engine::Time::time() : it->second;

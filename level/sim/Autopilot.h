@@ -96,6 +96,10 @@ class Autopilot : public engine::Component {
   };
   std::map<const engine::GameObject*, Seen> monsters_;
   std::map<const LaserSwitch*, float> switchedOff_;  // game time each switch turned its lasers off
+  // Drones, rail guns and laser switches come with the layout: each step's look for them is
+  // skipped on a lawn without any, asked again every second.
+  bool hasDrones_ = false, hasRailGuns_ = false, hasSwitches_ = false;
+  int stepsToRecount_ = 0;
   glm::vec3 last_{0};
   int still_ = 0;
   int stopped_ = 0;  // physics steps in a row without speed and not turning
