@@ -540,26 +540,24 @@ PixelCanvas Draw(Panel panel, Monster m) {
         const Monster k = static_cast<Monster>(i);
         Figure(c, {120 + static_cast<float>(i) * 200, 500}, 0.6f, {220, 260}, [k](const Pen& p) { DrawMonster(p, k, true); });
       }
-      Figure(c, {512, 250}, 1, {200, 260}, [](const Pen& p) {  // the bomb
-        p.Poly({{-40, -240}, {40, -240}, {20, -190}, {-20, -190}}, Hex(0x495057));
-        p.Oval({0, -110}, {70, 100}, Hex(0x212529));
-        p.Oval({-24, -150}, {14, 30}, Hex(0x6c757d));
-        p.Rect({-70, -120}, {70, -100}, Hex(0xffd166));
-      });
-      for (int i = 0; i < 4; ++i) c.Line({450 + static_cast<float>(i) * 40, 10}, {450 + static_cast<float>(i) * 40, 0}, 6, kWhite);
+      // The bomb itself falls over this picture (BombProp).
       break;
     }
     case Panel::BombBoom: {
       c.Clear(Hex(0xffbe0b));
       Burst(c, {512, 300}, Hex(0xfb5607));
       for (int i = 0; i < 3; ++i) c.Disc({512, 300}, 220 - static_cast<float>(i) * 60, i % 2 ? Hex(0xffbe0b) : Hex(0xfff3b0));
-      Figure(c, {512, 512}, 1, {600, 440}, [](const Pen& p) {  // the mushroom
-        p.Round({-60, -300}, {60, 0}, 30, Hex(0xff006e));
-        for (int i = 0; i < 6; ++i) {
-          const float a = static_cast<float>(i) * kPi / 5 + kPi;
-          p.Disc({std::cos(a) * 150, -330 + std::sin(a) * 60}, 90, Hex(0xfb5607));
+      Figure(c, {512, 500}, 0.95f, {640, 520}, [](const Pen& p) {  // the mushroom
+        p.Poly({{-50, 0}, {50, 0}, {36, -300}, {-36, -300}}, Hex(0xff7b00));
+        p.Poly({{-18, 0}, {8, 0}, {4, -300}, {-10, -300}}, Hex(0xffb347));
+        for (int i = 0; i < 7; ++i) {
+          const float a = static_cast<float>(i) * kPi / 6 + kPi;
+          p.Disc({std::cos(a) * 150, -330 + std::sin(a) * 70}, 86, Hex(0xfb5607));
         }
-        p.Oval({0, -30}, {260, 40}, Hex(0xfb5607));
+        p.Oval({0, -320}, {200, 70}, Hex(0xfb5607));
+        for (int i = 0; i < 4; ++i)
+          p.Disc({-110 + static_cast<float>(i) * 70, -380 - static_cast<float>(i % 2) * 20}, 26, Hex(0xffd166));
+        p.Oval({0, -20}, {250, 36}, Hex(0xfb5607));
       });
       for (int i = 0; i < 7; ++i) {  // bits of grass flying
         const float a = static_cast<float>(i) * 0.9f;
@@ -653,6 +651,21 @@ std::shared_ptr<const engine::Sprite> Person(int look) {
     Figure(c, {64, 250}, 0.45f, {240, 300}, [look](const Pen& p) { DrawPerson(p, kLooks[look], look >= 4 ? 1 : 0); });
     return c.ToSprite("Comic/Person");
   });
+}
+
+std::shared_ptr<const engine::Sprite> BombProp() {
+  static std::shared_ptr<const engine::Sprite> made;
+  if (made) return made;
+  PixelCanvas c(256, 320);
+  for (int i = 0; i < 4; ++i) c.Line({86 + static_cast<float>(i) * 28, 4}, {86 + static_cast<float>(i) * 28, 60}, 6, kWhite);
+  Figure(c, {128, 312}, 1, {200, 260}, [](const Pen& p) {
+    p.Poly({{-40, -240}, {40, -240}, {20, -190}, {-20, -190}}, Hex(0x495057));
+    p.Oval({0, -110}, {70, 100}, Hex(0x212529));
+    p.Oval({-24, -150}, {14, 30}, Hex(0x6c757d));
+    p.Rect({-70, -120}, {70, -100}, Hex(0xffd166));
+  });
+  made = c.ToSprite("Comic/Bomb");
+  return made;
 }
 
 std::shared_ptr<const engine::Sprite> PhoneProp(int screen) {

@@ -113,8 +113,15 @@ TEST_F(StoryScenesTest, SlowMotionGlidesDownIn45StepsHoldsAndComesBack) {
   EXPECT_NEAR(log->scales[44], 0.1f, 1e-4) << "the 45th step";
   Run(0.1);
   EXPECT_NEAR(engine::Time::timeScale(), 0.1f, 1e-4) << "held for the freeze's real seconds";
+  log->scales.clear();
   Run(1.0 + 0.2 + 0.02 * 46);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  // The way back: 45 steps from 0.1 up to 1.0.
+  size_t first = 0;
+  while (first < log->scales.size() && log->scales[first] < 0.1f + 1e-3f) ++first;
+  size_t last = first;
+  while (last < log->scales.size() && log->scales[last] < 1.0f - 1e-4f) ++last;
+  EXPECT_EQ(last - first + 1, 45u);
   // Leaving a slowed scene gives the normal time back.
   f->EnableSlowMo();
   Run(0.3);
