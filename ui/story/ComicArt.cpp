@@ -653,6 +653,16 @@ std::shared_ptr<const engine::Sprite> Person(int look) {
   });
 }
 
+std::shared_ptr<const engine::Sprite> BubbleTail() {
+  static std::shared_ptr<const engine::Sprite> made;
+  if (made) return made;
+  PixelCanvas c(48, 48);
+  c.Polygon({{6, 0}, {42, 0}, {16, 44}}, kInk);
+  c.Polygon({{12, 0}, {36, 0}, {18, 34}}, kWhite);
+  made = c.ToSprite("Comic/BubbleTail");
+  return made;
+}
+
 std::shared_ptr<const engine::Sprite> BombProp() {
   static std::shared_ptr<const engine::Sprite> made;
   if (made) return made;

@@ -36,6 +36,7 @@ std::shared_ptr<const engine::Sprite> Dog(DogMood mood);       // 256 x 256
 std::shared_ptr<const engine::Sprite> MonsterProp(Monster m);  // 256 x 256
 std::shared_ptr<const engine::Sprite> Person(int look);        // 128 x 256, looks 0..7
 std::shared_ptr<const engine::Sprite> PhoneProp(int screen);
+std::shared_ptr<const engine::Sprite> BubbleTail();            // 48 x 48, pointing down-left, its top edge open
 std::shared_ptr<const engine::Sprite> BombProp();              // 256 x 320, nose down   // 256 x 448: 0 off, 1 ringing, 2 in a call
 
 }  // namespace ComicArt

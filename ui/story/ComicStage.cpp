@@ -1,5 +1,7 @@
 #include "ui/story/ComicStage.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,7 @@
 #include "ui/story/CommicsSceneStarter.h"
 #include "ui/story/CommicsSceneTumblr.h"
 #include "ui/story/CommicsToLevel.h"
+#include "ui/story/SpikePhrases.h"
 #include "ui/story/TextCommics.h"
 
 namespace ComicStage {
@@ -30,19 +33,26 @@ using glm::vec4;
 
 namespace {
 
-// Spike barks as his panel turns up.
+// Spike barks as his panel turns up, and says his line in a bubble.
 class PanelBark : public engine::Component {
  public:
   BM_CLONEABLE(PanelBark)
   engine::Weak<Commics> commics;
   std::vector<bool> barks;  // by panel
   engine::Weak<engine::AudioSource> sound;
+  engine::Weak<engine::GameObject> bubble;
   void Update() override {
     const Commics* c = commics.get();
     if (!c || c->current == shown_) return;
     shown_ = c->current;
-    if (shown_ >= 0 && shown_ < static_cast<int>(barks.size()) && barks[static_cast<size_t>(shown_)])
+    const bool dog = shown_ >= 0 && shown_ < static_cast<int>(barks.size()) && barks[static_cast<size_t>(shown_)];
+    if (dog)
       if (engine::AudioSource* a = sound.get()) a->Play();
+    engine::GameObject* b = bubble.get();
+    if (!b || b->activeSelf() == dog) return;
+    b->SetActive(dog);
+    if (dog)
+      if (auto* line = b->GetComponent<SpikePhrases>()) line->showPhrase();
   }
 
  private:
@@ -50,6 +60,21 @@ class PanelBark : public engine::Component {
 };
 
 }  // namespace
+
+engine::GameObject* DogBubble(engine::GameObject* parent, vec2 pos) {
+  engine::GameObject* bubble = MenuLook::Panel(parent, "DogBubble", vec2(300, 76), pos, 0xffffffff, 0x17121fff);
+  engine::GameObject* tail = engine::ui::Image("Tail", bubble, vec2(48, 48), vec2(-70, -58), vec4(1));
+  tail->GetComponent<engine::UIImage>()->sprite = ComicArt::BubbleTail();
+  for (auto* g : bubble->GetComponentsInChildren<engine::UIImage>(true)) g->raycastTarget = false;
+  engine::Text* line = engine::ui::Label("DogLine", bubble, vec2(280, 66), vec2(0), 26);
+  line->color = vec4(0.09f, 0.07f, 0.12f, 1);
+  line->raycastTarget = false;
+  line->gameObject()->AddComponent<LabelFontIniter>();
+  auto* typed = line->gameObject()->AddComponent<TextCommics>();
+  bubble->SetActive(false);
+  bubble->AddComponent<SpikePhrases>()->labelCommics = typed;
+  return bubble;
+}
 
 Stage Build(const std::vector<PanelSpec>& panels) {
   SetUpScene();
@@ -109,6 +134,10 @@ Stage Build(const std::vector<PanelSpec>& panels) {
   woof->setClip(engine::SoundBank::Get("dog"));
   woof->setPlayOnAwake(false);
   bark->sound = woof;
+  if (std::find(bark->barks.begin(), bark->barks.end(), true) != bark->barks.end()) {
+    engine::GameObject* bubble = DogBubble(s.comic, vec2(-150, 200));
+    bark->bubble = bubble;
+  }
   s.comic->SetActive(true);
   return s;
 }

@@ -35,6 +35,10 @@ struct PanelSpec {
 // (a scene that hides it at once shows it when its story is ready: the call, the blast).
 Stage Build(const std::vector<PanelSpec>& panels);
 
+// Spike's speech bubble ("DogBubble", its line "DogLine"), hidden; showing it and asking its
+// SpikePhrases for the line is the scene's business.
+engine::GameObject* DogBubble(engine::GameObject* parent, glm::vec2 pos);
+
 // Leads the comic on to the campaign level after `comAfterLevelNum` when it completes.
 void ToLevelAfter(const Stage& stage, int comAfterLevelNum);
 // Leads the comic to a fixed scene when it completes.

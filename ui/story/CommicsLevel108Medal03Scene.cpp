@@ -18,6 +18,7 @@
 #include "ui/framework/ScreenIcons.h"
 #include "ui/framework/ScreenLook.h"
 #include "ui/story/ComicArt.h"
+#include "ui/story/ComicStage.h"
 #include "ui/story/CommicsDog.h"
 #include "ui/story/ControllerObjectsOnStpesCommics.h"
 #include "ui/story/MongrassScene.h"
@@ -107,14 +108,7 @@ void BuildCommicsLevel108Medal03Scene(engine::Scene&) {
   steps->gameObjectsOnStep.resize(4);
   steps->gameObjectsOnStep[1].objects.push_back(Mark(panel, "Fright", "!", vec2(-300, 80), vec4(0.9f, 0.2f, 0.2f, 1)));
   steps->gameObjectsOnStep[2].objects.push_back(Mark(panel, "Question", "?", vec2(300, 60), vec4(0.2f, 0.3f, 0.9f, 1)));
-  engine::GameObject* bubble = MenuLook::Panel(panel, "DogBubble", vec2(300, 80), vec2(-300, 110), 0xffffffff, 0x17121fff);
-  engine::Text* line = engine::ui::Label("DogLine", bubble, vec2(280, 70), vec2(0), 26);
-  line->color = vec4(0.09f, 0.07f, 0.12f, 1);
-  line->raycastTarget = false;
-  line->gameObject()->AddComponent<LabelFontIniter>();
-  auto* lineTyped = line->gameObject()->AddComponent<TextCommics>();
-  bubble->SetActive(false);
-  bubble->AddComponent<SpikePhrases>()->labelCommics = lineTyped;
+  engine::GameObject* bubble = ComicStage::DogBubble(panel, vec2(-170, 130));
   bubble->AddComponent<SpeakOnShow>();
   steps->gameObjectsOnStep[2].objects.push_back(bubble);
   steps->gameObjectsOnStep[3].ignoreHided = true;
