@@ -84,13 +84,11 @@ TEST_F(StoryScenesTest, TheDogsLinesGoRoundFrom124To156) {
   engine::Storage::Current().SetInt(SpikePhrases::ID_PHRASE_SPIKE, 156);
   EXPECT_EQ(SpikePhrases::GetPhrase(), Phrase::GetPhrase(156));
   EXPECT_EQ(SpikePhrases::CurrentPhrase(), 124);
-  // The bubble types its line a real second after it is asked.
+  // Spike's bubble on his comic panel types the line a real second after it is asked.
   Load(ScenesList::COMMICS_BEFORE_LEVEL_026);
-  engine::Text* label = engine::ui::Label("Line", canvas->gameObject(), {400, 60}, {0, 0}, 20);
-  engine::GameObject* g = label->gameObject();
-  auto* typed = label->gameObject()->AddComponent<TextCommics>();
-  auto* spike = g->AddComponent<SpikePhrases>();
-  spike->labelCommics = typed;
+  SpikePhrases* spike = engine::GameObject::FindObjectsOfType<SpikePhrases>(true).front();
+  spike->gameObject()->SetActive(true);
+  TextCommics* typed = spike->labelCommics.get();
   spike->showPhrase();
   Run(0.95);
   EXPECT_EQ(typed->text(), "");
