@@ -95,7 +95,7 @@ void DrawPrize(ScreenWalk& w) {
   w.Input("press WindowShopCharacter/Panel/ScreenPack/Buy");
   w.WaitShown("Inside/Floor/Claw");
   w.Run(0.5);
-  w.Input("press ConveyorScreen/Hand");
+  w.Input("use");
 }
 
 void Coins(ScreenWalk&) { Balance::SetNumCoins(600); }
