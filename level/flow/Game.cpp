@@ -130,11 +130,17 @@ void ClearSecretFlags() {
 }
 }  // namespace
 
+bool Game::LastLevelOfItsSet() {
+  const int n = LevelManager::CurrentLevel();
+  const std::string& t = LevelManager::CurrentType();
+  return (t == LevelManager::NORMAL_TYPE && n > 107) || (t == LevelManager::CHRISMTAS && n > 7) ||
+         (LevelManager::IsSuperPack(t) && n >= Data::SuperPackData::GetNumLevels(t));
+}
+
 void Game::NextLevelFromComplete() {
   const int n = LevelManager::CurrentLevel();
   const std::string t = LevelManager::CurrentType();
-  if ((t == LevelManager::NORMAL_TYPE && n > 107) || (t == LevelManager::CHRISMTAS && n > 7) ||
-      (LevelManager::IsSuperPack(t) && n >= Data::SuperPackData::GetNumLevels(t))) {
+  if (LastLevelOfItsSet()) {
     SelectLevelFromComplete();
     return;
   }

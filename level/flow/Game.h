@@ -33,6 +33,9 @@ class Game : public engine::Component {
 
   // Level-end navigation.
   void NextLevelFromComplete();
+  // The current level ends its set: its next-level key leads to the set's selection (or, after
+  // the last campaign level, to the closing comic).
+  static bool LastLevelOfItsSet();
   void SelectLevelFromComplete();
   void SelectLevel();
   void Replay();

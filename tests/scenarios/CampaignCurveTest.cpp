@@ -331,6 +331,23 @@ TEST(CampaignCurve, EachLevelBringsAtMostOneNewIdeaAndNoTwoLawnsAreAlike) {
   }
 }
 
+// The clear screen's windows (rank, skill, ...) closed one by one as they come after a clear at
+// `clearedAt`, then the next-level key.
+std::vector<HeadlessRun::TimedInput> NextAfterTheClear(double clearedAt) {
+  std::vector<HeadlessRun::TimedInput> screens;
+  auto line = [&](double after, HeadlessRun::TimedInput::Kind kind, const char* name) {
+    HeadlessRun::TimedInput in;
+    in.seconds = clearedAt + after;
+    in.kind = kind;
+    in.name = name;
+    screens.push_back(in);
+  };
+  for (int s = 6; s <= 13; ++s) line(s, HeadlessRun::TimedInput::Kind::Command, "close");
+  line(15, HeadlessRun::TimedInput::Kind::Press, "Next");
+  line(22, HeadlessRun::TimedInput::Kind::Command, "useBombWithDetonate");  // keeps the run going while the next scene opens
+  return screens;
+}
+
 // After the clears of 17, 25 and 48 the next-level key opens the comic before the next level.
 TEST(CampaignCurve, TheNextLevelKeyOpensTheComicsBeforeEighteenTwentySixAndFortyNine) {
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
@@ -342,23 +359,30 @@ TEST(CampaignCurve, TheNextLevelKeyOpensTheComicsBeforeEighteenTwentySixAndForty
     const Level& l = *std::find_if(levels.begin(), levels.end(), [&](const Level& x) { return x.n == cleared; });
     const Played first = Play(l, 1, false, "comic");
     ASSERT_EQ(first.r.result, "levelClear") << HeadlessRun::Json(first.r);
-    // The clear screen's windows (rank, skill, ...) closed one by one as they come, then Next.
-    std::vector<HeadlessRun::TimedInput> screens;
-    auto line = [&](double after, HeadlessRun::TimedInput::Kind kind, const char* name) {
-      HeadlessRun::TimedInput in;
-      in.seconds = first.r.seconds + after;
-      in.kind = kind;
-      in.name = name;
-      screens.push_back(in);
-    };
-    for (int s = 6; s <= 13; ++s) line(s, HeadlessRun::TimedInput::Kind::Command, "close");
-    line(15, HeadlessRun::TimedInput::Kind::Press, "Next");
-    line(22, HeadlessRun::TimedInput::Kind::Command, "useBombWithDetonate");  // keeps the run going while the comic opens
-    const Played next = Play(l, 1, false, "comic", screens);
+    const Played next = Play(l, 1, false, "comic", NextAfterTheClear(first.r.seconds));
     EXPECT_EQ(next.r.scene, scene) << "after level " << cleared << ": " << HeadlessRun::Json(next.r);
     ++checked;
   }
   if (checked == 0) GTEST_SKIP() << "no comic level and the level after it have files yet";
+}
+
+// The last level of a set has no next level: its next-level key opens the set's selection, the
+// level selection after Christmas 8, the bonus sets' screen after a bonus set's level 12.
+TEST(CampaignCurve, TheNextLevelKeyAfterTheLastLevelOfASetOpensItsSelection) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  struct Case {
+    const char* set;
+    int last, scene;
+  };
+  for (const Case& c : {Case{"Christmas", 8, 2}, Case{"Terminator", 12, 15}}) {
+    SCOPED_TRACE(c.set);
+    const std::vector<Level> levels = Levels(c.set, c.last);
+    if (levels.empty() || levels.back().n != c.last) continue;
+    const Played first = Play(levels.back(), 1, false, "next");
+    ASSERT_EQ(first.r.result, "levelClear") << HeadlessRun::Json(first.r);
+    const Played next = Play(levels.back(), 1, false, "next", NextAfterTheClear(first.r.seconds));
+    EXPECT_EQ(next.r.scene, c.scene) << HeadlessRun::Json(next.r);
+  }
 }
 
 // Christmas opens level by level: the first clear of level 1 (which the measuring state leaves

@@ -63,8 +63,9 @@ void Home() {
   if (Game* g = Game::Instance()) g->OpenHomeScreen();
 }
 
-// Which ways out lead somewhere: no Next while the next lawn has no layout, no Levels while the
-// level selection is still bare.
+// Which ways out lead somewhere: no Next while the next lawn has no layout (the last level of a
+// set has none, and its Next leads to the selection), no Levels while the level selection is
+// still bare.
 struct Ways {
   bool next = true;
   bool levels = true;
@@ -73,7 +74,8 @@ struct Ways {
 Ways WaysOut() {
   const std::string& type = LevelManager::CurrentType();
   Ways w;
-  w.next = engine::Resources::HasPrefab(Game::LayoutPath(type, LevelManager::CurrentLevel() + 1));
+  w.next = Game::LastLevelOfItsSet() ||
+           engine::Resources::HasPrefab(Game::LayoutPath(type, LevelManager::CurrentLevel() + 1));
   w.levels = !IsBareScene(LevelManager::IsSuperPack(type) ? ScenesList::SUPER_LEVELS : ScenesList::SELECTED_LEVEL);
   return w;
 }
