@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -284,19 +285,32 @@ void ExpectRisingCurve(const SetRule& rule, const std::vector<Row>& rows) {
   }
 }
 
-TEST(CampaignCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
+void PrintTo(const SetRule& rule, std::ostream* os) { *os << rule.set; }
+
+// Each set plays as a test of its own, so that no one test plays every set within its time.
+class CampaignSetCurve : public ::testing::TestWithParam<SetRule> {};
+
+TEST_P(CampaignSetCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
-  std::vector<Row> all;
-  for (const SetRule& rule : kSets) {
-    std::vector<Row> rows;
-    PlaySet(rule, rows);
-    ExpectRisingCurve(rule, rows);
-    all.insert(all.end(), rows.begin(), rows.end());
-  }
-  const std::string curve = CurveText(all);
+  const SetRule& rule = GetParam();
+  std::vector<Row> rows;
+  PlaySet(rule, rows);
+  ExpectRisingCurve(rule, rows);
+  const std::string curve = CurveText(rows);
   std::printf("%s", curve.c_str());
-  std::ofstream(fs::path(BM_TEST_OUTPUT_DIR) / "campaign-curve.txt") << curve;
+  const fs::path out(BM_TEST_OUTPUT_DIR);
+  std::ofstream(out / ("campaign-curve-" + std::string(rule.set) + ".txt")) << curve;
+  // The whole curve, from every set's part written so far: the set that finishes last writes it
+  // all. Written beside it and moved into place, as the sets may finish together.
+  std::string all;
+  for (const SetRule& r : kSets) all += Read(out / ("campaign-curve-" + std::string(r.set) + ".txt"));
+  const fs::path part = out / ("campaign-curve.txt." + std::string(rule.set));
+  std::ofstream(part) << all;
+  fs::rename(part, out / "campaign-curve.txt");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, CampaignSetCurve, ::testing::ValuesIn(kSets),
+                         [](const ::testing::TestParamInfo<SetRule>& info) { return std::string(info.param.set); });
 
 // What a player who starts with another set already knows: the ground of the first seven levels.
 std::set<std::string> GroundOfTheFirstLevels() {
