@@ -86,20 +86,20 @@ class Gauntlet : public LevelPlayFixture {
   }
 
   // One seeded run in a world of its own, so that two runs start from the same clock.
-  std::vector<std::string> Fresh(uint64_t seed) {
+  std::vector<std::string> Fresh(uint64_t seed, double minutes) {
     struct Run : Gauntlet {
       void TestBody() override {}
     };
     Run run;
     run.SetUp();
-    std::vector<std::string> trace = run.Play(seed);
+    std::vector<std::string> trace = run.Play(seed, minutes);
     run.TearDown();
     return trace;
   }
 
   // One seeded run: moves and weapons drawn from the seed, the tank refilled every game second so
   // it lasts; what empties it at once (the beam) costs a continue.
-  std::vector<std::string> Play(uint64_t seed) {
+  std::vector<std::string> Play(uint64_t seed, double minutes) {
     engine::LogCapture log;
     store_.DeleteAll();
     store_.SetString(Data::CharactersData::STATUS_SELECTED, "LawnMowerWatermelonWhite");
@@ -114,15 +114,15 @@ class Gauntlet : public LevelPlayFixture {
     Command(Cmd::right);
     size_t objectsAt60 = 0, routinesAt60 = 0;
     int continues = 0, checked = 0;
-    // Five minutes of game time at a fixed frame; slow motion only takes more frames to get there.
-    constexpr double kMinutes = 5, kFrame = 1.0 / 60.0;
+    // Game time at a fixed frame; slow motion only takes more frames to get there.
+    constexpr double kFrame = 1.0 / 60.0;
     // A weapon every 5 s of frames: a power ball's children live in game time, so under slow
     // motion a faster hand keeps more than a pool's worth of them in the air by design.
     constexpr long kWeaponEvery = 300;
     size_t next = std::size(round);
-    constexpr long kMostFrames = static_cast<long>(kMinutes * 60 / kFrame) * 10;
+    const long kMostFrames = static_cast<long>(minutes * 60 / kFrame) * 10;
     const double start = engine::Time::time();
-    for (long frame = 1; frame <= kMostFrames && engine::Time::time() - start < kMinutes * 60; ++frame) {
+    for (long frame = 1; frame <= kMostFrames && engine::Time::time() - start < minutes * 60; ++frame) {
       // A turn now and then.
       if (frame % 15 == 0 && moves() % 3 == 0) Command(turns[moves() % 4]);
       // Every weapon once a round, in an order drawn for each round.
@@ -153,8 +153,8 @@ class Gauntlet : public LevelPlayFixture {
       }
       if (!Game::PlayState()) break;
     }
-    EXPECT_GE(engine::Time::time() - start, kMinutes * 60) << "game time fell behind the frames";
-    EXPECT_TRUE(Game::PlayState()) << "the run ended before five minutes, at " << engine::Time::time() << " s: "
+    EXPECT_GE(engine::Time::time() - start, minutes * 60) << "game time fell behind the frames";
+    EXPECT_TRUE(Game::PlayState()) << "the run ended early, at " << engine::Time::time() << " s: "
                                    << (events_.size() > 3 ? events_[events_.size() - 3] + " " +
                                                                 events_[events_.size() - 2] + " " + events_.back()
                                                           : "");
@@ -167,13 +167,14 @@ class Gauntlet : public LevelPlayFixture {
 };
 
 TEST_F(Gauntlet, FiveMinutesOfEveryWeaponKeepTheLawnSound) {
-  const std::vector<std::string> trace = Fresh(19);
+  const std::vector<std::string> trace = Fresh(19, 5);
   EXPECT_GT(trace.size(), 100u);
 }
 
 TEST_F(Gauntlet, OneSeedGivesOneEventTrace) {
-  const std::vector<std::string> a = Fresh(7);
-  const std::vector<std::string> b = Fresh(7);
+  // Two minutes each: long enough for boxes, bosses and every weapon; the five are above.
+  const std::vector<std::string> a = Fresh(7, 2);
+  const std::vector<std::string> b = Fresh(7, 2);
   size_t i = 0;
   while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
   EXPECT_EQ(a.size(), b.size());
