@@ -7,8 +7,9 @@
 #include "engine/storage/Storage.h"
 #include "foundation/StateItemForPlatform.h"
 #include "ui/settings/AppConfigurator.h"
+#include "ui/settings/AntialiasingController.h"
+#include "ui/settings/BloomController.h"
 #include "ui/settings/MyAntialiasingController.h"
-#include "ui/settings/QualityFlags.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/settings/BloomControllerGUI.h"
 
 #include "engine/render/QualitySettings.h"
+#include "ui/settings/BloomController.h"
 #include "ui/settings/MyAntialiasingController.h"
-#include "ui/settings/QualityFlags.h"
 
 bool BloomControllerGUI::State() const { return BloomController::ENABLED(); }
 

@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/QualitySettings.h"
-#include "ui/settings/QualityFlags.h"
+#include "ui/settings/AntialiasingController.h"
+#include "ui/settings/BloomController.h"
 
 namespace {
 engine::Weak<MyAntialiasingController> last;

@@ -8,10 +8,11 @@
 #include "engine/render/QualitySettings.h"
 #include "foundation/ScenesList.h"
 #include "ui/MenuSceneFixture.h"
+#include "ui/settings/AntialiasingController.h"
 #include "ui/settings/AppConfigurator.h"
 #include "ui/settings/AutoSettingQuality.h"
+#include "ui/settings/BloomController.h"
 #include "ui/settings/MyAntialiasingController.h"
-#include "ui/settings/QualityFlags.h"
 
 namespace {
 
