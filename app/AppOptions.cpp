@@ -4,9 +4,12 @@
 #include <cstdlib>
 
 const char* AppUsage() {
-  return "usage: brackenmoor [--data-dir DIR] [--fullscreen | --windowed] [--level SET:NUM [--layout FILE]]\n"
+  return "usage: brackenmoor [--data-dir DIR] [--resources DIR] [--fullscreen | --windowed]\n"
+         "                   [--level SET:NUM [--layout FILE]]\n"
          "                   [--headless [--seconds S] [--events]] [--help] [--version]\n"
          "  --data-dir DIR  keep stored progress in DIR\n"
+         "  --resources DIR the game's files in DIR (default: $BM_RESOURCE_DIR, else those installed\n"
+         "                  beside the game, else the source tree's)\n"
          "  --fullscreen    start in full screen\n"
          "  --windowed      start in a window\n"
          "  --level SET:NUM open a level directly, e.g. Normal:1\n"
@@ -46,6 +49,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       o.windowed = true;
     } else if (a == "--editor") {
       o.editor = true;
+    } else if (a == "--resources") {
+      const std::string* v = value("a folder");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--resources needs a folder";
+        return std::nullopt;
+      }
+      o.resources = *v;
     } else if (a == "--data-dir") {
       const std::string* v = value("a folder");
       if (!v) return std::nullopt;

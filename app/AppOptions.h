@@ -6,6 +6,7 @@
 // Command line of the game binary.
 struct AppOptions {
   std::string dataDir;
+  std::string resources;  // the game's files, when not where they are looked for
   bool fullscreen = false;
   bool windowed = false;
   bool headless = false;

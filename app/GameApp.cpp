@@ -50,15 +50,20 @@ int StartFailed(const AppOptions& o, const std::string& why) {
   return 1;
 }
 
-// The store in the user's data folder or the one given, and a word to the player when it could
-// not be opened as it should.
-void OpenProgress(const AppOptions& o, engine::Storage& store) {
+// The store in the user's data folder or the one given; false when there is no folder.
+bool OpenProgress(const AppOptions& o, engine::Storage& store) {
   const std::string dataDir = o.dataDir.empty() ? engine::Storage::DefaultDataDir() : o.dataDir;
   if (dataDir.empty())
     engine::Log::Warning("No data folder: progress is kept in memory for this run only");
   else
     store.OpenDataDir(dataDir);  // says itself what went wrong
-  if (const std::string notice = ProgressNotice::TextFor(store, !dataDir.empty()); !notice.empty() && !o.headless)
+  engine::Storage::SetCurrent(&store);
+  return !dataDir.empty();
+}
+
+// A word to the player when the store could not be opened as it should.
+void NoticeProgress(const AppOptions& o, const engine::Storage& store, bool hasFolder) {
+  if (const std::string notice = ProgressNotice::TextFor(store, hasFolder); !notice.empty() && !o.headless)
     ProgressNotice::Show(notice);
 }
 
@@ -78,12 +83,13 @@ void PrintExitLine() {
 int RunGame(const AppOptions& o) {
   if (o.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::Audio::SetHeadless(true);
   }
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "brackenmoor: SDL could not start: %s\n", SDL_GetError());
     return 1;
   }
+  if (!o.resources.empty()) engine::Resources::SetRoot(o.resources);
   if (const std::string problem = engine::Resources::RootProblem(); !problem.empty()) {
     const int code = StartFailed(o, problem);
     SDL_Quit();
@@ -98,11 +104,23 @@ int RunGame(const AppOptions& o) {
       return 2;
     }
   }
+  // With a window, the splash's picture is on the screen before anything else is made; its
+  // painting starts now, while the window and GL start.
+  const bool splashFirst = !o.headless;
   engine::World world;
   engine::Storage store;
-  OpenProgress(o, store);
-  engine::Storage::SetCurrent(&store);
-  OutsideServices::Start(SettingsFile::Load());
+  // The store first, since the window opens as it was left; the word about the store and the
+  // outside services wait behind the splash.
+  const bool hasFolder = OpenProgress(o, store);
+  engine::WindowOptions wo;
+  if (o.fullscreen) wo.mode = engine::FullScreenMode::FullScreenWindow;
+  if (!o.headless && !o.fullscreen && !o.windowed) ScreenResolutionsController::ApplyRemembered(wo);
+  if (splashFirst) PrepareSplashArt(wo.width, wo.height);
+  auto startServices = [&] {
+    NoticeProgress(o, store, hasFolder);
+    OutsideServices::Start(SettingsFile::Load());
+  };
+  if (!splashFirst) startServices();
   StateItemForPlatform::EditorMode = o.editor;
   // --windowed wins over the first launch's full screen.
   ScreenResolutionsController::SwitchOnFirstLaunch = !o.windowed && !o.headless;
@@ -115,19 +133,21 @@ int RunGame(const AppOptions& o) {
   engine::Window window;
   engine::InputSystem input;
   engine::Input::Init();
-  engine::Input::SetOtherEventListener([&world, &window](const SDL_Event& e) {
+  engine::RenderSystem render;
+  engine::Input::SetOtherEventListener([&world, &window, &render](const SDL_Event& e) {
     if (e.type == SDL_QUIT) world.RequestQuit();
+    // Uncovered or resized: what the window shows is drawn again even when nothing changed.
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                      e.window.event == SDL_WINDOWEVENT_SHOWN))
+      render.Invalidate();
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendFocus(true);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendFocus(false);
     if (window.isOpen() && window.HandleEvent(e)) world.RequestQuit();
   });
   world.AddSystem(&input);
   engine::CanvasSystem::Attach(world);
-  engine::RenderSystem render;
   if (!o.headless) {
-    engine::WindowOptions wo;
-    if (o.fullscreen) wo.mode = engine::FullScreenMode::FullScreenWindow;
-    if (!o.fullscreen && !o.windowed) ScreenResolutionsController::ApplyRemembered(wo);
     if (!window.Open(wo)) {
       std::fprintf(stderr, "brackenmoor: no window could be opened: %s\n", SDL_GetError());
       return 1;
@@ -141,6 +161,10 @@ int RunGame(const AppOptions& o) {
   LayoutStandIn::RegisterLevelScene(o.layout, o.levelSet, o.levelNumber);
   RegisterGameScenes();
   world.LoadSceneNow(0);  // the splash scene hands over to home through the preloader
+  if (splashFirst) {
+    world.Frame(kFrame);
+    startServices();
+  }
   if (!o.levelSet.empty() && !OpenLevelFromOptions(o)) return 2;
   if (o.headless) {
     // As fast as the machine allows, on the world's own clock.

@@ -3,10 +3,21 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Big buffers (pictures, sound being made) come from and go back to the system on their own,
+  // whatever size the last one had, so a freed one never stays in the heap; and a few arenas
+  // serve the worker threads.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+#endif
   // Past a file size limit a write fails and the store says so; the default would end the game.
   std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -62,7 +62,12 @@ void EventManager::RemoveEventListener(std::string_view eventName, const Listene
 void EventManager::DispatchEvent(std::string_view eventName) {
   EventManager* bus = instance();
   if (!bus) return;
-  if (g_observer) g_observer(std::string(eventName));
+  if (g_observer) {
+    // One buffer for every name: events are dispatched all through play.
+    static std::string name;
+    name.assign(eventName);
+    g_observer(name);
+  }
   auto it = bus->eventDictonary->find(eventName);
   if (it == bus->eventDictonary->end() || !it->second.listeners) return;
   // Holding the list keeps it whole whatever the listeners add, remove or dispatch.

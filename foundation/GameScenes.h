@@ -12,6 +12,8 @@ bool IsBareScene(int index);
 
 // The builders of this folder's scenes, one file each.
 void BuildSplashScene(engine::Scene& scene);
+// Starts painting the splash's title picture on a worker, to be ready when the first frame is.
+void PrepareSplashArt(int width, int height);
 void BuildPreloaderScene(engine::Scene& scene);
 void BuildResetScene(engine::Scene& scene);
 void BuildQuitScene(engine::Scene& scene);

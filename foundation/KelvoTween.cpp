@@ -27,18 +27,21 @@ const char* KindName(KelvoTween::TypeTween kind) {
 }  // namespace
 
 const KelvoTween::Value* KelvoTween::Table::Find(std::string_view key) const {
-  for (const auto& [k, v] : entries)
-    if (k == key) return &v;
+  for (size_t i = 0; i < count; ++i)
+    if (entries[i].first == key) return &entries[i].second;
   return nullptr;
 }
 
-KelvoTween::Hashtable KelvoTween::FromPairs(std::vector<Value> flat) {
+KelvoTween::Hashtable KelvoTween::FromPairs(std::span<Value> flat) {
   if (flat.size() % 2 != 0) {
     engine::Log::Error(kOddHash);
     return std::nullopt;
   }
+  if (flat.size() / 2 > Table::kMaxEntries) {
+    engine::Log::Error("Tween Error: Hash takes at most " + std::to_string(Table::kMaxEntries) + " keys");
+    return std::nullopt;
+  }
   Table table;
-  table.entries.reserve(flat.size() / 2);
   for (size_t i = 0; i < flat.size(); i += 2) {
     const std::string* key = std::get_if<std::string>(&flat[i]);
     if (!key) {
@@ -49,7 +52,7 @@ KelvoTween::Hashtable KelvoTween::FromPairs(std::vector<Value> flat) {
       engine::Log::Error("Tween Error: Hash key \"" + *key + "\" given twice");
       return std::nullopt;
     }
-    table.entries.emplace_back(*key, std::move(flat[i + 1]));
+    table.entries[table.count++] = {*key, std::move(flat[i + 1])};
   }
   return table;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,8 +27,12 @@ class KelvoTween : public engine::Component {
 
   using Value = std::variant<float, bool, glm::vec3, std::string>;
   // The named parameters of one motion ("x", "time", "islocal", ...). Keys are exact.
+  // Held inline: tweens start all through play, and a table on the heap would be an allocation
+  // each time.
   struct Table {
-    std::vector<std::pair<std::string, Value>> entries;
+    static constexpr size_t kMaxEntries = 12;
+    std::array<std::pair<std::string, Value>, kMaxEntries> entries;
+    size_t count = 0;
     const Value* Find(std::string_view key) const;
   };
   // No table when Hash failed.
@@ -44,10 +49,8 @@ class KelvoTween : public engine::Component {
   // Alternating keys and values: Hash("x", 3.0f, "time", 0.5f). Numbers become floats.
   template <class... Args>
   static Hashtable Hash(Args&&... args) {
-    std::vector<Value> flat;
-    flat.reserve(sizeof...(args));
-    (flat.push_back(ToValue(std::forward<Args>(args))), ...);
-    return FromPairs(std::move(flat));
+    std::array<Value, sizeof...(Args)> flat{ToValue(std::forward<Args>(args))...};
+    return FromPairs(std::span<Value>(flat));
   }
 
   void MoveTo(const Hashtable& prms) { Start(TypeTween::Move, prms, {}); }
@@ -95,7 +98,7 @@ class KelvoTween : public engine::Component {
     else
       return Value(std::string(std::forward<T>(v)));
   }
-  static Hashtable FromPairs(std::vector<Value> flat);
+  static Hashtable FromPairs(std::span<Value> flat);
   bool Parse(TypeTween kind, const Table& table, DataTween& out) const;
 
   void Start(TypeTween kind, const Hashtable& prms, CompleteAnimation completeAnimation);

@@ -2,11 +2,21 @@
 
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/PreloaderGUI.h"
 #include "foundation/ScenesList.h"
+
+void PreloaderGame::CollectGC() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 void PreloaderGame::Awake() {
   if (Instance && Instance.get() != this) {

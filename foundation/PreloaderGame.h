@@ -19,7 +19,9 @@ class PreloaderGame : public engine::Component {
   static void ShowAndLoadScene(int numScene);
   // Runs the load sequence on the instance; without one, loads the target directly.
   static void LoadSceneNow();
-  static void CollectGC() {}  // nothing to collect: memory is freed as objects go
+  // Objects free their memory as they go; this hands what the scene left behind back to the
+  // system.
+  static void CollectGC();
 
   void Awake() override;
   void OnDestroy() override;

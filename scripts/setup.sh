@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev
   libfribidi-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
   fonts-unifont fonts-terminus xfonts-terminus
   libsqlite3-dev sqlite3 nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev ca-certificates

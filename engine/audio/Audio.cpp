@@ -1,25 +1,40 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 256;
+
+// One playing chunk. The callback reads these under the device lock; the main thread changes
+// them under it too.
+struct Channel {
+  const AudioChunk* chunk = nullptr;
+  uint64_t owner = 0;
+  bool loop = false;
+  float volume = 1;
+  uint64_t position = 0;  // in chunk frames, 32.32 fixed point
+  uint64_t step = 1ull << 32;
+};
+
 struct MixerState {
+  bool headless = false;
   bool open = false;
   bool initedSubsystem = false;
+  SDL_AudioDeviceID device = 0;
   int generation = 0;
   int frequency = 0;
-  uint16_t format = 0;
-  int channels = 0;
-  std::vector<uint64_t> owners;  // per mixer channel
+  std::array<Channel, kChannels> channels;
+  int used = 0;  // channels below this index may be playing
   uint64_t nextOwner = 1;
 };
 MixerState& State() {
@@ -27,24 +42,94 @@ MixerState& State() {
   return s;
 }
 
-constexpr int kFirstChannels = 32;
-constexpr int kMaxChannels = 256;
+// Our synthesised clips mixed straight from their samples: no second copy in another format.
+void Mix(void*, Uint8* stream, int bytes) {
+  MixerState& s = State();
+  float* out = reinterpret_cast<float*>(stream);
+  const int frames = bytes / static_cast<int>(2 * sizeof(float));
+  std::fill(out, out + frames * 2, 0.f);
+  int used = 0;
+  for (int c = 0; c < s.used; ++c) {
+    Channel& ch = s.channels[static_cast<size_t>(c)];
+    const AudioChunk* k = ch.chunk;
+    if (!k) continue;
+    used = c + 1;
+    const uint64_t end = static_cast<uint64_t>(k->frames) << 32;
+    for (int f = 0; f < frames; ++f) {
+      if (ch.position >= end) {
+        if (!ch.loop || end == 0) {
+          ch.chunk = nullptr;
+          break;
+        }
+        ch.position -= end;
+      }
+      const size_t i = static_cast<size_t>(ch.position >> 32);
+      const size_t at = k->channels == 2 ? i * 2 : i;
+      const size_t right = k->channels == 2 ? at + 1 : at;
+      float l, r;
+      if (k->samples) {
+        l = k->samples[at];
+        r = k->samples[right];
+      } else {
+        l = static_cast<float>(k->pcm[at]) * (1.0f / 32767.0f);
+        r = static_cast<float>(k->pcm[right]) * (1.0f / 32767.0f);
+      }
+      out[f * 2] += l * ch.volume;
+      out[f * 2 + 1] += r * ch.volume;
+      ch.position += ch.step;
+    }
+  }
+  s.used = used;
+  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+}
+
+struct Lock {
+  explicit Lock(SDL_AudioDeviceID d) : device(d) {
+    if (device) SDL_LockAudioDevice(device);
+  }
+  ~Lock() {
+    if (device) SDL_UnlockAudioDevice(device);
+  }
+  SDL_AudioDeviceID device;
+};
 
 bool TryOpen() {
   MixerState& s = State();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  SDL_AudioSpec want{}, have{};
+  want.freq = kFrequency;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = Mix;
+  // SDL converts to whatever the device takes, so the mixer always sees this format.
+  s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!s.device) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   s.initedSubsystem = true;
   return true;
 }
+
+bool Owns(int ch, uint64_t owner) {
+  MixerState& s = State();
+  return s.open && ch >= 0 && ch < kChannels && s.channels[static_cast<size_t>(ch)].owner == owner;
+}
+
 }  // namespace
+
+void Audio::SetHeadless(bool on) {
+  State().headless = on;
+  if (on) Close();
+}
+
+bool Audio::Headless() { return State().headless; }
 
 bool Audio::Open() {
   MixerState& s = State();
   if (s.open) return true;
+  if (s.headless) return false;
   if (!TryOpen()) {
     const std::string first = SDL_GetError();
     // No device (a server, CI, a muted sandbox): play on the dummy driver with the same timing.
@@ -55,32 +140,29 @@ bool Audio::Open() {
     }
     Log::Info("Audio: no audio device (" + first + "), using the dummy driver");
   }
-  int freq = 0, ch = 0;
-  Uint16 fmt = 0;
-  Mix_QuerySpec(&freq, &fmt, &ch);
-  s.frequency = freq;
-  s.format = fmt;
-  s.channels = ch;
+  s.frequency = kFrequency;
   s.open = true;
   ++s.generation;
-  // Closed before the cached clips are freed at exit, so the mixer thread never reads a freed
-  // buffer (handlers registered now run before the destructors of statics made earlier).
+  s.channels.fill(Channel{});
+  s.used = 0;
+  // Closed before the cached clips are freed at exit, so the mixer never reads a freed buffer
+  // (handlers registered now run before the destructors of statics made earlier).
   static const bool closeAtExit = [] { return std::atexit([] { Audio::Close(); }) == 0; }();
   (void)closeAtExit;
-  Mix_AllocateChannels(kFirstChannels);
-  s.owners.assign(kFirstChannels, 0);
+  SDL_PauseAudioDevice(s.device, 0);
   return true;
 }
 
 void Audio::Close() {
   MixerState& s = State();
   if (!s.open) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(s.device);
+  s.device = 0;
   if (s.initedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   s.initedSubsystem = false;
   s.open = false;
-  s.owners.clear();
+  s.channels.fill(Channel{});
+  s.used = 0;
 }
 
 bool Audio::IsOpen() { return State().open; }
@@ -93,53 +175,51 @@ std::string Audio::DriverName() {
 
 int Audio::Generation() { return State().generation; }
 int Audio::DeviceFrequency() { return State().frequency; }
-uint16_t Audio::DeviceFormat() { return State().format; }
-int Audio::DeviceChannels() { return State().channels; }
 uint64_t Audio::NewOwnerId() { return State().nextOwner++; }
 
-int Audio::PlayChunk(Mix_Chunk* chunk, bool loop, uint64_t owner, float volume) {
+int Audio::PlayChunk(const AudioChunk* chunk, bool loop, uint64_t owner, float volume) {
   MixerState& s = State();
-  if (!s.open || !chunk) return -1;
-  int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (ch < 0 && static_cast<int>(s.owners.size()) < kMaxChannels) {
-    const int more = std::min(kMaxChannels, static_cast<int>(s.owners.size()) * 2);
-    Mix_AllocateChannels(more);
-    s.owners.resize(static_cast<size_t>(more), 0);
-    ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (!s.open || !chunk || chunk->frames == 0 || (!chunk->samples && !chunk->pcm)) return -1;
+  Lock lock(s.device);
+  for (int c = 0; c < kChannels; ++c) {
+    Channel& ch = s.channels[static_cast<size_t>(c)];
+    if (ch.chunk) continue;
+    ch.chunk = chunk;
+    ch.owner = owner;
+    ch.loop = loop;
+    ch.volume = std::clamp(volume, 0.0f, 1.0f);
+    ch.position = 0;
+    ch.step = (static_cast<uint64_t>(std::max(chunk->frequency, 1)) << 32) / static_cast<uint64_t>(s.frequency);
+    s.used = std::max(s.used, c + 1);
+    return c;
   }
-  if (ch < 0) return -1;  // every channel busy: this play stays silent
-  if (static_cast<size_t>(ch) >= s.owners.size()) s.owners.resize(static_cast<size_t>(ch) + 1, 0);
-  s.owners[static_cast<size_t>(ch)] = owner;
-  Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
-  return ch;
-}
-
-static bool Owns(int ch, uint64_t owner) {
-  MixerState& s = State();
-  return s.open && ch >= 0 && static_cast<size_t>(ch) < s.owners.size() && s.owners[static_cast<size_t>(ch)] == owner;
+  return -1;  // every channel busy: this play stays silent
 }
 
 void Audio::SetChannelVolume(int ch, uint64_t owner, float volume) {
-  if (Owns(ch, owner)) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  if (!Owns(ch, owner)) return;
+  Lock lock(State().device);
+  State().channels[static_cast<size_t>(ch)].volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void Audio::Halt(int ch, uint64_t owner) {
   if (!Owns(ch, owner)) return;
-  Mix_HaltChannel(ch);
-  State().owners[static_cast<size_t>(ch)] = 0;
+  Lock lock(State().device);
+  State().channels[static_cast<size_t>(ch)] = Channel{};
 }
 
-bool Audio::ChannelPlaying(int ch, uint64_t owner) { return Owns(ch, owner) && Mix_Playing(ch); }
+bool Audio::ChannelPlaying(int ch, uint64_t owner) {
+  if (!Owns(ch, owner)) return false;
+  Lock lock(State().device);
+  return State().channels[static_cast<size_t>(ch)].chunk != nullptr;
+}
 
-void Audio::HaltChunk(const Mix_Chunk* chunk) {
+void Audio::HaltChunk(const AudioChunk* chunk) {
   MixerState& s = State();
   if (!s.open || !chunk) return;
-  for (size_t ch = 0; ch < s.owners.size(); ++ch) {
-    if (Mix_GetChunk(static_cast<int>(ch)) == chunk && Mix_Playing(static_cast<int>(ch))) {
-      Mix_HaltChannel(static_cast<int>(ch));
-      s.owners[ch] = 0;
-    }
-  }
+  Lock lock(s.device);
+  for (Channel& ch : s.channels)
+    if (ch.chunk == chunk) ch = Channel{};
 }
 
 }  // namespace engine

@@ -19,6 +19,27 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
       channels_(std::clamp(channels, 1, 2)),
       frequency_(std::max(1, frequency)) {
   samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));
+  frames_ = samples_.size() / static_cast<size_t>(channels_);
+}
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> pcm, int channels, int frequency)
+    : name_(std::move(name)), pcm_(std::move(pcm)), channels_(std::clamp(channels, 1, 2)), frequency_(std::max(1, frequency)) {
+  pcm_.resize(pcm_.size() - pcm_.size() % static_cast<size_t>(channels_));
+  frames_ = pcm_.size() / static_cast<size_t>(channels_);
+}
+
+const std::vector<float>& AudioClip::samples() const {
+  if (samples_.empty() && !pcm_.empty()) {
+    samples_.resize(pcm_.size());
+    for (size_t i = 0; i < pcm_.size(); ++i) samples_[i] = static_cast<float>(pcm_[i]) / 32767.0f;
+  }
+  return samples_;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, size_t frames, int channels, int frequency) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>(), channels, frequency);
+  clip->frames_ = frames;
+  return clip;
 }
 
 AudioClip::~AudioClip() {
@@ -28,18 +49,20 @@ AudioClip::~AudioClip() {
 
 float AudioClip::Peak() const {
   float p = 0;
-  for (float s : samples_) p = std::max(p, std::fabs(s));
+  for (float s : samples()) p = std::max(p, std::fabs(s));
   return p;
 }
 
 float AudioClip::Rms() const {
-  if (samples_.empty()) return 0;
+  const std::vector<float>& all = samples();
+  if (all.empty()) return 0;
   double sum = 0;
-  for (float s : samples_) sum += static_cast<double>(s) * s;
-  return static_cast<float>(std::sqrt(sum / static_cast<double>(samples_.size())));
+  for (float s : all) sum += static_cast<double>(s) * s;
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(all.size())));
 }
 
 std::vector<int16_t> AudioClip::ToPcm16() const {
+  if (!pcm_.empty()) return pcm_;
   std::vector<int16_t> out(samples_.size());
   for (size_t i = 0; i < samples_.size(); ++i)
     out[i] = static_cast<int16_t>(std::lrint(std::clamp(samples_[i], -1.0f, 1.0f) * 32767.0f));
@@ -84,42 +107,15 @@ bool AudioClip::WriteWav(const std::string& path) const {
 }
 
 AudioClip::MixerData* AudioClip::MixerChunk() const {
-  if (!Audio::IsOpen()) return nullptr;
-  if (mix_ && mix_->generation == Audio::Generation()) return mix_.get();
-  if (mix_) Audio::HaltChunk(&mix_->chunk);
-  auto m = std::make_unique<MixerData>();
-  m->generation = Audio::Generation();
-  const std::vector<int16_t> pcm = ToPcm16();
-  SDL_AudioCVT cvt;
-  const int built =
-      SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels_), frequency_, Audio::DeviceFormat(),
-                        static_cast<Uint8>(Audio::DeviceChannels()), Audio::DeviceFrequency());
-  if (built < 0) {
-    Log::Warning("AudioClip: cannot convert \"" + name_ + "\": " + SDL_GetError());
-    return nullptr;
+  if (!Audio::IsOpen() || (pcm_.empty() && samples_.empty())) return nullptr;
+  if (!mix_) {
+    mix_ = std::make_unique<MixerData>();
+    // The 16-bit samples when the clip keeps them, whatever a test converted.
+    if (!pcm_.empty())
+      mix_->chunk = AudioChunk{nullptr, frames_, channels_, frequency_, pcm_.data()};
+    else
+      mix_->chunk = AudioChunk{samples_.data(), frames_, channels_, frequency_, nullptr};
   }
-  const size_t inBytes = pcm.size() * sizeof(int16_t);
-  m->bytes.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)) + 64);
-  std::memcpy(m->bytes.data(), pcm.data(), inBytes);
-  size_t outBytes = inBytes;
-  if (built > 0) {
-    cvt.buf = m->bytes.data();
-    cvt.len = static_cast<int>(inBytes);
-    if (SDL_ConvertAudio(&cvt) != 0) {
-      Log::Warning("AudioClip: cannot convert \"" + name_ + "\": " + SDL_GetError());
-      return nullptr;
-    }
-    outBytes = static_cast<size_t>(cvt.len_cvt);
-  }
-  m->bytesPerFrame = SDL_AUDIO_BITSIZE(Audio::DeviceFormat()) / 8 * Audio::DeviceChannels();
-  m->frequency = Audio::DeviceFrequency();
-  outBytes -= outBytes % static_cast<size_t>(std::max(1, m->bytesPerFrame));
-  m->bytes.resize(outBytes);
-  m->chunk.allocated = 0;
-  m->chunk.abuf = m->bytes.data();
-  m->chunk.alen = static_cast<Uint32>(outBytes);
-  m->chunk.volume = MIX_MAX_VOLUME;
-  mix_ = std::move(m);
   return mix_.get();
 }
 

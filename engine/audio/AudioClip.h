@@ -6,12 +6,18 @@
 
 namespace engine {
 
-// A piece of sound in memory: float samples in [-1, 1], interleaved when stereo.
+// A piece of sound in memory: samples in [-1, 1], interleaved when stereo. Short clips keep
+// floats; long ones (music) keep 16-bit samples, half the memory, which the mixer plays as
+// they are.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
 
   AudioClip(std::string name, std::vector<float> samples, int channels = 1, int frequency = kSampleRate);
+  AudioClip(std::string name, std::vector<int16_t> pcm, int channels, int frequency = kSampleRate);
+  // A clip of the given length with no samples: what headless runs play in place of music.
+  static std::shared_ptr<AudioClip> Silence(std::string name, size_t frames, int channels = 1,
+                                            int frequency = kSampleRate);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -19,11 +25,12 @@ class AudioClip {
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
-  size_t frames() const { return channels_ ? samples_.size() / static_cast<size_t>(channels_) : 0; }
+  size_t frames() const { return frames_; }
   // Length in seconds.
   float length() const { return static_cast<float>(lengthSeconds()); }
   double lengthSeconds() const { return frequency_ ? static_cast<double>(frames()) / frequency_ : 0.0; }
-  const std::vector<float>& samples() const { return samples_; }
+  // As floats (a 16-bit clip converts them on first asking, for tests and tools).
+  const std::vector<float>& samples() const;
 
   float Peak() const;
   float Rms() const;
@@ -37,9 +44,11 @@ class AudioClip {
 
  private:
   std::string name_;
-  std::vector<float> samples_;
+  mutable std::vector<float> samples_;
+  std::vector<int16_t> pcm_;
   int channels_;
   int frequency_;
+  size_t frames_ = 0;
   mutable std::unique_ptr<MixerData> mix_;
 };
 

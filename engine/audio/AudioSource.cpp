@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
@@ -107,15 +105,17 @@ void AudioSource::StartMixer(int64_t offsetTicks) {
     channel_ = Audio::PlayChunk(&m->chunk, loop_, owner_, volume_);
     return;
   }
-  const auto frame = static_cast<size_t>(Clock::ToSeconds(offsetTicks) * m->frequency);
-  const size_t byte = frame * static_cast<size_t>(m->bytesPerFrame);
+  const auto frame = static_cast<size_t>(Clock::ToSeconds(offsetTicks) * m->chunk.frequency);
   partial_ = loop_;
-  if (byte >= m->bytes.size()) return;  // at the very end: a loop starts over at the wrap
-  if (!tail_) tail_ = std::make_shared<Mix_Chunk>();
-  tail_->allocated = 0;
-  tail_->abuf = m->bytes.data() + byte;
-  tail_->alen = static_cast<Uint32>(m->bytes.size() - byte);
-  tail_->volume = MIX_MAX_VOLUME;
+  if (frame >= m->chunk.frames) return;  // at the very end: a loop starts over at the wrap
+  if (!tail_) tail_ = std::make_shared<AudioChunk>();
+  *tail_ = m->chunk;
+  const size_t skip = frame * static_cast<size_t>(m->chunk.channels);
+  if (m->chunk.samples)
+    tail_->samples = m->chunk.samples + skip;
+  else
+    tail_->pcm = m->chunk.pcm + skip;
+  tail_->frames = m->chunk.frames - frame;
   channel_ = Audio::PlayChunk(tail_.get(), false, owner_, volume_);
 }
 

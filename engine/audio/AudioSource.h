@@ -4,11 +4,10 @@
 
 #include "engine/core/Component.h"
 
-struct Mix_Chunk;
-
 namespace engine {
 
 class AudioClip;
+struct AudioChunk;
 
 // Plays one clip at a time on a scene object. Playback runs in real time whatever the time
 // scale; whether it plays and where it is follow the engine's real clock (not the sound card),
@@ -67,7 +66,7 @@ class AudioSource : public Component {
   uint64_t owner_ = 0;
   mutable int channel_ = -1;
   mutable bool partial_ = false;     // a loop started mid-clip: the full loop follows at the wrap
-  std::shared_ptr<Mix_Chunk> tail_;  // the clip from the start position on (never shared)
+  std::shared_ptr<AudioChunk> tail_;  // the clip from the start position on (never shared)
 };
 
 }  // namespace engine

@@ -547,14 +547,24 @@ double Composer::LengthSeconds(const MusicStyle& st) {
   return std::max(4, st.bars - st.bars % 4) * 16.0 * step;
 }
 
+namespace {
+MusicStyle Clamped(MusicStyle st) {
+  st.bpm = std::clamp(st.bpm, 40.0f, 240.0f);
+  st.bars = std::max(4, st.bars - st.bars % 4);
+  return st;
+}
+}  // namespace
+
+size_t Composer::Frames(const MusicStyle& style) {
+  return static_cast<size_t>(LengthSeconds(Clamped(style)) * kSampleRate);
+}
+
 std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, std::string_view style, uint32_t seed) {
   return Compose(clipName, Style(style), seed);
 }
 
 std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, const MusicStyle& styleIn, uint32_t seed) {
-  MusicStyle st = styleIn;
-  st.bpm = std::clamp(st.bpm, 40.0f, 240.0f);
-  st.bars = std::max(4, st.bars - st.bars % 4);
+  const MusicStyle st = Clamped(styleIn);
   Writer w(st, seed);
   if (st.jingle)
     w.WriteJingle();
@@ -563,7 +573,7 @@ std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, const 
 
   const double stepSec = 60.0 / st.bpm / 4.0;
   const double fs = kSampleRate;
-  const size_t frames = static_cast<size_t>(LengthSeconds(st) * fs);
+  const size_t frames = Frames(st);
   const size_t tail = st.jingle ? 0 : static_cast<size_t>(2.0 * fs);
   std::vector<float> mix((frames + tail) * 2, 0.0f), lead((frames + tail) * 2, 0.0f);
   Drums drums(seed);
@@ -588,6 +598,7 @@ std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, const 
   }
   for (size_t i = 0; i < mix.size(); ++i) mix[i] += lead[i];
   if (st.echo) AddEcho(mix, lead, static_cast<size_t>(3.0 * stepSec * fs), 0.35f, 0.22f);
+  lead = {};
 
   if (tail) {
     // What rings past the loop's end sounds again at its start, so the loop joins seamlessly.
@@ -600,7 +611,12 @@ std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, const 
     const float g = std::clamp(st.volume, 0.05f, 0.98f) / peak;
     for (float& v : mix) v *= g;
   }
-  return std::make_shared<AudioClip>(clipName, std::move(mix), 2, kSampleRate);
+  // Kept as 16-bit samples: a track is long, and half the memory is a lot of it.
+  std::vector<int16_t> pcm(mix.size());
+  for (size_t i = 0; i < mix.size(); ++i)
+    pcm[i] = static_cast<int16_t>(std::lrint(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f));
+  mix = {};
+  return std::make_shared<AudioClip>(clipName, std::move(pcm), 2, kSampleRate);
 }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ class Composer {
   static std::shared_ptr<AudioClip> Compose(const std::string& clipName, std::string_view style, uint32_t seed);
   // Length of the piece in seconds without rendering it.
   static double LengthSeconds(const MusicStyle& style);
+  // Its length in sample frames, as Compose makes it.
+  static size_t Frames(const MusicStyle& style);
 };
 
 }  // namespace engine

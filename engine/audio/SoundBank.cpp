@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -65,7 +66,11 @@ void SoundBank::RegisterEffect(const std::string& name, const std::vector<SynthL
 }
 
 void SoundBank::RegisterMusic(const std::string& name, const MusicStyle& style, uint32_t seed) {
-  Register(name, [name, style, seed] { return Composer::Compose(name, style, seed); });
+  Register(name, [name, style, seed] {
+    if (Audio::Headless())
+      return AudioClip::Silence(name, Composer::Frames(style), 2, Composer::kSampleRate);
+    return Composer::Compose(name, style, seed);
+  });
 }
 
 bool SoundBank::Has(const std::string& name) {

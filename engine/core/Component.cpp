@@ -7,7 +7,7 @@
 namespace engine {
 
 Component::~Component() {
-  if (!routines_.empty() && World::Exists()) World::Current().StopRoutines(this);
+  if (firstRoutine_ && World::Exists()) World::Current().StopRoutines(this);
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
@@ -19,13 +19,10 @@ const std::string& Component::name() const {
 
 const char* Component::TypeName() const { return typeid(*this).name(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_ && gameObject_->alive() && gameObject_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (gameObject_) World::Current().RefreshHooks(this);
   if (destroyed_ || !gameObject_ || !gameObject_->activeInHierarchy()) return;
   World& w = World::Current();
   if (!awoken_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,9 +51,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base versions only note that the component has no such hook, so the world stops
+  // calling it; an override never calls them.
+  virtual void Update() { noHooks_ |= kUpdateBit; }
+  virtual void FixedUpdate() { noHooks_ |= kFixedUpdateBit; }
+  virtual void LateUpdate() { noHooks_ |= kLateUpdateBit; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -71,13 +74,19 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend struct RoutineState;
+  static constexpr uint8_t kFixedUpdateBit = 1, kUpdateBit = 2, kLateUpdateBit = 4;
   GameObject* gameObject_ = nullptr;
+  uint64_t order_ = 0;      // creation order in the world
+  uint8_t noHooks_ = 0;     // per-frame hooks found to be the base's
+  uint8_t inHookLists_ = 0; // per-frame hook lists the world keeps it in
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
-  std::vector<RoutineState*> routines_;
+  // Its running routines, in start order, linked through their states (no allocation).
+  RoutineState* firstRoutine_ = nullptr;
+  RoutineState* lastRoutine_ = nullptr;
 };
 
 #define BM_CLONEABLE(Type)                                                                            \
@@ -89,6 +98,9 @@ class Component : public Object {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_ && gameObject_->alive() && gameObject_->activeInHierarchy();
+}
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;

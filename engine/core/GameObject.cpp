@@ -69,12 +69,17 @@ void GameObject::UpdateActiveInHierarchy() {
   const bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
   // Flags first, so callbacks see the new state.
   struct Walk {
-    static void Run(GameObject* g, bool pa) {
-      g->activeInHierarchy_ = pa && g->activeSelf_;
-      for (Transform* c : g->transform_.children()) Run(c->gameObject(), g->activeInHierarchy_);
+    static void Run(GameObject* g, bool pa, World* w) {
+      const bool now = pa && g->activeSelf_;
+      if (now != g->activeInHierarchy_) {
+        g->activeInHierarchy_ = now;
+        if (w)
+          for (auto& c : g->components_) w->RefreshHooks(c.get());
+      }
+      for (Transform* c : g->transform_.children()) Run(c->gameObject(), g->activeInHierarchy_, w);
     }
   };
-  Walk::Run(this, parentActive);
+  Walk::Run(this, parentActive, World::Exists() ? &World::Current() : nullptr);
   if (!World::Exists()) return;
   if (!was && activeInHierarchy_)
     World::Current().WakeTree(this);

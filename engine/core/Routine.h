@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -21,6 +22,9 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
+    // Frames come from a pool: routines start and end all through play.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* frame, std::size_t bytes) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -62,6 +66,7 @@ struct Wait {
   double seconds = 0;
   std::function<bool()> condition;
   uint64_t routine = 0;
+  bool until = true;  // a condition wait ends when the condition holds (false: when it fails)
 
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
@@ -88,7 +93,8 @@ inline Wait WaitUntil(std::function<bool()> c) {
 }
 inline Wait WaitWhile(std::function<bool()> c) {
   Wait w = MakeWait(WaitKind::Condition);
-  w.condition = [c = std::move(c)] { return !c(); };
+  w.condition = std::move(c);
+  w.until = false;
   return w;
 }
 

@@ -10,7 +10,34 @@ namespace {
 World* g_current = nullptr;
 constexpr int kMaxStepsPerFrame = 10;
 
+// States of ended routines, for the next ones of any world on this thread. Never freed: a world
+// may end late in the process's exit.
+std::vector<std::unique_ptr<RoutineState>>& SpareRoutines() {
+  thread_local auto* spare = new std::vector<std::unique_ptr<RoutineState>>();
+  return *spare;
+}
+
 enum Phase { kPhysicsPhase = 0, kFramePhase = 1, kEndOfFramePhase = 2 };
+
+// A copy of an object's children for a walk whose callbacks may change the list; on the stack
+// for the usual few.
+class ChildrenCopy {
+ public:
+  explicit ChildrenCopy(const std::vector<Transform*>& from) : n_(from.size()) {
+    if (n_ <= kInline)
+      std::copy(from.begin(), from.end(), inline_);
+    else
+      heap_ = from;
+  }
+  Transform* const* begin() const { return n_ <= kInline ? inline_ : heap_.data(); }
+  Transform* const* end() const { return begin() + n_; }
+
+ private:
+  static constexpr size_t kInline = 16;
+  size_t n_;
+  Transform* inline_[kInline];
+  std::vector<Transform*> heap_;
+};
 }  // namespace
 
 World::World() {
@@ -28,13 +55,14 @@ World::World() {
 
 World::~World() {
   g_current = this;
+  RunFrameEndCalls();
   for (auto& g : objects_)
     if (g->alive() && !g->transform().parent()) Destroy(g.get());
   for (auto& r : routines_)
     if (r->handle) r->handle.destroy();
   routines_.clear();
   for (auto& g : objects_)
-    for (auto& c : g->components_) c->routines_.clear();
+    for (auto& c : g->components_) c->firstRoutine_ = c->lastRoutine_ = nullptr;
   objects_.clear();
   g_current = previous_;
 }
@@ -60,6 +88,10 @@ void World::RemoveSystem(System* s) {
   systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
 }
 
+bool World::HasSystem(const System* s) const {
+  return std::find(systems_.begin(), systems_.end(), s) != systems_.end();
+}
+
 // ---- frame ----
 
 void World::Frame(double realSeconds) { FrameTicks(Clock::FromSeconds(realSeconds)); }
@@ -73,6 +105,7 @@ void World::RunFor(double seconds, double step) {
 void World::FrameTicks(int64_t realTicks) {
   World* saved = g_current;
   g_current = this;
+  inFrame_ = true;
   clock_.Advance(std::max<int64_t>(0, realTicks));
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
   PhysicsSteps();
@@ -102,7 +135,31 @@ void World::FrameTicks(int64_t realTicks) {
   FlushDestroyed();
   ActivatePendingScene();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
+  inFrame_ = false;
+  RunFrameEndCalls();
   g_current = saved ? saved : this;
+}
+
+void World::CallAtFrameEnd(void* owner, void (*call)(void*)) {
+  if (!inFrame_) {
+    call(owner);
+    return;
+  }
+  frameEnd_.push_back({owner, call});
+}
+
+void World::CancelFrameEnd(void* owner) {
+  std::erase_if(frameEnd_, [owner](const FrameEndCall& c) { return c.owner == owner; });
+  for (FrameEndCall& c : frameEndRunning_)
+    if (c.owner == owner) c.call = nullptr;
+}
+
+void World::RunFrameEndCalls() {
+  // Taken out first: a call may ask for another (which then runs at once, the frame being over).
+  frameEndRunning_.swap(frameEnd_);
+  for (size_t i = 0; i < frameEndRunning_.size(); ++i)
+    if (auto call = frameEndRunning_[i].call) call(frameEndRunning_[i].owner);
+  frameEndRunning_.clear();
 }
 
 void World::RunPendingStarts() {
@@ -131,11 +188,7 @@ void World::PhysicsSteps() {
     ++c.fixedStepCount;
     c.inFixedStep = true;
     RunPendingStarts();
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* comp = components_[i];
-      if (comp->started_ && comp->isActiveAndEnabled()) comp->FixedUpdate();
-    }
+    RunHook(kFixedUpdateHook);
     const float dt = static_cast<float>(Clock::ToSeconds(c.fixedDeltaTicks));
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(dt);
     ResumeRoutines(kPhysicsPhase);
@@ -146,18 +199,56 @@ void World::PhysicsSteps() {
 
 void World::RunUpdate() {
   RunPendingStarts();
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+  RunHook(kUpdateHook);
+}
+
+void World::RunLateUpdate() { RunHook(kLateUpdateHook); }
+
+// Components made while the hook runs wait for the next frame (they have not started either).
+void World::RunHook(int hook) {
+  HookList& list = hooks_[hook];
+  const uint64_t limit = nextOrder_;
+  const uint8_t bit = static_cast<uint8_t>(1u << hook);
+  uint64_t version = list.version, last = 0;
+  size_t i = 0;
+  for (;;) {
+    if (list.version != version) {
+      version = list.version;
+      i = static_cast<size_t>(std::upper_bound(list.items.begin(), list.items.end(), last,
+                                               [](uint64_t o, const Component* c) { return o < c->order_; }) -
+                              list.items.begin());
+    }
+    if (i >= list.items.size()) break;
+    Component* c = list.items[i++];
+    if (c->order_ >= limit) break;
+    last = c->order_;
+    if (!c->started_) continue;
+    switch (hook) {
+      case kFixedUpdateHook: c->FixedUpdate(); break;
+      case kUpdateHook: c->Update(); break;
+      default: c->LateUpdate(); break;
+    }
+    if (c->noHooks_ & bit) RefreshHooks(c);
   }
 }
 
-void World::RunLateUpdate() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+void World::RefreshHooks(Component* c) {
+  const bool live = c->isActiveAndEnabled();
+  for (int h = 0; h < kHookCount; ++h) {
+    const uint8_t bit = static_cast<uint8_t>(1u << h);
+    const bool want = live && !(c->noHooks_ & bit);
+    if (want == ((c->inHookLists_ & bit) != 0)) continue;
+    HookList& list = hooks_[h];
+    auto it = std::lower_bound(list.items.begin(), list.items.end(), c->order_,
+                               [](const Component* x, uint64_t o) { return x->order_ < o; });
+    if (want) {
+      list.items.insert(it, c);
+      c->inHookLists_ |= bit;
+    } else {
+      if (it != list.items.end() && *it == c) list.items.erase(it);
+      c->inHookLists_ &= static_cast<uint8_t>(~bit);
+    }
+    ++list.version;
   }
 }
 
@@ -170,14 +261,22 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
   }
   auto h = routine.Release();
   if (!h) return {};
-  auto state = std::make_unique<RoutineState>();
+  std::unique_ptr<RoutineState> state;
+  auto& spare = SpareRoutines();
+  if (!spare.empty()) {
+    state = std::move(spare.back());
+    spare.pop_back();
+    *state = RoutineState{};
+  } else {
+    state = std::make_unique<RoutineState>();
+  }
   RoutineState* s = state.get();
   s->id = nextRoutineId_++;
   s->handle = h;
   s->owner = owner;
   s->wait.kind = WaitKind::None;
   h.promise().state = s;
-  owner->routines_.push_back(s);
+  LinkToOwner(s, owner);
   routines_.push_back(std::move(state));
   const uint64_t id = s->id;
   Resume(s);
@@ -213,12 +312,28 @@ void World::FinishRoutine(RoutineState* s) {
     s->handle = {};
   }
   s->wait.condition = nullptr;
-  if (s->owner) {
-    auto& v = s->owner->routines_;
-    v.erase(std::remove(v.begin(), v.end(), s), v.end());
-  }
+  UnlinkFromOwner(s);
+  routinesEnded_ = true;
+}
+
+void World::LinkToOwner(RoutineState* s, Component* owner) {
+  s->owner = owner;
+  s->prevOfOwner = owner->lastRoutine_;
+  s->nextOfOwner = nullptr;
+  if (owner->lastRoutine_)
+    owner->lastRoutine_->nextOfOwner = s;
+  else
+    owner->firstRoutine_ = s;
+  owner->lastRoutine_ = s;
+}
+
+void World::UnlinkFromOwner(RoutineState* s) {
+  Component* owner = s->owner;
+  if (!owner) return;
+  (s->prevOfOwner ? s->prevOfOwner->nextOfOwner : owner->firstRoutine_) = s->nextOfOwner;
+  (s->nextOfOwner ? s->nextOfOwner->prevOfOwner : owner->lastRoutine_) = s->prevOfOwner;
+  s->prevOfOwner = s->nextOfOwner = nullptr;
   s->owner = nullptr;
-  needsSweep_ = true;
 }
 
 static RoutineState* FindRoutine(const std::vector<std::unique_ptr<RoutineState>>& v, uint64_t id) {
@@ -238,10 +353,10 @@ void World::StopRoutine(uint64_t id) {
 
 void World::StopRoutines(Component* owner) {
   if (!owner) return;
-  // Copy: finishing a routine edits the owner's list.
-  while (!owner->routines_.empty()) {
+  // From the first each time: finishing a routine edits the owner's list.
+  while (owner->firstRoutine_) {
     bool any = false;
-    for (RoutineState* s : owner->routines_) {
+    for (RoutineState* s = owner->firstRoutine_; s; s = s->nextOfOwner) {
       if (s->running) {
         s->stopped = true;
         continue;
@@ -252,8 +367,7 @@ void World::StopRoutines(Component* owner) {
     }
     if (!any) {
       // Only running ones are left; they end when they next wait. Detach them from the owner.
-      for (RoutineState* s : owner->routines_) s->owner = nullptr;
-      owner->routines_.clear();
+      while (owner->firstRoutine_) UnlinkFromOwner(owner->firstRoutine_);
     }
   }
 }
@@ -285,7 +399,7 @@ void World::ResumeRoutines(int phase) {
       case WaitKind::GameSeconds: ready = phase == kFramePhase && laterFrame && clock_.gameTicks >= s->wakeTicks; break;
       case WaitKind::RealSeconds: ready = phase == kFramePhase && laterFrame && clock_.realTicks >= s->wakeTicks; break;
       case WaitKind::Condition:
-        ready = phase == kFramePhase && laterFrame && (!s->wait.condition || s->wait.condition());
+        ready = phase == kFramePhase && laterFrame && (!s->wait.condition || s->wait.condition() == s->wait.until);
         break;
       case WaitKind::RoutineDone: ready = phase == kFramePhase && !RoutineRunning(s->wait.routine); break;
       case WaitKind::None: break;
@@ -375,7 +489,9 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
 }
 
 void World::OnComponentAttached(Component* c) {
+  c->order_ = nextOrder_++;
   components_.push_back(c);
+  RefreshHooks(c);
   if (!buildScopes_.empty()) {
     buildScopes_.back().push_back(c);
     return;
@@ -412,7 +528,7 @@ void World::WakeTree(GameObject* g) {
       if (!c->started_) pendingStart_.push_back(c);
     }
   }
-  const auto children = g->transform_.children();
+  const ChildrenCopy children(g->transform_.children());
   for (Transform* ch : children) WakeTree(ch->gameObject());
 }
 
@@ -425,7 +541,7 @@ void World::DisableTree(GameObject* g, bool destroying) {
     }
     StopRoutines(c);
   }
-  const auto children = g->transform_.children();
+  const ChildrenCopy children(g->transform_.children());
   for (Transform* ch : children) {
     GameObject* cg = ch->gameObject();
     if (destroying || !cg->activeInHierarchy()) DisableTree(cg, destroying);
@@ -442,7 +558,7 @@ void World::DestroyNow(GameObject* g) {
   for (auto& c : g->components_) DestroyComponentNow(c.get());
   g->destroyed_ = true;
   g->MarkGone();
-  const auto children = g->transform_.children();
+  const ChildrenCopy children(g->transform_.children());
   for (Transform* ch : children) DestroyNow(ch->gameObject());
 }
 
@@ -454,6 +570,7 @@ void World::DestroyComponentNow(Component* c) {
   }
   StopRoutines(c);
   c->destroyed_ = true;
+  RefreshHooks(c);
   if (c->awoken_) c->OnDestroy();
   StopRoutines(c);  // one started in the destroy hook
   c->MarkGone();
@@ -492,11 +609,18 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 void World::FlushDestroyed() {
+  if (routinesEnded_ || needsSweep_) {
+    routinesEnded_ = false;
+    // Ended routines' states are kept for the next ones.
+    auto& spare = SpareRoutines();
+    for (auto& r : routines_)
+      if (r->done) spare.push_back(std::move(r));
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return !s; });
+  }
   if (!needsSweep_) return;
   needsSweep_ = false;
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->done; });
   for (auto& g : objects_) {
     if (g->alive()) {
       std::erase_if(g->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });

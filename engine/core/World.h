@@ -22,6 +22,8 @@ struct RoutineState {
   uint64_t id = 0;
   Routine::Handle handle;
   Component* owner = nullptr;
+  RoutineState* prevOfOwner = nullptr;  // the owner's other routines
+  RoutineState* nextOfOwner = nullptr;
   Wait wait;
   int64_t wakeTicks = 0;
   int64_t suspendFrame = 0;
@@ -52,8 +54,17 @@ class World {
   // Runs frames of `step` real seconds until `seconds` of real time have passed.
   void RunFor(double seconds, double step = 1.0 / 60.0);
 
+  // True while Frame runs.
+  bool InFrame() const { return inFrame_; }
+  // Calls call(owner) once at the end of this frame, after the systems' EndFrame (at once when
+  // no frame runs). A world that ends first calls what is still waiting; CancelFrameEnd forgets
+  // the owner's calls.
+  void CallAtFrameEnd(void* owner, void (*call)(void*));
+  void CancelFrameEnd(void* owner);
+
   void AddSystem(System* system);  // not owned; keep it alive while the world runs
   void RemoveSystem(System* system);
+  bool HasSystem(const System* system) const;
 
   // Scenes.
   void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
@@ -103,6 +114,9 @@ class World {
 
   // Internal (GameObject).
   void OnComponentAttached(Component* c);
+  // Internal: puts the component in or out of the per-frame hook lists after its enabled,
+  // active or destroyed state changed.
+  void RefreshHooks(Component* c);
 
  private:
   friend class GameObject;
@@ -111,10 +125,14 @@ class World {
   void PhysicsSteps();
   void RunUpdate();
   void RunLateUpdate();
+  void RunHook(int hook);
   void ResumeRoutines(int phase);
   void Resume(RoutineState* s);
   void FinishRoutine(RoutineState* s);
+  static void LinkToOwner(RoutineState* s, Component* owner);
+  static void UnlinkFromOwner(RoutineState* s);
   void FlushDestroyed();
+  void RunFrameEndCalls();
   void ActivatePendingScene();
   void SwapScene(int buildIndex);
   void Wake(Component* c);
@@ -140,7 +158,17 @@ class World {
     int64_t atGameTicks;
   };
 
+  // The active, enabled components that have a per-frame hook, in creation order. Changes
+  // while a hook runs bump the version, so the walk finds its place again.
+  enum { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
+  struct HookList {
+    std::vector<Component*> items;
+    uint64_t version = 0;
+  };
+
   Clock clock_;
+  HookList hooks_[kHookCount];
+  uint64_t nextOrder_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; dead entries swept at frame end
   std::vector<Component*> pendingStart_;
@@ -155,7 +183,14 @@ class World {
   Scene* persistent_ = nullptr;
   PendingLoad pending_;
   std::vector<DelayedDestroy> delayed_;
-  bool needsSweep_ = false;
+  struct FrameEndCall {
+    void* owner;
+    void (*call)(void*);
+  };
+  std::vector<FrameEndCall> frameEnd_, frameEndRunning_;
+  bool inFrame_ = false;
+  bool needsSweep_ = false;     // objects or components were destroyed
+  bool routinesEnded_ = false;
   bool quitRequested_ = false;
   World* previous_ = nullptr;
 };

@@ -1,16 +1,64 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// libcurl is loaded with the first request: most runs fetch nothing, and it brings the TLS,
+// name and directory libraries with it.
+struct Curl {
+  bool loaded = false;
+  std::string problem;
+  CURLcode (*global_init)(long) = nullptr;
+  CURL* (*easy_init)() = nullptr;
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*easy_perform)(CURL*) = nullptr;
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+  void (*easy_cleanup)(CURL*) = nullptr;
+  const char* (*easy_strerror)(CURLcode) = nullptr;
+};
+
+const Curl& Lib() {
+  static Curl lib;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* so = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!so) {
+      lib.problem = std::string("HTTP is unavailable: ") + dlerror();
+      return;
+    }
+    bool all = true;
+    auto get = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(so, name));
+      all = all && fn;
+    };
+    get(lib.global_init, "curl_global_init");
+    get(lib.easy_init, "curl_easy_init");
+    get(lib.easy_setopt, "curl_easy_setopt");
+    get(lib.easy_perform, "curl_easy_perform");
+    get(lib.easy_getinfo, "curl_easy_getinfo");
+    get(lib.easy_cleanup, "curl_easy_cleanup");
+    get(lib.easy_strerror, "curl_easy_strerror");
+    if (!all) {
+      lib.problem = "HTTP is unavailable: libcurl lacks a function it needs";
+      return;
+    }
+    lib.global_init(CURL_GLOBAL_DEFAULT);
+    lib.loaded = true;
+  });
+  return lib;
+}
 
 std::mutex g_clientMutex;
 std::shared_ptr<IHttpClient> g_client;
@@ -42,7 +90,12 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 HttpResult Perform(const std::string& url, const HttpOptions& options, const std::atomic<bool>& stopping) {
   HttpResult result;
-  CURL* c = curl_easy_init();
+  const Curl& curl = Lib();
+  if (!curl.loaded) {
+    result.error = curl.problem;
+    return result;
+  }
+  CURL* c = curl.easy_init();
   if (!c) {
     result.error = "could not start an HTTP request";
     return result;
@@ -56,31 +109,31 @@ HttpResult Perform(const std::string& url, const HttpOptions& options, const std
   long ms = std::max(1L, static_cast<long>(seconds * 1000.0));
   const char* protocols = options.httpsOnly ? "https" : "http,https";
 
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ms);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, ms);
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "Brackenmoor/" BM_VERSION);
+  curl.easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl.easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
+  curl.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+  curl.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ms);
+  curl.easy_setopt(c, CURLOPT_TIMEOUT_MS, ms);
+  curl.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+  curl.easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl.easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  curl.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl.easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
+  curl.easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+  curl.easy_setopt(c, CURLOPT_USERAGENT, "Brackenmoor/" BM_VERSION);
 
-  CURLcode rc = curl_easy_perform(c);
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
-  curl_easy_cleanup(c);
+  CURLcode rc = curl.easy_perform(c);
+  curl.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
+  curl.easy_cleanup(c);
 
   if (sink.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
     result.error = "answer larger than " + std::to_string(options.maxBodyBytes) + " bytes";
   } else if (rc != CURLE_OK) {
-    result.error = errorText[0] ? errorText : curl_easy_strerror(rc);
+    result.error = errorText[0] ? errorText : curl.easy_strerror(rc);
   } else if (result.status < 200 || result.status > 299) {
     result.error = "HTTP status " + std::to_string(result.status);
   } else {
@@ -109,10 +162,7 @@ struct CurlHttpClient::Impl {
   }
 };
 
-CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {}
 
 CurlHttpClient::~CurlHttpClient() {
   impl_->stopping = true;

@@ -36,29 +36,50 @@ void Collider::OnDisable() {
 }
 
 namespace {
-bool SameBits(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
+// Bit for bit, inline: this runs for every collider at every physics step.
+template <class V>
+bool SameWords(const V& a, const V& b) {
+  static_assert(sizeof(V) % 4 == 0);
+  uint32_t x[sizeof(V) / 4], y[sizeof(V) / 4];
+  std::memcpy(x, &a, sizeof(V));
+  std::memcpy(y, &b, sizeof(V));
+  for (size_t i = 0; i < sizeof(V) / 4; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
 }  // namespace
 
 void Collider::CheckChain(bool& sameParents, bool& samePlaces) const {
   sameParents = samePlaces = false;
   if (!chainValid_) return;
   const Transform* t = &transform();
+  bool places = true;
   for (const Link& l : chain_) {
     if (l.t != t) return;
+    places = places && SameWords(l.position, t->localPosition()) && SameWords(l.rotation, t->localRotation()) &&
+             SameWords(l.scale, t->localScale());
     t = t->parent();
   }
   if (t) return;
   sameParents = true;
-  for (const Link& l : chain_)
-    if (!SameBits(&l.position, &l.t->localPosition(), sizeof(glm::vec3)) ||
-        !SameBits(&l.rotation, &l.t->localRotation(), sizeof(glm::quat)) ||
-        !SameBits(&l.scale, &l.t->localScale(), sizeof(glm::vec3)))
-      return;
-  samePlaces = true;
+  samePlaces = places;
+}
+
+void Collider::StepState(Rigidbody*& body, Bounds& b) const {
+  bool sameParents, samePlaces;
+  CheckChain(sameParents, samePlaces);
+  if (physics_ && sameParents && bodyGeneration_ == Rigidbody::generation()) {
+    body = body_;
+  } else {
+    body = attachedRigidbody();  // fills the chain again when the parents changed
+    CheckChain(sameParents, samePlaces);
+  }
+  b = BoundsAfterCheck(sameParents, samePlaces);
 }
 
 void Collider::FillChain() const {
   chain_.clear();
+  chain_.reserve(8);  // the usual depth at once, not a growth a level
   for (const Transform* t = &transform(); t; t = t->parent())
     chain_.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
   chainValid_ = true;
@@ -90,8 +111,12 @@ Rigidbody* Collider::attachedRigidbody() const {
 Bounds Collider::bounds() const {
   bool sameParents, samePlaces;
   CheckChain(sameParents, samePlaces);
+  return BoundsAfterCheck(sameParents, samePlaces);
+}
+
+Bounds Collider::BoundsAfterCheck(bool sameParents, bool samePlaces) const {
   if (samePlaces && boundsValid_ && shape == boundsShape_ && radius == boundsRadius_ &&
-      SameBits(&center, &boundsCenter_, sizeof(glm::vec3)) && SameBits(&size, &boundsSize_, sizeof(glm::vec3)))
+      SameWords(center, boundsCenter_) && SameWords(size, boundsSize_))
     return bounds_;
 
   const glm::mat4 m = transform().localToWorldMatrix();

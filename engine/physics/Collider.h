@@ -72,6 +72,10 @@ class Collider : public Component {
   // positions, turns and scales are too (bit for bit).
   void CheckChain(bool& sameParents, bool& samePlaces) const;
   void FillChain() const;
+  // bounds() once the chain was checked.
+  Bounds BoundsAfterCheck(bool sameParents, bool samePlaces) const;
+  // The body and the bounds for a physics step, with one walk of the chain.
+  void StepState(Rigidbody*& body, Bounds& bounds) const;
 
   uint64_t id_;
   Physics* physics_ = nullptr;  // set while registered

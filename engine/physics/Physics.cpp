@@ -70,8 +70,7 @@ struct Physics::Entry {
 namespace {
 using Shape = Physics::Shape;
 
-Shape ShapeOf(const Collider& col) {
-  const Bounds b = col.bounds();
+Shape ShapeOf(const Collider& col, const Bounds& b) {
   Shape s;
   s.sphere = col.shape == Collider::Shape::Sphere;
   s.c = b.center();
@@ -79,6 +78,8 @@ Shape ShapeOf(const Collider& col) {
   s.r = s.h.x;
   return s;
 }
+
+Shape ShapeOf(const Collider& col) { return ShapeOf(col, col.bounds()); }
 
 bool BoundsMeet(const glm::vec3& alo, const glm::vec3& ahi, const glm::vec3& blo, const glm::vec3& bhi, float m) {
   return alo.x <= bhi.x + m && blo.x <= ahi.x + m && alo.y <= bhi.y + m && blo.y <= ahi.y + m && alo.z <= bhi.z + m &&
@@ -335,12 +336,14 @@ void Physics::Add(Collider* c) {
   c->physics_ = this;
   c->bodyGeneration_ = 0;  // nothing kept from before it was registered
   InsertById(colliders_, c);
+  ++collidersVersion_;
 }
 
 void Physics::Remove(Collider* c) {
   if (c->physics_ != this) return;
   c->physics_ = nullptr;
   EraseById(colliders_, c);
+  ++collidersVersion_;
   const uint64_t id = c->id();
   std::erase_if(contacts_, [id](const auto& kv) { return kv.first.a == id || kv.first.b == id; });
 }
@@ -368,7 +371,10 @@ bool Physics::PairAllowed(const Collider* a, const Collider* b) const {
 void Physics::Touch(Collider* x, Collider* y, bool trigger, const glm::vec3& point, const glm::vec3& normalTowardX) {
   const bool xFirst = x->id() < y->id();
   const PairKey key{xFirst ? x->id() : y->id(), xFirst ? y->id() : x->id(), trigger};
-  auto [it, added] = contacts_.try_emplace(key);
+  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                             [](const auto& kv, const PairKey& k) { return kv.first < k; });
+  const bool added = it == contacts_.end() || it->first != key;
+  if (added) it = contacts_.insert(it, {key, Contact{}});
   Contact& c = it->second;
   if (added) {
     c.a = xFirst ? x : y;
@@ -472,13 +478,16 @@ void Physics::PhysicsStep(float dt) {
   entries.clear();
   entries.reserve(colliders_.size());
   for (Collider* c : colliders_) {
-    Rigidbody* rb = c->attachedRigidbody();
+    Rigidbody* rb;
+    Bounds b;
+    c->StepState(rb, b);
     if (rb && !rb->detectCollisions) continue;
-    entries.push_back({c, rb, ShapeOf(*c)});
+    entries.push_back({c, rb, ShapeOf(*c, b)});
   }
   BuildSweep(entries);
 
-  const std::vector<Rigidbody*> bodies = bodies_;
+  std::vector<Rigidbody*>& bodies = movingBodies_;
+  bodies.assign(bodies_.begin(), bodies_.end());
   for (Rigidbody* b : bodies)
     if (b->physics_ == this && !b->isKinematic) MoveBody(b, entries, dt);
 
@@ -499,43 +508,68 @@ void Physics::PhysicsStep(float dt) {
     }
   }
 
+  // Taken out of the member for the dispatch: a callback may step another world's physics.
   std::vector<Event> events;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    Contact& c = it->second;
+  events.swap(events_);
+  events.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < contacts_.size(); ++i) {
+    auto& [key, c] = contacts_[i];
     if (!c.touched) {
-      events.push_back({it->first, EventKind::Exit, c.a, c.b, c.point, c.normal});
-      it = contacts_.erase(it);
+      events.push_back({key, EventKind::Exit, c.a, c.b, c.point, c.normal});
       continue;
     }
-    events.push_back({it->first, c.fresh ? EventKind::Enter : EventKind::Stay, c.a, c.b, c.point, c.normal});
+    events.push_back({key, c.fresh ? EventKind::Enter : EventKind::Stay, c.a, c.b, c.point, c.normal});
     c.fresh = false;
     c.touched = false;
-    ++it;
+    if (kept != i) contacts_[kept] = std::move(contacts_[i]);
+    ++kept;
   }
+  contacts_.erase(contacts_.begin() + static_cast<long>(kept), contacts_.end());
   stepping_ = false;
   entries.clear();  // nothing of the step is read after it (callbacks may destroy colliders)
   for (const Event& e : events) Dispatch(e);
+  events.clear();
+  if (events.capacity() > events_.capacity()) events_.swap(events);
 }
 
 void Physics::BuildSweep(const std::vector<Entry>& entries) {
   // Wider than this on x and a collider is checked against everything: it would widen every
   // query's slice.
   constexpr float kWide = 4.f;
-  sweep_.clear();
-  sweepHigh_.clear();
-  moving_.clear();
-  always_.clear();
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
+  auto kind = [&](const Entry& e) -> uint8_t {
     const float lo = e.s.lo().x, hi = e.s.hi().x;
-    if (IsDynamic(e.body))
-      moving_.push_back(i);
-    else if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo > kWide)
-      always_.push_back(i);
-    else
-      sweep_.push_back({lo, i});
+    if (IsDynamic(e.body)) return 1;
+    if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo > kWide) return 2;
+    return 0;
+  };
+  // The same colliders as last step, each of the same kind: last step's order is nearly right,
+  // and an insertion sort puts the few that moved back in place.
+  bool same = sweepVersion_ == collidersVersion_ && entryKinds_.size() == entries.size();
+  for (size_t i = 0; same && i < entries.size(); ++i) same = entryKinds_[i] == kind(entries[i]);
+  if (same) {
+    for (auto& [lo, i] : sweep_) lo = entries[i].s.lo().x;
+    for (size_t i = 1; i < sweep_.size(); ++i)
+      for (size_t j = i; j > 0 && sweep_[j] < sweep_[j - 1]; --j) std::swap(sweep_[j], sweep_[j - 1]);
+  } else {
+    sweep_.clear();
+    moving_.clear();
+    always_.clear();
+    entryKinds_.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const uint8_t k = kind(entries[i]);
+      entryKinds_[i] = k;
+      if (k == 1)
+        moving_.push_back(i);
+      else if (k == 2)
+        always_.push_back(i);
+      else
+        sweep_.push_back({entries[i].s.lo().x, i});
+    }
+    std::sort(sweep_.begin(), sweep_.end());
+    sweepVersion_ = collidersVersion_;
   }
-  std::sort(sweep_.begin(), sweep_.end());
+  sweepHigh_.clear();
   float high = -std::numeric_limits<float>::infinity();
   for (const auto& [lo, i] : sweep_) {
     high = std::max(high, entries[i].s.hi().x);
@@ -560,22 +594,27 @@ void Physics::Near(const glm::vec3& lo, const glm::vec3& hi, float margin, std::
 namespace {
 // The components that hear a collider's contacts: its object's, and its body's object's when
 // the body sits on a parent.
-std::vector<Weak<Component>> Receivers(Collider* c) {
-  std::vector<Weak<Component>> out;
+void Receivers(Collider* c, std::vector<Weak<Component>>& out) {
+  out.clear();
   GameObject* g = c->gameObject();
   for (auto& comp : g->components()) out.emplace_back(comp.get());
   if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != g)
     for (auto& comp : rb->gameObject()->components()) out.emplace_back(comp.get());
-  return out;
 }
 }  // namespace
+
+bool Physics::HasContact(const PairKey& key) const {
+  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                             [](const auto& kv, const PairKey& k) { return kv.first < k; });
+  return it != contacts_.end() && it->first == key;
+}
 
 void Physics::Dispatch(const Event& e) {
   auto live = [&]() {
     Collider* a = e.a.get();
     Collider* b = e.b.get();
     if (!Registered(a) || !Registered(b)) return false;
-    return e.kind == EventKind::Exit || contacts_.count(e.key) > 0;
+    return e.kind == EventKind::Exit || HasContact(e.key);
   };
   for (int side = 0; side < 2; ++side) {
     if (!live()) return;
@@ -589,7 +628,16 @@ void Physics::Dispatch(const Event& e) {
       col.point = e.point;
       col.normal = side == 0 ? e.normal : -e.normal;
     }
-    for (const Weak<Component>& w : Receivers(self)) {
+    // A list per depth, should a contact hook ever step physics itself.
+    if (dispatchDepth_ == receivers_.size()) receivers_.emplace_back();
+    std::vector<Weak<Component>>& receivers = receivers_[dispatchDepth_];
+    Receivers(self, receivers);
+    ++dispatchDepth_;
+    struct Leave {
+      size_t& depth;
+      ~Leave() { --depth; }
+    } leave{dispatchDepth_};
+    for (const Weak<Component>& w : receivers) {
       if (!live()) return;
       Component* comp = w.get();
       if (!comp || !comp->isActiveAndEnabled()) continue;

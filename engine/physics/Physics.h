@@ -104,12 +104,18 @@ class Physics : public System {
   // Every entry that may be within margin of [lo, hi] on x (a superset), in entry order.
   void Near(const glm::vec3& lo, const glm::vec3& hi, float margin, std::vector<size_t>& out) const;
   void Dispatch(const Event& e);
+  bool HasContact(const PairKey& key) const;
   bool Registered(const Collider* c) const { return c && c->alive() && c->physics_ == this; }
 
   World* world_;
   std::vector<Collider*> colliders_;  // by id
   std::vector<Rigidbody*> bodies_;    // by id
-  std::map<PairKey, Contact> contacts_;
+  // By key, a sorted vector: contacts come and go every step, and a map node each would be
+  // an allocation each.
+  std::vector<std::pair<PairKey, Contact>> contacts_;
+  std::vector<Event> events_;
+  std::vector<std::vector<Weak<Component>>> receivers_;  // one list per nested dispatch
+  size_t dispatchDepth_ = 0;
   std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;
   uint32_t layerIgnore_[32] = {};
   glm::vec3 gravity_{0, -9.81f, 0};
@@ -121,6 +127,9 @@ class Physics : public System {
   std::vector<float> sweepHigh_;                 // highest high x up to here
   std::vector<size_t> moving_, always_;
   std::vector<size_t> own_, near_, candidates_;
+  std::vector<Rigidbody*> movingBodies_;
+  std::vector<uint8_t> entryKinds_;  // last step's: 0 swept, 1 moving, 2 always handed out
+  uint64_t collidersVersion_ = 0, sweepVersion_ = ~0ull;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Window.h"
 #include "engine/render/detail/RenderRegistry.h"
+#include "engine/render/detail/Texture.h"
 
 namespace engine {
 
@@ -37,6 +39,8 @@ bool RenderSystem::Attach(Window* window) {
   Detach();
   window_ = window;
   current = this;
+  invalid_ = true;
+  drawn_ = skipped_ = 0;
   if (!window || !window->hasGL()) {
     Log::Info("Rendering off: no GL context");
     return false;
@@ -161,7 +165,40 @@ void RenderSystem::Draw() {
   renderer_.EndFrame();
 }
 
+bool RenderSystem::Changed() {
+  if (drawUnchanged || invalid_ || !RenderRegistry::Get().cameras.empty() || !window_) return true;
+  if (window_->drawableSize() != lastSize_) return true;
+  if (Textures::Instance().changes() != lastTextureChanges_) return true;
+  Renderer2D& ui = Renderer2D::Instance();
+  const auto& batches = ui.SortedBatches();
+  const auto& vertices = ui.Vertices();
+  if (batches.size() != lastBatches_.size() || vertices.size() != lastVertices_.size()) return true;
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const Renderer2D::Batch &a = batches[i], &b = lastBatches_[i];
+    if (a.texture != b.texture || a.sortOrder != b.sortOrder || a.clipped != b.clipped ||
+        a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+        (a.clipped && (a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w || a.clip.h != b.clip.h)))
+      return true;
+  }
+  return !vertices.empty() && std::memcmp(vertices.data(), lastVertices_.data(), vertices.size() * sizeof(Vertex2D));
+}
+
 void RenderSystem::EndFrame() {
+  if (captures_.empty() && renderer_.ready() && !Changed()) {
+    Renderer2D::Instance().Discard();
+    ++skipped_;
+    return;
+  }
+  if (renderer_.ready() && window_) {
+    // Kept before drawing empties the interface layer.
+    Renderer2D& ui = Renderer2D::Instance();
+    lastBatches_.assign(ui.SortedBatches().begin(), ui.SortedBatches().end());
+    lastVertices_.assign(ui.Vertices().begin(), ui.Vertices().end());
+    lastTextureChanges_ = Textures::Instance().changes();
+    lastSize_ = window_->drawableSize();
+    invalid_ = false;
+    ++drawn_;
+  }
   Draw();
   if (!captures_.empty()) {
     // Taken out first: a callback may ask for another capture.

@@ -5,6 +5,7 @@
 
 #include "engine/core/System.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Renderer2D.h"
 
 namespace engine {
 
@@ -34,15 +35,31 @@ class RenderSystem : public System {
   void RequestCapture(std::function<void(const Image&)> done);
 
   bool swapBuffers = true;
+  // A frame that would show what is already on the screen is neither drawn nor shown: the
+  // interface is compared with the last frame's and any camera counts as a change. Set to draw
+  // every frame; Invalidate draws the next one whatever it holds (the window was uncovered).
+  bool drawUnchanged = false;
+  void Invalidate() { invalid_ = true; }
+  // Frames drawn and frames left out as unchanged, since Attach.
+  int framesDrawn() const { return drawn_; }
+  int framesSkipped() const { return skipped_; }
 
  private:
   void CollectLighting(const CameraView* mainView);
+  bool Changed();
   Window* window_ = nullptr;
   Renderer renderer_;
   Lighting lighting_;
   std::vector<class Camera*> cameras_;
   std::vector<std::function<void(const Image&)>> captures_;
   Image captureImage_;
+  // What the last drawn frame showed.
+  std::vector<Vertex2D> lastVertices_;
+  std::vector<Renderer2D::Batch> lastBatches_;
+  uint64_t lastTextureChanges_ = 0;
+  glm::ivec2 lastSize_{0};
+  bool invalid_ = true;
+  int drawn_ = 0, skipped_ = 0;
 };
 
 }  // namespace engine

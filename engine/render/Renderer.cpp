@@ -1,10 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#if __has_include(<SDL_image.h>)
-#include <SDL_image.h>
-#define BM_HAVE_SDL_IMAGE 1
-#endif
 #include <SDL.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,18 +65,58 @@ glm::u8vec4 Image::At(int x, int y) const {
 
 bool Image::SavePNG(const std::string& path) const {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return false;
-#ifdef BM_HAVE_SDL_IMAGE
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
-                                                      SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) Log::Warning("Cannot write " + path + ": " + IMG_GetError());
-  SDL_FreeSurface(s);
-  return ok;
-#else
-  Log::Warning("PNG writing unavailable: " + path);
-  return false;
-#endif
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+    Log::Warning("Cannot write " + path + ": " + png.message);
+    return false;
+  }
+  return true;
+}
+
+bool Image::EncodePNG(std::vector<uint8_t>& png, bool alpha) const {
+  const size_t pixels = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
+  if (pixels == 0 || rgba.size() < pixels * 4) return false;
+  std::vector<uint8_t> rgb;
+  if (!alpha) {
+    rgb.resize(pixels * 3);
+    for (size_t i = 0; i < pixels; ++i) std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
+  }
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  img.width = static_cast<png_uint_32>(width);
+  img.height = static_cast<png_uint_32>(height);
+  img.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  const void* data = alpha ? static_cast<const void*>(rgba.data()) : static_cast<const void*>(rgb.data());
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&img, nullptr, &size, 0, data, 0, nullptr)) return false;
+  png.resize(size);
+  if (!png_image_write_to_memory(&img, png.data(), &size, 0, data, 0, nullptr)) return false;
+  png.resize(size);
+  return true;
+}
+
+bool Image::LoadPNG(const std::string& path, Image& out) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) {
+    Log::Warning("Cannot read " + path + ": " + png.message);
+    return false;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+    Log::Warning("Cannot read " + path + ": " + png.message);
+    png_image_free(&png);
+    return false;
+  }
+  out.width = static_cast<int>(png.width);
+  out.height = static_cast<int>(png.height);
+  out.rgba = std::move(pixels);
+  return true;
 }
 
 Renderer::Renderer() {
@@ -157,18 +194,55 @@ bool Renderer::Init(bool es) {
 }
 
 bool Renderer::BuildShaders() {
+  // The interface's program only: the first frame (a splash picture) needs no more. The others
+  // are built when something first draws with them.
+  failed_ = 0;
+  return color_.Build("colour", shaders::kColorVertex, shaders::kColorFragment, es_);
+}
+
+bool Renderer::Ensure(Program which) {
   using namespace shaders;
-  static const char* const defines[kLitVariants] = {"#define POINT_LIGHTS 0\n", "#define POINT_LIGHTS 2\n",
-                                                    "#define POINT_LIGHTS 4\n", "#define POINT_LIGHTS 8\n"};
-  for (int i = 0; i < kLitVariants; ++i)
-    if (!litVariants_[i].Build("lit", kLitVertex, kLitFragment, es_, defines[i])) return false;
-  return depth_.Build("depth", kDepthVertex, kDepthFragment, es_) &&
-         particle_.Build("particle", kParticleVertex, kParticleFragment, es_) &&
-         color_.Build("colour", kColorVertex, kColorFragment, es_) &&
-         bright_.Build("bright", kFullscreenVertex, kBrightFragment, es_) &&
-         blur_.Build("blur", kFullscreenVertex, kBlurFragment, es_) &&
-         final_.Build("final", kFullscreenVertex, kFinalFragment, es_) &&
-         glow_.Build("glow", kFullscreenVertex, kGlowFragment, es_);
+  struct Source {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+    const char* defines;
+  };
+  static const Source sources[kPrograms] = {
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 0\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 2\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 4\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 8\n"},
+      {"depth", kDepthVertex, kDepthFragment, ""},
+      {"particle", kParticleVertex, kParticleFragment, ""},
+      {"bright", kFullscreenVertex, kBrightFragment, ""},
+      {"blur", kFullscreenVertex, kBlurFragment, ""},
+      {"final", kFullscreenVertex, kFinalFragment, ""},
+      {"glow", kFullscreenVertex, kGlowFragment, ""},
+  };
+  const int i = static_cast<int>(which);
+  Shader& shader = ProgramShader(which);
+  if (shader.valid()) return true;
+  if (failed_ & (1u << i)) return false;  // logged once; what needs it is left out
+  const Source& src = sources[i];
+  if (shader.Build(src.name, src.vertex, src.fragment, es_, src.defines)) return true;
+  failed_ |= 1u << i;
+  return false;
+}
+
+Shader& Renderer::ProgramShader(Program which) {
+  switch (which) {
+    case Program::Lit0: return litVariants_[0];
+    case Program::Lit2: return litVariants_[1];
+    case Program::Lit4: return litVariants_[2];
+    case Program::Lit8: return litVariants_[3];
+    case Program::Depth: return depth_;
+    case Program::Particle: return particle_;
+    case Program::Bright: return bright_;
+    case Program::Blur: return blur_;
+    case Program::Final: return final_;
+    default: return glow_;
+  }
 }
 
 void Renderer::Shutdown() {
@@ -456,6 +530,7 @@ void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
 void Renderer::RenderShadowMap(const CameraView&) {
   shadowReady_ = false;
   if (!options_.shadows || !lighting_.hasSun || !lighting_.sun.shadows || !hasBounds_ || batches_.empty()) return;
+  if (!Ensure(Program::Depth)) return;
   int size = std::clamp(options_.shadowMapSize, 256, 8192);
   if (!shadowTex_ || shadowSize_ != size) {
     if (!shadowTex_) gl::GenTextures(1, &shadowTex_);
@@ -541,7 +616,11 @@ void Renderer::RenderCamera(const CameraView& view) {
   if (!sceneStarted_) {
     PrepareBatches(view);
     RenderShadowMap(view);
-    EnsureTargets(options_.antiAliasing, options_.bloom);
+    // An effect whose programs cannot be built is left out.
+    const bool smoothing = options_.antiAliasing && Ensure(Program::Final);
+    const bool bloom = options_.bloom && Ensure(Program::Bright) && Ensure(Program::Blur) &&
+                       Ensure(Program::Glow) && Ensure(Program::Final);
+    EnsureTargets(smoothing, bloom);
     gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
     // The first camera always starts from a clean buffer.
@@ -580,6 +659,8 @@ void Renderer::DrawOpaque(const CameraView& view) {
   static constexpr int kSlots[kLitVariants] = {0, 2, 4, 8};
   litPtr_ = &litVariants_[variant];
   pointSlots_ = kSlots[variant];
+  litReady_ = Ensure(static_cast<Program>(static_cast<int>(Program::Lit0) + variant));
+  if (!litReady_) return;
   Shader& lit = *litPtr_;
   lit.Use();
   lit.Set("uTex", 0);
@@ -626,7 +707,7 @@ void Renderer::DrawOpaque(const CameraView& view) {
 }
 
 void Renderer::DrawTransparent(const CameraView& view) {
-  if (transparent_.empty()) return;
+  if (transparent_.empty() || !litReady_) return;
   for (Item& it : transparent_) {
     glm::vec3 p(instanceData_[it.matrix][3]);
     it.depth = glm::dot(p - view.position, view.forward);
@@ -648,7 +729,7 @@ void Renderer::DrawTransparent(const CameraView& view) {
 }
 
 void Renderer::DrawParticleItems(const CameraView& view) {
-  if (particles_.empty()) return;
+  if (particles_.empty() || !Ensure(Program::Particle)) return;
   // Filled once per frame; each item's slice follows the previous one.
   if (particleData_.empty()) {
     for (const ParticleItem& p : particles_) {

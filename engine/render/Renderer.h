@@ -36,6 +36,9 @@ struct Image {
   std::vector<uint8_t> rgba;
   glm::u8vec4 At(int x, int y) const;
   bool SavePNG(const std::string& path) const;
+  // The picture as a PNG in memory; without alpha, RGB only.
+  bool EncodePNG(std::vector<uint8_t>& png, bool alpha = true) const;
+  static bool LoadPNG(const std::string& path, Image& out);
 };
 
 struct RenderStats {
@@ -104,6 +107,11 @@ class Renderer {
   };
 
   bool BuildShaders();
+  enum class Program { Lit0, Lit2, Lit4, Lit8, Depth, Particle, Bright, Blur, Final, Glow };
+  static constexpr int kPrograms = 10;
+  // Builds the program on first use; false (logged once) when it cannot be built.
+  bool Ensure(Program which);
+  Shader& ProgramShader(Program which);
   void UploadMesh(const Mesh& mesh);
   void EnsureTargets(bool msaa, bool bloom);
   void FreeTarget(Target& t);
@@ -160,6 +168,8 @@ class Renderer {
   Shader litVariants_[kLitVariants];
   Shader* litPtr_ = &litVariants_[0];
   Shader depth_, particle_, color_, bright_, blur_, final_, glow_;
+  unsigned failed_ = 0;  // programs that would not build, by bit
+  bool litReady_ = false;
   unsigned instanceVbo_ = 0, particleVbo_ = 0, particleVao_ = 0, quadVbo_ = 0;
   unsigned lineVao_ = 0, lineVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, emptyVao_ = 0;
   unsigned white_ = 0, dot_ = 0;

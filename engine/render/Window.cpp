@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer2D.h"
@@ -234,16 +236,13 @@ bool Window::SetVSync(bool on) {
 
 void Window::WaitForNextFrame() {
   if (targetFps_ <= 0) return;
-  const uint64_t freq = SDL_GetPerformanceFrequency();
-  const uint64_t period = freq / static_cast<uint64_t>(targetFps_);
-  uint64_t now = SDL_GetPerformanceCounter();
-  if (nextFrameCounter_ == 0 || now > nextFrameCounter_ + period)
-    nextFrameCounter_ = now;  // fell behind: no catch-up burst
-  nextFrameCounter_ += period;
-  while ((now = SDL_GetPerformanceCounter()) < nextFrameCounter_) {
-    uint64_t ms = (nextFrameCounter_ - now) * 1000 / freq;
-    if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
-  }
+  // Asleep until the frame's deadline: a wait that spins keeps a core busy at an idle screen.
+  using Clock = std::chrono::steady_clock;
+  const int64_t period = 1'000'000'000 / targetFps_;
+  const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+  if (nextFrameNanos_ == 0 || now > nextFrameNanos_ + period) nextFrameNanos_ = now;  // fell behind: no catch-up
+  nextFrameNanos_ += period;
+  std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(nextFrameNanos_)));
 }
 
 void Window::Swap() {

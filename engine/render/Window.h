@@ -80,7 +80,7 @@ class Window {
   bool es_ = false;
   bool vsync_ = false;
   int targetFps_ = 60;
-  uint64_t nextFrameCounter_ = 0;
+  int64_t nextFrameNanos_ = 0;  // the steady clock's, of the next frame's start
   std::string glDescription_;
   bool videoInited_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,8 +11,15 @@
 
 namespace engine {
 namespace {
+std::string DefaultRoot() {
+  const char* given = std::getenv("BM_RESOURCE_DIR");
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return Resources::FindRoot(given ? given : "", ec ? std::string() : exe.string(), BM_RESOURCE_DIR);
+}
+
 struct Store {
-  std::string root = BM_RESOURCE_DIR;
+  std::string root = DefaultRoot();
   std::map<std::string, std::unique_ptr<Prefab>, std::less<>> prefabs;
   std::map<std::string, std::function<std::any()>, std::less<>> assetMakers;
   std::map<std::string, std::any, std::less<>> assets;
@@ -49,6 +57,18 @@ bool Resources::IsValidPath(std::string_view p) {
 }
 
 void Resources::SetRoot(std::string dir) { S().root = std::move(dir); }
+
+std::string Resources::FindRoot(const std::string& given, const std::string& executable, const std::string& sourceTree) {
+  if (!given.empty()) return given;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string installed;
+  if (!executable.empty())
+    installed = (fs::path(executable).parent_path().parent_path() / "share" / "brackenmoor").lexically_normal().string();
+  if (!installed.empty() && fs::is_directory(installed, ec)) return installed;
+  if (!sourceTree.empty() && fs::is_directory(sourceTree, ec)) return sourceTree;
+  return installed.empty() ? sourceTree : installed;
+}
 const std::string& Resources::Root() { return S().root; }
 
 std::string Resources::RootProblem() {

@@ -29,11 +29,17 @@ class Resources {
  public:
   static bool IsValidPath(std::string_view path);
 
-  // Folder that holds the data files (resources/ of the source tree unless set).
+  // Folder that holds the data files. Unless set: the folder named by the environment's
+  // BM_RESOURCE_DIR, else share/brackenmoor beside the executable's install prefix, else the
+  // source tree's resources/ (a build-tree run).
   static void SetRoot(std::string dir);
   static const std::string& Root();
   // Why nothing can be read from the root (it is not a folder); empty when it is one.
   static std::string RootProblem();
+  // The folder the default root comes from: `given` when not empty (BM_RESOURCE_DIR, a command
+  // line's --resources), else the first of "<exe's folder>/../share/brackenmoor" and
+  // `sourceTree` that is a folder, else that first one (which RootProblem then names).
+  static std::string FindRoot(const std::string& given, const std::string& executable, const std::string& sourceTree);
 
   // Object templates: registered by code, or read from "<root>/<path>.json" (a template file).
   static void RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build);

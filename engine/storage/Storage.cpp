@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -113,6 +115,9 @@ void Storage::Close() {
 }
 
 void Storage::CloseHandles() {
+  Flush();
+  if (frameWorld_) frameWorld_->CancelFrameEnd(this);
+  frameWorld_ = nullptr;
   for (sqlite3_stmt** s : {&upsert_, &delete_, &deleteAll_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
@@ -242,12 +247,15 @@ Storage::OpenResult Storage::CheckAndLoad(std::string& reason) {
       return OpenResult::Damaged;
     }
   }
-  rc = Exec(db_, "PRAGMA journal_mode=WAL");
+  // A new store holds nothing yet, so it is made without waiting for the disk: a store cut short
+  // while being made fails its check at the next open and is made again.
+  rc = Exec(db_, hasPrefs ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=OFF");
   if (rc != SQLITE_OK) return fail(rc);
-  rc = Exec(db_, "PRAGMA synchronous=NORMAL");
+  rc = Exec(db_, "PRAGMA journal_mode=WAL");
   if (rc != SQLITE_OK) return fail(rc);
   if (!hasPrefs) {
     rc = Exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
+    if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA synchronous=NORMAL");
     if (rc != SQLITE_OK) return fail(rc);
   }
 
@@ -330,6 +338,38 @@ bool Storage::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view k
   return false;
 }
 
+void Storage::Batch() {
+  if (inTransaction_ || !db_ || !World::Exists() || !World::Current().InFrame()) return;
+  if (Exec(db_, "BEGIN") != SQLITE_OK) {
+    Log::Error(std::string("Storage: could not begin the frame's writes in ") + path_ + ": " + sqlite3_errmsg(db_));
+    return;
+  }
+  inTransaction_ = true;
+  batched_ = 0;
+  frameWorld_ = &World::Current();
+  frameWorld_->CallAtFrameEnd(this, &Storage::CommitAtFrameEnd);
+}
+
+void Storage::CommitAtFrameEnd(void* store) {
+  auto* s = static_cast<Storage*>(store);
+  s->frameWorld_ = nullptr;
+  s->Flush();
+}
+
+void Storage::Flush() {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  const int statements = batched_;
+  batched_ = 0;
+  // A failed statement may have ended the transaction already.
+  if (!db_ || sqlite3_get_autocommit(db_)) return;
+  if (Exec(db_, "COMMIT") == SQLITE_OK) return;
+  failedWrites_ += std::max(statements, 1);
+  Log::Error("Storage: could not save " + std::to_string(statements) + " change(s) in " + path_ + ": " +
+             sqlite3_errmsg(db_));
+  Exec(db_, "ROLLBACK");
+}
+
 void Storage::Write(std::string_view key, const Value& value) {
   auto it = cache_.find(key);
   if (it != cache_.end())
@@ -347,7 +387,8 @@ void Storage::Write(std::string_view key, const Value& value) {
     const auto& s = std::get<std::string>(value);
     sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
   }
-  Step(upsert_, "save", key);
+  Batch();
+  if (Step(upsert_, "save", key)) ++batched_;
 }
 
 int Storage::GetInt(std::string_view key, int def) const {
@@ -393,12 +434,15 @@ void Storage::DeleteKey(std::string_view key) {
   if (it != cache_.end()) cache_.erase(it);
   if (!db_) return;
   sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  Step(delete_, "delete", key);
+  Batch();
+  if (Step(delete_, "delete", key)) ++batched_;
 }
 
 void Storage::DeleteAll() {
   cache_.clear();
-  if (db_) Step(deleteAll_, "delete every key", {});
+  if (!db_) return;
+  Batch();
+  if (Step(deleteAll_, "delete every key", {})) ++batched_;
 }
 
 }  // namespace engine

@@ -9,10 +9,13 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class World;
+
 // Typed key-value store for the player's progress, on one SQLite file with one table
 // `prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)`, `kind` one of int, float, string.
-// Reads come from a cache loaded at open; every write goes to the file at once, in its own
-// transaction (WAL, synchronous=NORMAL), so a killed process loses nothing it wrote.
+// Reads come from a cache loaded at open. The writes of one frame of the running world go to the
+// file in one transaction committed at the frame's end (WAL, synchronous=NORMAL); a write made
+// outside a frame is committed at once. A killed process loses at most the frame it was in.
 // A store that is not open keeps its values in memory only.
 class Storage {
  public:
@@ -31,6 +34,8 @@ class Storage {
   bool OpenDataDir(const std::string& dir);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
+  // Commits the writes of the frame so far now.
+  void Flush();
   const std::string& path() const { return path_; }
   // What the last open met, for the player's notice: the file a damaged store was moved to,
   // and why a store could not be opened (both empty when all went well).
@@ -69,6 +74,9 @@ class Storage {
   bool MoveAside(const std::string& path, std::string& movedTo);
   void CloseHandles();
   void Write(std::string_view key, const Value& value);
+  // Opens the frame's transaction on the first write of a frame.
+  void Batch();
+  static void CommitAtFrameEnd(void* store);
   bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
 
   sqlite3* db_ = nullptr;
@@ -80,6 +88,9 @@ class Storage {
   std::string path_;
   std::string movedAsideTo_, openProblem_;
   int failedWrites_ = 0;
+  bool inTransaction_ = false;
+  int batched_ = 0;                   // statements in the open transaction
+  World* frameWorld_ = nullptr;  // the world that commits it at its frame's end
   std::map<std::string, Value, std::less<>> cache_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/TextMesh.h"
@@ -141,7 +142,12 @@ void CanvasSystem::BeginFrame() {
 }
 
 void CanvasSystem::EndFrame() {
-  Draw();
+  // Laid out and drawn only for a frame that is shown or captured.
+  RenderSystem* render = RenderSystem::Current();
+  if (render && render->drawing() && World::Current().HasSystem(render))
+    Draw();
+  else
+    Input::SetScreenSize(Renderer2D::Instance().ScreenSize());
   Input::EndFrame();
 }
 

@@ -154,10 +154,12 @@ void LevelDataController::UnRegisterGrassNotForEnergy(const Modules::Point& poin
 std::optional<glm::vec3> LevelDataController::GetRandomFreePos(bool energyRequest) {
   LevelDataController* r = Root();
   if (!r) return std::nullopt;
-  std::vector<const Cell*> taken;
+  // Kept for its capacity: coins and cans ask for a cell all through play.
+  static std::vector<const Cell*> taken;
+  taken.clear();
   for (const Cell& c : r->cells_) {
     if (c.kind != GEL::FREE && c.kind != GEL::GRASS) continue;
-    if (energyRequest) {
+    if (energyRequest && !r->grassPlaceNotToEnergy.empty()) {
       const std::string key = c.point.ToString();
       const auto& no = r->grassPlaceNotToEnergy;
       if (std::find(no.begin(), no.end(), key) != no.end()) continue;

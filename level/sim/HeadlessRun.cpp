@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -423,6 +424,7 @@ class Session {
       if (framesSinceInput_ < 3) ++framesSinceInput_;
       // A screen's button loads another scene: the result stays, but the run goes on with it.
       if (!PreloaderGame::LoadComplete) ended_ = false;
+      if (o_.afterFrame) o_.afterFrame(Now());
     }
   }
 
@@ -535,7 +537,6 @@ Result Run(const Options& o) {
   // A screenshot needs GL: the offscreen driver gives it without a display.
   const bool drawing = !o.screenshot.empty();
   SDL_setenv("SDL_VIDEODRIVER", drawing ? "offscreen" : "dummy", drawing ? 1 : 0);
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   // No event queue is read here: the caller ends the run on a signal through Options::stop.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -545,7 +546,11 @@ Result Run(const Options& o) {
   engine::Input::Init();
   engine::Input::Reset();
   if (o.seed) engine::Random::Seed(*o.seed);
+  // Nothing is heard: no device, and music only as long as it lasts.
+  const bool wasHeadless = engine::Audio::Headless();
+  engine::Audio::SetHeadless(true);
   Session(o, r).Play();
+  engine::Audio::SetHeadless(wasHeadless);
   engine::Input::Reset();
   SDL_Quit();
   return r;

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ struct Options {
   std::FILE* out = stdout;  // where the trace goes
   // Set (to the signal's number) from outside to end the run at the next frame.
   const std::atomic<int>* stop = nullptr;
+  // Called after every frame of play, with the seconds since the level went live (benchmarks).
+  std::function<void(double)> afterFrame;
 };
 
 // The longest run, in seconds: a day.

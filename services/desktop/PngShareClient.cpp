@@ -1,7 +1,6 @@
 #include "services/desktop/PngShareClient.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,23 +46,11 @@ bool Encode(const engine::Image& image, std::vector<uint8_t>& png, std::string& 
     error = "the picture is empty";
     return false;
   }
-  std::vector<uint8_t> rgb(pixels * 3);
-  for (size_t i = 0; i < pixels; ++i) std::memcpy(&rgb[i * 3], &image.rgba[i * 4], 3);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), image.width, image.height, 24, image.width * 3,
-                                                      SDL_PIXELFORMAT_RGB24);
-  if (!s) {
-    error = SDL_GetError();
+  if (!image.EncodePNG(png, false)) {
+    error = "the picture could not be encoded";
     return false;
   }
-  // Deflate never grows the data by more than a little.
-  png.resize(pixels * 3 + static_cast<size_t>(image.height) + pixels / 64 + 4096);
-  SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-  const bool ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
-  if (ok) png.resize(static_cast<size_t>(SDL_RWtell(rw)));
-  if (!ok) error = IMG_GetError();
-  if (rw) SDL_RWclose(rw);
-  SDL_FreeSurface(s);
-  return ok;
+  return true;
 }
 
 // A tEXt chunk right after the header chunk.

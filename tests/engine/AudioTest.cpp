@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -252,6 +256,76 @@ TEST(Audio, WithNoUsableDeviceTheMixerFallsBackToTheDummyDriver) {
   EXPECT_TRUE(Audio::IsOpen());
   EXPECT_TRUE(s->isPlaying());
   s->Stop();
+}
+
+TEST(Audio, TheMixerAddsUpPlayingClipsFromTheirOwnSamples) {
+  // SDL's disk driver writes what the device is given to a file, in the mixer's own format.
+  const std::string out = std::string(BM_TEST_OUTPUT_DIR) + "/mixer.raw";
+  std::remove(out.c_str());
+  Audio::Close();
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
+  ASSERT_TRUE(Audio::Open());
+  ASSERT_EQ(Audio::DriverName(), "disk");
+  World world;
+  auto* a = GameObject::Create("a")->AddComponent<AudioSource>();
+  auto* b = GameObject::Create("b")->AddComponent<AudioSource>();
+  // A constant level is easy to find again: 0.25 at half volume, and 0.2 beside it.
+  a->setClip(std::make_shared<AudioClip>("flat", std::vector<float>(4410, 0.25f)));
+  b->setClip(std::make_shared<AudioClip>("flat2", std::vector<float>(2205, 0.4f)));
+  a->Play();
+  b->setVolume(0.5f);
+  b->Play();
+  SDL_Delay(300);
+  Audio::Close();
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  std::ifstream in(out, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  int both = 0, first = 0, other = 0;
+  for (float v : samples) {
+    if (std::fabs(v - 0.45f) < 1e-4f) ++both;
+    else if (std::fabs(v - 0.25f) < 1e-4f) ++first;
+    else if (v != 0) ++other;
+  }
+  // Stereo frames: the short clip ends halfway through the long one.
+  EXPECT_EQ(both, 2205 * 2);
+  EXPECT_EQ(first, 2205 * 2);
+  EXPECT_EQ(other, 0);
+}
+
+TEST(Audio, HeadlessOpensNoDeviceAndMusicIsSilenceOfItsFullLength) {
+  Audio::Close();
+  SoundBank::Clear();
+  Audio::SetHeadless(true);
+  EXPECT_FALSE(Audio::Open());
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+  const MusicStyle style = Composer::Style("march");
+  SoundBank::RegisterMusic("Test/march", style, 5);
+  auto request = SoundBank::GetAsync("Test/march");
+  while (!request->isDone()) std::this_thread::yield();
+  const auto quiet = request->clip();
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_TRUE(quiet->samples().empty());
+
+  // A source plays it for exactly as long as the music lasts.
+  World world;
+  auto* s = GameObject::Create("s")->AddComponent<AudioSource>();
+  s->setClip(quiet);
+  s->Play();
+  world.Frame(quiet->lengthSeconds() - 0.001);
+  EXPECT_TRUE(s->isPlaying());
+  world.Frame(0.001);
+  EXPECT_FALSE(s->isPlaying());
+
+  Audio::SetHeadless(false);
+  SoundBank::Clear();
+  const auto heard = Composer::Compose("Test/march", style, 5);
+  EXPECT_EQ(quiet->frames(), heard->frames());
+  EXPECT_EQ(quiet->channels(), heard->channels());
 }
 
 // ---- named clips ----

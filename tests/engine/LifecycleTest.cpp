@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,18 @@ struct SelfDestroyOnUpdate : Component {
     g_trace.push_back(std::string("alive after destroy: ") + (gameObject()->alive() ? "yes" : "no"));
   }
   void OnDestroy() override { g_trace.push_back("OnDestroy"); }
+};
+
+// Traces its per-frame hooks; `act` runs once, in its next update.
+struct Orderly : Component {
+  std::string id;
+  std::function<void()> act;
+  bool acted = false;
+  void Update() override {
+    g_trace.push_back(id);
+    if (act && !acted) acted = true, act();
+  }
+  void FixedUpdate() override { g_trace.push_back(id + ".fixed"); }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -170,4 +183,50 @@ TEST_F(LifecycleTest, TemplatesCopyAsCloneAndComponentsWakeAfterTheWholeCopy) {
   GameObject* b = GameObject::Instantiate(*a);
   EXPECT_EQ(b->name(), "Mower(Clone)(Clone)");
   EXPECT_NE(b->GetComponent<Peer>(), nullptr);
+}
+
+TEST_F(LifecycleTest, FrameHooksRunInCreationOrderAndFollowChangesMadeDuringTheWalk) {
+  auto make = [](const char* id, Transform* parent = nullptr) {
+    auto* o = GameObject::Create(id, parent)->AddComponent<Orderly>();
+    o->id = id;
+    return o;
+  };
+  auto frame = [&] {
+    g_trace.clear();
+    world.Frame(0.02);  // one physics step, then the update
+  };
+  Orderly* a = make("a");
+  Orderly* b = make("b");
+  Orderly* c = make("c");
+  GameObject* holder = GameObject::Create("holder");
+  make("d", &holder->transform());
+  Orderly* e = make("e");
+  GameObject::Create("plain")->AddComponent<Component>();  // no hooks of its own: never in the way
+  frame();                                                 // everything starts
+  // Turned off later in the order: skipped in this very walk; made now: waits for its start.
+  a->act = [&] {
+    c->setEnabled(false);
+    holder->SetActive(false);
+    make("f");
+  };
+  frame();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"a.fixed", "b.fixed", "c.fixed", "d.fixed", "e.fixed", "a", "b", "e"}));
+  // Turned back on later in the order: run in this walk, in its old place, before the newest.
+  b->act = [&] {
+    holder->SetActive(true);
+    c->setEnabled(true);
+  };
+  frame();
+  EXPECT_EQ(g_trace,
+            (std::vector<std::string>{"a.fixed", "b.fixed", "e.fixed", "f.fixed", "a", "b", "c", "d", "e", "f"}));
+  // Turned off and on again where the walk has passed: no second call; destroyed: gone next walk.
+  e->act = [&] {
+    a->setEnabled(false);
+    a->setEnabled(true);
+    GameObject::Destroy(b->gameObject());
+  };
+  frame();
+  frame();
+  EXPECT_EQ(g_trace,
+            (std::vector<std::string>{"a.fixed", "c.fixed", "d.fixed", "e.fixed", "f.fixed", "a", "c", "d", "e", "f"}));
 }

@@ -5,11 +5,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -328,21 +329,13 @@ TEST_F(RenderTest, CaptureOfTheFinishedFrameIsSavedAsPng) {
   std::filesystem::remove(path);
   ASSERT_TRUE(got.SavePNG(path));
 
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  ASSERT_NE(rgba, nullptr);
-  EXPECT_EQ(rgba->w, kW);
-  EXPECT_EQ(rgba->h, kH);
-  auto pixel = [&](int x, int y) {
-    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    return glm::u8vec4(p[0], p[1], p[2], p[3]);
-  };
-  EXPECT_TRUE(Near(pixel(4, 4), {255, 255, 0})) << "the interface is in the capture";
-  EXPECT_TRUE(Near(pixel(kW / 2, kH / 2), {0, 0, 255}, 10));
-  EXPECT_EQ(pixel(kW / 2, kH / 2).a, 255) << "captures are opaque";
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(loaded);
+  Image loaded;
+  ASSERT_TRUE(Image::LoadPNG(path, loaded));
+  EXPECT_EQ(loaded.width, kW);
+  EXPECT_EQ(loaded.height, kH);
+  EXPECT_TRUE(Near(loaded.At(4, 4), {255, 255, 0})) << "the interface is in the capture";
+  EXPECT_TRUE(Near(loaded.At(kW / 2, kH / 2), {0, 0, 255}, 10));
+  EXPECT_EQ(loaded.At(kW / 2, kH / 2).a, 255) << "captures are opaque";
 }
 
 TEST_F(RenderTest, OnlyActiveEnabledRenderersDrawAndOwnMaterialsStayOwn) {
@@ -458,4 +451,45 @@ TEST(MeshAppend, BoundsCoverEveryAppendedPartAndNothingElse) {
   m.Append(*box, glm::translate(glm::mat4(1), glm::vec3(-3, 2, 0)));
   EXPECT_EQ(m.boundsMin, glm::vec3(-3.5f, -0.5f, -0.5f));
   EXPECT_EQ(m.boundsMax, glm::vec3(10.5f, 2.5f, 0.5f));
+}
+
+TEST_F(RenderTest, AFrameThatWouldShowTheSameIsNeitherDrawnNorShown) {
+  Renderer2D& ui = Renderer2D::Instance();
+  std::vector<uint8_t> white(4 * 4 * 4, 255);
+  const TextureId tex = ui.CreateTexture(4, 4, white.data());
+  auto quad = [&](float x) {
+    Quad2D q;
+    q.rect = {x, 10, 40, 40};
+    q.texture = tex;
+    q.color = {1, 0, 0, 1};
+    ui.DrawQuad(q);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    bool drawn;
+  };
+  const Step steps[] = {
+      {"the first frame", [&] { quad(10); }, true},
+      {"the same again", [&] { quad(10); }, false},
+      {"and again", [&] { quad(10); }, false},
+      {"a quad moved", [&] { quad(12); }, true},
+      {"a picture changed", [&] { ui.UpdateTexture(tex, 4, 4, white.data()), quad(12); }, true},
+      {"unchanged once more", [&] { quad(12); }, false},
+      {"the window was uncovered", [&] { render.Invalidate(), quad(12); }, true},
+      {"a capture asked for", [&] { render.RequestCapture([](const Image&) {}), quad(12); }, true},
+      {"a camera shows the world", [&] { AddCamera({0, 0, -5}), quad(12); }, true},
+      {"a camera keeps drawing", [&] { quad(12); }, true},
+  };
+  for (const Step& s : steps) {
+    const int drawn = render.framesDrawn(), skipped = render.framesSkipped();
+    s.before();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(render.framesDrawn() - drawn, s.drawn ? 1 : 0) << s.what;
+    EXPECT_EQ(render.framesSkipped() - skipped, s.drawn ? 0 : 1) << s.what;
+    EXPECT_TRUE(ui.SortedBatches().empty()) << s.what << ": nothing is left over for the next frame";
+  }
+  Image img;
+  ASSERT_TRUE(render.CaptureNow(img));
+  ui.DestroyTexture(tex);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -43,4 +46,30 @@ TEST(Resources, AMissingRootIsNamed) {
   Resources::SetRoot("/no/such/game/files");
   EXPECT_EQ(Resources::RootProblem(), "the game's files are missing: there is no folder /no/such/game/files");
   Resources::SetRoot(root);
+}
+
+TEST(Resources, TheRootIsGivenElseInstalledBesideTheGameElseTheSourceTree) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(BM_TEST_OUTPUT_DIR) / "resource-roots";
+  fs::remove_all(dir);
+  const fs::path prefix = dir / "prefix", source = dir / "source", bare = dir / "bare";
+  fs::create_directories(prefix / "share" / "brackenmoor");
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(bare / "bin");
+  fs::create_directories(source);
+  const std::string installed = (prefix / "share" / "brackenmoor").string();
+  const std::string game = (prefix / "bin" / "brackenmoor").string(), elsewhere = (bare / "bin" / "brackenmoor").string();
+  const struct {
+    const char* why;
+    std::string given, executable, sourceTree, want;
+  } cases[] = {
+      {"given wins, even when missing", "/given/files", game, source.string(), "/given/files"},
+      {"installed beside the game", "", game, source.string(), installed},
+      {"a build-tree run", "", elsewhere, source.string(), source.string()},
+      {"no executable known", "", "", source.string(), source.string()},
+      {"nothing there: the installed place is named", "", elsewhere, (dir / "gone").string(),
+       (bare / "share" / "brackenmoor").string()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Resources::FindRoot(c.given, c.executable, c.sourceTree), c.want) << c.why;
+  fs::remove_all(dir);
 }

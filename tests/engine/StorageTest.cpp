@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/Storage.h"
 
 extern char** environ;
@@ -49,6 +51,25 @@ int RunChild(const char* mode) {
     char ready = '1';
     if (write(fd, &ready, 1) != 1) return 4;
     for (;;) pause();
+  }
+  if (std::string(mode) == "frames-then-hang") {
+    // One frame's writes are committed at its end; the next frame is killed halfway.
+    struct Writer : Component {
+      Storage* store = nullptr;
+      int frame = 0;
+      void Update() override {
+        ++frame;
+        for (int i = 0; i < 20; ++i) store->SetInt(Numbered(frame == 1 ? "done" : "cut", i), i);
+        if (frame < 2) return;
+        int fd = std::atoi(std::getenv("BM_STORAGE_FD"));
+        char ready = '1';
+        if (write(fd, &ready, 1) != 1) std::_Exit(4);
+        for (;;) pause();
+      }
+    };
+    World world;
+    GameObject::Create("writer")->AddComponent<Writer>()->store = &s;
+    for (;;) world.Frame(1.0 / 60);
   }
   return 5;
 }
@@ -109,6 +130,22 @@ class StorageTest : public ::testing::Test {
     file_ = dir_ / "progress.db";
   }
   void TearDown() override { fs::remove_all(dir_); }
+
+  // Starts the child in `mode`, waits for the word that it wrote, and kills it there.
+  void KillChildWhenReady(const char* mode) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = SpawnChild(mode, file_.string(), fds[1]);
+    close(fds[1]);
+    ASSERT_GT(pid, 0);
+    char ready = 0;
+    ASSERT_EQ(read(fds[0], &ready, 1), 1);  // EOF here means the child failed before writing
+    close(fds[0]);
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+  }
 
   fs::path dir_;
   fs::path file_;
@@ -391,21 +428,65 @@ TEST_F(StorageTest, AnotherProcessReadsAndWritesTheSameFileWhileItIsOpen) {
 }
 
 TEST_F(StorageTest, WritesSurviveAKillRightAfterThem) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t pid = SpawnChild("write-then-hang", file_.string(), fds[1]);
-  close(fds[1]);
-  ASSERT_GT(pid, 0);
-  char ready = 0;
-  ASSERT_EQ(read(fds[0], &ready, 1), 1);  // EOF here means the child failed before writing
-  close(fds[0]);
-  kill(pid, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  KillChildWhenReady("write-then-hang");
+  if (HasFatalFailure()) return;
 
   Storage s;
   ASSERT_TRUE(s.Open(file_));
   for (int i = 0; i < 50; ++i) EXPECT_EQ(s.GetInt(Numbered("k", i), -1), i * 7);
   EXPECT_EQ(s.GetString("last"), "written before the kill");
+}
+
+TEST_F(StorageTest, AFramesWritesReachTheFileTogetherAtItsEnd) {
+  Storage s;
+  ASSERT_TRUE(s.Open(file_));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  auto rows = [&] {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(other, "SELECT count(*) FROM prefs", -1, &st, nullptr);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return n;
+  };
+  s.SetInt("outside", 1);  // no frame runs: at once
+  EXPECT_EQ(rows(), 1);
+
+  struct Writer : Component {
+    Storage* store = nullptr;
+    std::function<int()> rows;
+    int seen = -1;
+    void Update() override {
+      for (int i = 0; i < 100; ++i) store->SetInt(Numbered("tile", i), i);
+      store->DeleteKey("outside");
+      EXPECT_EQ(store->GetInt("tile99"), 99) << "the store reads its own writes at once";
+      seen = rows();
+    }
+  };
+  World world;
+  auto* w = GameObject::Create("writer")->AddComponent<Writer>();
+  w->store = &s;
+  w->rows = rows;
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(w->seen, 1) << "nothing of the frame is in the file before its end";
+  EXPECT_EQ(rows(), 100);
+  EXPECT_EQ(s.failedWrites(), 0);
+  sqlite3_close(other);
+
+  Storage after;
+  ASSERT_TRUE(after.Open(file_));
+  EXPECT_EQ(after.GetInt("tile42", -1), 42);
+  EXPECT_FALSE(after.HasKey("outside"));
+}
+
+TEST_F(StorageTest, AKillInTheMiddleOfAFrameLosesThatFrameOnly) {
+  KillChildWhenReady("frames-then-hang");
+  if (HasFatalFailure()) return;
+
+  Storage s;
+  ASSERT_TRUE(s.Open(file_));
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(s.GetInt(Numbered("done", i), -1), i);
+    EXPECT_FALSE(s.HasKey(Numbered("cut", i)));
+  }
 }

@@ -432,9 +432,30 @@ TEST_F(WidgetTest, WorldTextIsDrawnWhereTheCameraSeesIt) {
 
 TEST_F(WidgetTest, WithNothingToDrawItTheBatchHoldsOneFrameOnly) {
   Node("Panel", nullptr, {200, 100})->AddComponent<UIImage>();
-  world.Frame(1.0 / 60);
+  // Queued every frame (as a capture does) with no renderer to draw it.
+  CanvasSystem::Instance().Draw();
   const size_t oneFrame = Renderer2D::Instance().Vertices().size();
   ASSERT_GT(oneFrame, 0u);
-  for (int i = 0; i < 50; ++i) world.Frame(1.0 / 60);
+  for (int i = 0; i < 50; ++i) {
+    world.Frame(1.0 / 60);
+    CanvasSystem::Instance().Draw();
+  }
   EXPECT_EQ(Renderer2D::Instance().Vertices().size(), oneFrame);
+}
+
+TEST_F(WidgetTest, AFrameNothingShowsLaysOutAndDrawsNoInterface) {
+  struct CountingGraphic : Graphic {
+    int draws = 0;
+    void Draw(const UIFrame&, const UIDrawContext&) override { ++draws; }
+  };
+  auto* g = Node("Counted", nullptr, {100, 100})->AddComponent<CountingGraphic>();
+  // No render system draws this world's frames (a headless run): the canvases are left alone,
+  // while pointer events still reach the widgets.
+  world.Frame(1.0 / 60);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(g->draws, 0);
+  EXPECT_TRUE(Renderer2D::Instance().SortedBatches().empty());
+  EXPECT_EQ(CanvasSystem::Instance().Raycast({640, 360}), g->gameObject());
+  CanvasSystem::Instance().Draw();  // a capture or a test still draws on request
+  EXPECT_EQ(g->draws, 1);
 }

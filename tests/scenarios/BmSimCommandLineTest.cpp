@@ -12,14 +12,12 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 #include "foundation/Balance.h"
 #include "foundation/BonusRewardData.h"
-
-#include "engine/resources/Resources.h"
-#include "engine/storage/Storage.h"
 #include "level/sim/HeadlessRun.h"
 #include "support/ChildProcess.h"
 
@@ -324,18 +322,11 @@ struct Shot {
   int w = 0, h = 0;
   std::vector<unsigned char> rgb;
   bool Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return false;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return false;
-    w = s->w;
-    h = s->h;
-    for (int y = 0; y < h; ++y) {
-      const auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
-      rgb.insert(rgb.end(), row, row + 3 * w);
-    }
-    SDL_FreeSurface(s);
+    engine::Image img;
+    if (!engine::Image::LoadPNG(path, img)) return false;
+    w = img.width;
+    h = img.height;
+    for (size_t i = 0; i < img.rgba.size(); i += 4) rgb.insert(rgb.end(), &img.rgba[i], &img.rgba[i] + 3);
     return true;
   }
   // Pixels in the box around (x, y) that pass the test.

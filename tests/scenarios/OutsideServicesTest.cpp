@@ -3,7 +3,6 @@
 // popup over the level clear of a first campaign level, and none once it is known.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -13,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/render/Renderer.h"
 #include "engine/storage/Storage.h"
 #include "support/ChildProcess.h"
 
@@ -57,42 +57,28 @@ int Lines(const fs::path& file, const std::string& text) {
 
 // Pixels of the popup's blue plate at the top centre of a screenshot.
 int PlateBlue(const fs::path& png) {
-  SDL_Surface* raw = IMG_Load(png.c_str());
-  if (!raw) return -1;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
+  engine::Image s;
+  if (!engine::Image::LoadPNG(png.string(), s)) return -1;
   int n = 0;
   for (int y = 30; y < 110; ++y)
     for (int x = 460; x < 880; ++x) {
-      const uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-      n += p[2] > 70 && p[2] > p[0] + 30;
+      const glm::u8vec4 p = s.At(x, y);
+      n += p.b > 70 && p.b > p.r + 30;
     }
-  SDL_FreeSurface(s);
   return n;
 }
 
 // Pixels of the popup's place that differ between two screenshots.
 int PlateChanged(const fs::path& a, const fs::path& b) {
-  SDL_Surface* ra = IMG_Load(a.c_str());
-  SDL_Surface* rb = IMG_Load(b.c_str());
-  if (!ra || !rb) {
-    if (ra) SDL_FreeSurface(ra);
-    if (rb) SDL_FreeSurface(rb);
-    return -1;
-  }
-  SDL_Surface* sa = SDL_ConvertSurfaceFormat(ra, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* sb = SDL_ConvertSurfaceFormat(rb, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(ra);
-  SDL_FreeSurface(rb);
+  engine::Image sa, sb;
+  if (!engine::Image::LoadPNG(a.string(), sa) || !engine::Image::LoadPNG(b.string(), sb)) return -1;
   int n = 0;
   for (int y = 30; y < 110; ++y)
     for (int x = 460; x < 880; ++x) {
-      const uint8_t* p = static_cast<uint8_t*>(sa->pixels) + y * sa->pitch + x * 4;
-      const uint8_t* q = static_cast<uint8_t*>(sb->pixels) + y * sb->pitch + x * 4;
-      n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 40;
+      const glm::u8vec4 p = sa.At(x, y);
+      const glm::u8vec4 q = sb.At(x, y);
+      n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 40;
     }
-  SDL_FreeSurface(sa);
-  SDL_FreeSurface(sb);
   return n;
 }
 

@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "level/sim/HeadlessRun.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: bm-sim [--data-dir DIR] [--seed N] [--scene N | --level SET:NUM [--layout FILE]]\n"
+    "usage: bm-sim [--data-dir DIR] [--resources DIR] [--seed N] [--scene N | --level SET:NUM [--layout FILE]]\n"
     "              [--input FILE] [--autopilot [--collect-coins]] [--measuring] [--record FILE]\n"
     "              [--seconds S] [--events] [--screenshot FILE --at SECONDS]\n"
     "\n"
@@ -28,6 +29,8 @@ const char* kUsage =
     "(\"coins\" is the stored balance at the end, \"coinsTaken\" the coins picked up on the lawn)\n"
     "\n"
     "  --data-dir DIR        stored progress in DIR (default: the user's data folder)\n"
+    "  --resources DIR       the game's files in DIR (default: $BM_RESOURCE_DIR, else those installed\n"
+    "                        beside bm-sim, else the source tree's)\n"
     "  --seed N              seed of the game's random numbers\n"
     "  --scene N             run scene N (0 to 15)\n"
     "  --level SET:NUM       play level NUM of SET, for example Normal:1\n"
@@ -134,7 +137,10 @@ int main(int argc, char** argv) {
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h") {
+    if (a == "--resources") {
+      if (!value(v) || v.empty()) return Fail("--resources needs a folder");
+      engine::Resources::SetRoot(v);
+    } else if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       std::fputs(HeadlessRun::LevelSets().c_str(), stdout);
       return 0;
@@ -193,6 +199,7 @@ int main(int argc, char** argv) {
   if (!o.screenshot.empty() != sawAt) return Fail("--screenshot and --at go together");
   if (sawAt && o.at > o.seconds)
     return Fail("--at " + Text(o.at) + " lies after the end of the run (--seconds " + Text(o.seconds) + ")");
+  if (const std::string problem = engine::Resources::RootProblem(); !problem.empty()) return Fail(problem);
   if (!o.layout.empty() && !sawLevel) return Fail("--layout plays in place of a level: give --level");
   if (!o.layout.empty()) {
     const std::vector<std::string> problems = HeadlessRun::LayoutProblems(o.layout);

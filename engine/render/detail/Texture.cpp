@@ -15,6 +15,7 @@ Textures& Textures::Instance() {
 }
 
 TextureId Textures::Create(int width, int height, const uint8_t* rgba, TextureFilter filter) {
+  ++changes_;
   TextureId id = next_++;
   Entry& e = textures_[id];
   e.filter = filter;
@@ -23,6 +24,7 @@ TextureId Textures::Create(int width, int height, const uint8_t* rgba, TextureFi
 }
 
 void Textures::Update(TextureId id, int width, int height, const uint8_t* rgba) {
+  ++changes_;
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   Entry& e = it->second;
@@ -40,6 +42,7 @@ void Textures::Update(TextureId id, int width, int height, const uint8_t* rgba) 
 }
 
 void Textures::UpdateRegion(TextureId id, int x, int y, int width, int height, const uint8_t* rgba) {
+  ++changes_;
   auto it = textures_.find(id);
   if (it == textures_.end() || !rgba || width <= 0 || height <= 0) return;
   Entry& e = it->second;
@@ -60,6 +63,7 @@ void Textures::UpdateRegion(TextureId id, int x, int y, int width, int height, c
 }
 
 void Textures::Destroy(TextureId id) {
+  ++changes_;
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   if (it->second.gl && gl::Loaded()) gl::DeleteTextures(1, &it->second.gl);

@@ -30,6 +30,8 @@ class Textures {
   void ForgetGL();
   // Deletes the GL names (context still current).
   void ReleaseGL();
+  // Counts every change to any picture: an unchanged count means nothing needs drawing again.
+  uint64_t changes() const { return changes_; }
 
  private:
   struct Entry {
@@ -42,6 +44,7 @@ class Textures {
   };
   std::unordered_map<TextureId, Entry> textures_;
   TextureId next_ = 1;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,17 +64,7 @@ class ShareTest : public OffscreenRenderTest {
   }
   static engine::Image Load(const std::string& path) {
     engine::Image img;
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return img;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    img.width = s->w;
-    img.height = s->h;
-    img.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
-    for (int y = 0; y < s->h; ++y)
-      std::memcpy(&img.rgba[static_cast<size_t>(y) * s->w * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                  static_cast<size_t>(s->w) * 4);
-    SDL_FreeSurface(s);
+    engine::Image::LoadPNG(path, img);
     return img;
   }
   std::string SavedFile(const engine::LogCapture& log) {
