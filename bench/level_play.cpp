@@ -2,8 +2,9 @@
 // live to the frame before its clear. A first run, steered by the autopilot, records the commands
 // and warms the process's pools; the counted runs replay those commands, so only the game's own
 // work is counted (not the autopilot's planning). "allocs_per_frame" counts the steady frames (the
-// target is none); frames that make new objects (a coin or a flying label beyond what the pools
-// hold) are counted apart in "spawn_frames" and "allocs_per_spawn_frame".
+// target is none); frames that make new things (a coin or a flying label beyond what the pools
+// hold, or the next music track's clip) are counted apart in "spawn_frames" and
+// "allocs_per_spawn_frame".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "level/sim/HeadlessRun.h"
@@ -35,17 +37,20 @@ void BM_AutopilotAllocationsPerFrame(benchmark::State& state) {
     if (!first) o.input = commands;
     long last = bench::Allocations();
     size_t objects = 0;
+    uint64_t clips = engine::SoundBank::ClipsStarted();
     const engine::GameObject* newest = nullptr;
     // The frame before is held back until the next one: the last frame of all is the clear's.
     long heldAllocations = -1;
     bool heldSpawned = false;
     o.afterFrame = [&](double seconds) {
       const long made = bench::Allocations() - last;
-      // A spawn appends objects: the list grows, or its newest one is another.
+      // A spawn appends objects: the list grows, or its newest one is another; or a clip is made.
       const auto& all = engine::World::Current().Objects();
       const engine::GameObject* back = all.empty() ? nullptr : all.back().get();
-      const bool spawned = all.size() > objects || back != newest;
+      const uint64_t clipsNow = engine::SoundBank::ClipsStarted();
+      const bool spawned = all.size() > objects || back != newest || clipsNow != clips;
       objects = all.size();
+      clips = clipsNow;
       newest = back;
       if (heldAllocations >= 0) {
         (heldSpawned ? spawnFrames : steadyFrames) += 1;

@@ -23,6 +23,7 @@ struct Entry {
 struct Bank {
   std::mutex mutex;
   std::map<std::string, Entry> entries;
+  uint64_t started = 0;
 };
 Bank& B() {
   static Bank b;
@@ -94,7 +95,10 @@ std::shared_ptr<AudioClip> SoundBank::Get(const std::string& name) {
       Unknown(name);
       return nullptr;
     }
-    if (!it->second.made.valid()) it->second.made = std::async(std::launch::deferred, it->second.make).share();
+    if (!it->second.made.valid()) {
+      it->second.made = std::async(std::launch::deferred, it->second.make).share();
+      ++B().started;
+    }
     made = it->second.made;
   }
   return made.get();
@@ -107,8 +111,16 @@ std::shared_ptr<ClipRequest> SoundBank::GetAsync(const std::string& name) {
     Unknown(name);
     return std::make_shared<FutureRequest>(Made());
   }
-  if (!it->second.made.valid()) it->second.made = std::async(std::launch::async, it->second.make).share();
+  if (!it->second.made.valid()) {
+    it->second.made = std::async(std::launch::async, it->second.make).share();
+    ++B().started;
+  }
   return std::make_shared<FutureRequest>(it->second.made);
+}
+
+uint64_t SoundBank::ClipsStarted() {
+  std::lock_guard<std::mutex> lock(B().mutex);
+  return B().started;
 }
 
 void SoundBank::DropCache() {

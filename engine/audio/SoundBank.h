@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/Composer.h"
@@ -40,6 +41,9 @@ class SoundBank {
   static std::shared_ptr<AudioClip> Get(const std::string& name);
   // Made on a worker thread; done at once when the clip is ready or the name is unknown.
   static std::shared_ptr<ClipRequest> GetAsync(const std::string& name);
+  // How many clips have been set making so far (a clip made again after being dropped counts
+  // again): frames that make one are loading, not steady play.
+  static uint64_t ClipsStarted();
   // Forgets every made clip (registrations stay).
   static void DropCache();
   // Forgets the made clips that nothing outside the bank holds any more (a scene change frees

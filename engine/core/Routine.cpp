@@ -6,9 +6,11 @@ namespace engine {
 namespace {
 
 // Routine frames by size class, 64 bytes apart; a freed frame waits in its class for the next
-// routine of that size. Larger frames are rare and go to the heap directly.
+// routine of that size. Larger frames are rare and go to the heap directly. An empty class is
+// given a few frames at once, so one more routine running than ever before seldom allocates.
 constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kClasses = 64;  // frames up to 4 KB
+constexpr std::size_t kBatch = 4;
 
 struct FreeFrame {
   FreeFrame* next;
@@ -32,11 +34,18 @@ void* Routine::promise_type::operator new(std::size_t bytes) {
   const std::size_t c = ClassOf(bytes);
   if (c == 0 || c >= kClasses) return ::operator new(bytes);
   FreeFrame*& head = Pool().free[c];
-  if (FreeFrame* f = head) {
-    head = f->next;
-    return f;
+  if (!head) {
+    char* block = static_cast<char*>(::operator new(kBatch * c * kClassBytes));
+    for (std::size_t i = 1; i < kBatch; ++i) {
+      FreeFrame* f = reinterpret_cast<FreeFrame*>(block + i * c * kClassBytes);
+      f->next = head;
+      head = f;
+    }
+    return block;
   }
-  return ::operator new(c * kClassBytes);
+  FreeFrame* f = head;
+  head = f->next;
+  return f;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t bytes) noexcept {

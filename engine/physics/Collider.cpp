@@ -15,8 +15,10 @@ namespace {
 std::atomic<uint64_t> g_nextColliderId{1};
 }
 
-Collider::Collider() : id_(g_nextColliderId++) {}
-Collider::Collider(Shape s) : shape(s), id_(g_nextColliderId++) {}
+// The parent chain's room is made with the collider: a pooled object enabled during play then
+// registers without an allocation.
+Collider::Collider() : id_(g_nextColliderId++) { chain_.reserve(kChainRoom); }
+Collider::Collider(Shape s) : shape(s), id_(g_nextColliderId++) { chain_.reserve(kChainRoom); }
 Collider::Collider(const Collider& o)
     : Component(o),
       shape(o.shape),
@@ -24,7 +26,9 @@ Collider::Collider(const Collider& o)
       size(o.size),
       radius(o.radius),
       isTrigger(o.isTrigger),
-      id_(g_nextColliderId++) {}
+      id_(g_nextColliderId++) {
+  chain_.reserve(kChainRoom);
+}
 
 Collider::~Collider() {
   if (physics_) physics_->Remove(this);
@@ -79,7 +83,6 @@ void Collider::StepState(Rigidbody*& body, Bounds& b) const {
 
 void Collider::FillChain() const {
   chain_.clear();
-  chain_.reserve(8);  // the usual depth at once, not a growth a level
   for (const Transform* t = &transform(); t; t = t->parent())
     chain_.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
   chainValid_ = true;

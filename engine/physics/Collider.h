@@ -82,6 +82,7 @@ class Collider : public Component {
   // The body and the bounds are asked for by every physics step, and finding them means a walk
   // up the parents with a type check per component, and a matrix per level. They only change
   // when the chain or a body changes, so they are kept until then.
+  static constexpr size_t kChainRoom = 8;  // the usual depth, made at once
   mutable std::vector<Link> chain_;
   mutable bool chainValid_ = false;
   mutable Rigidbody* body_ = nullptr;

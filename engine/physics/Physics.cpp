@@ -474,9 +474,9 @@ void Physics::PhysicsStep(float dt) {
     if (a > 0) b->transform().setRotation(glm::angleAxis(a, glm::normalize(w)) * b->transform().rotation());
   }
 
+  ReserveScratch();
   std::vector<Entry>& entries = entries_;
   entries.clear();
-  entries.reserve(colliders_.size());
   for (Collider* c : colliders_) {
     Rigidbody* rb;
     Bounds b;
@@ -531,6 +531,24 @@ void Physics::PhysicsStep(float dt) {
   for (const Event& e : events) Dispatch(e);
   events.clear();
   if (events.capacity() > events_.capacity()) events_.swap(events);
+}
+
+void Physics::ReserveScratch() {
+  // Room for twice what is registered and at least a few dozen, so colliders and bodies enabled
+  // during play (pooled objects coming back, a creature's first missile) find it made.
+  constexpr size_t kLeast = 32;
+  const size_t n = colliders_.size();
+  if (entries_.capacity() < n) {
+    const size_t room = std::max(2 * n, kLeast);
+    entries_.reserve(room);
+    sweep_.reserve(room);
+    sweepHigh_.reserve(room);
+    entryKinds_.reserve(room);
+    for (std::vector<size_t>* v : {&moving_, &always_, &own_, &near_, &candidates_}) v->reserve(room);
+    contacts_.reserve(room);
+    events_.reserve(room);
+  }
+  if (movingBodies_.capacity() < bodies_.size()) movingBodies_.reserve(std::max(2 * bodies_.size(), kLeast));
 }
 
 void Physics::BuildSweep(const std::vector<Entry>& entries) {

@@ -101,6 +101,7 @@ class Physics : public System {
   // one) are sorted by their low x with a running highest high x, so a query reads only the
   // slice whose x range can meet; moving, very wide and non-finite ones are always handed out.
   void BuildSweep(const std::vector<Entry>& entries);
+  void ReserveScratch();
   // Every entry that may be within margin of [lo, hi] on x (a superset), in entry order.
   void Near(const glm::vec3& lo, const glm::vec3& hi, float margin, std::vector<size_t>& out) const;
   void Dispatch(const Event& e);

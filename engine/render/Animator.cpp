@@ -32,20 +32,23 @@ Animator::Animator(const Animator& o)
     : Component(o),
       speed(o.speed),
       clips_(o.clips_),
-      targets_(o.clips_.size()),
       states_(o.states_),
       transitions_(o.transitions_),
-      default_(o.default_) {}
+      default_(o.default_) {
+  for (const AnimationClip& c : clips_) targets_.emplace_back(c.tracks.size());
+  triggers_.reserve(kTriggerRoom);
+}
 
 void Animator::AddClip(AnimationClip clip) {
   int i = FindClipIndex(clip.name);
   if (i >= 0) {
     clips_[i] = std::move(clip);
-    targets_[i].clear();
+    targets_[i].assign(clips_[i].tracks.size(), Target{});
     return;
   }
+  // A clip's targets are made with it, so its first play allocates nothing.
+  targets_.emplace_back(clip.tracks.size());
   clips_.push_back(std::move(clip));
-  targets_.emplace_back();
 }
 
 void Animator::AddState(AnimatorState state) {

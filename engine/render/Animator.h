@@ -59,7 +59,7 @@ struct AnimatorState {
 // with no triggers set.
 class Animator : public Component {
  public:
-  Animator() = default;
+  Animator() { triggers_.reserve(kTriggerRoom); }
   // A copy takes the clips, states and transitions; handlers belong to the original's owners and
   // are registered again by the copy's own components.
   Animator(const Animator& o);
@@ -132,6 +132,7 @@ class Animator : public Component {
   std::vector<std::vector<Target>> targets_;  // per clip, per track
   std::vector<AnimatorState> states_;
   std::vector<Transition> transitions_;
+  static constexpr size_t kTriggerRoom = 4;  // room made at once: a trigger set in play allocates nothing
   std::vector<std::string> triggers_;
   std::vector<std::pair<std::string, Handler>> handlers_;
   std::vector<std::string> warned_;
