@@ -16,7 +16,7 @@
 #include "foundation/SceneSetup.h"
 #include "foundation/SceneSwitcher.h"
 #include "foundation/ScenesList.h"
-#include "foundation/TitleArt.h"
+#include "foundation/SplashArt.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ engine::Image TakeArt(int width, int height) {
   }
   lock.unlock();
   engine::Image art;
-  TitleArt::PaintSplash(art, width, height);
+  SplashArt::PaintSplash(art, width, height);
   return art;
 }
 
@@ -109,7 +109,7 @@ void PrepareSplashArt(int width, int height) {
   p.height = height;
   p.painting = std::async(std::launch::async, [width, height] {
     engine::Image art;
-    TitleArt::PaintSplash(art, width, height);
+    SplashArt::PaintSplash(art, width, height);
     return art;
   });
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "foundation/TitleArt.h"
+#include "foundation/SplashArt.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     engine::Image icon;
-    TitleArt::PaintIcon(icon, static_cast<int>(size));
+    SplashArt::PaintIcon(icon, static_cast<int>(size));
     const std::string file = (std::filesystem::path(argv[1]) / ("brackenmoor-" + std::to_string(size) + ".png")).string();
     if (!icon.SavePNG(file)) {
       std::fprintf(stderr, "bm-icon: cannot write %s\n", file.c_str());

@@ -1,4 +1,4 @@
-#include "foundation/TitleArt.h"
+#include "foundation/SplashArt.h"
 
 #include <algorithm>
 #include <array>
@@ -292,7 +292,7 @@ void DrawSky(Painter& paint, vec4 area, float scale) {
 
 }  // namespace
 
-void TitleArt::PaintSplash(engine::Image& out, int width, int height) {
+void SplashArt::PaintSplash(engine::Image& out, int width, int height) {
   Painter paint(out, width, height, Rgb(0x5fb4ee));
   const float W = static_cast<float>(width), H = static_cast<float>(height), s = H / 720.f;
   const float horizon = 0.6f * H;
@@ -319,7 +319,7 @@ void TitleArt::PaintSplash(engine::Image& out, int width, int height) {
   DrawName(paint, {0.5f * W, 0.29f * H}, 0.13f * H, 0.2f);
 }
 
-void TitleArt::PaintIcon(engine::Image& out, int size) {
+void SplashArt::PaintIcon(engine::Image& out, int size) {
   const float S = static_cast<float>(size), s = S / 256.f;
   Painter paint(out, size, size);
   const vec4 box{4 * s, 4 * s, S - 4 * s, S - 4 * s};
