@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "level/scenery/ModelParts.h"
 #include "ui/shop/MyLawnMowerPreview.h"
 
 namespace HomeLawn {
@@ -20,13 +20,6 @@ namespace {
 using glm::vec3;
 using glm::vec4;
 
-glm::mat4 At(vec3 p, vec3 eulerDeg = vec3(0), vec3 scale = vec3(1)) {
-  glm::mat4 m = glm::translate(glm::mat4(1), p);
-  m = glm::rotate(m, glm::radians(eulerDeg.y), vec3(0, 1, 0));
-  m = glm::rotate(m, glm::radians(eulerDeg.x), vec3(1, 0, 0));
-  m = glm::rotate(m, glm::radians(eulerDeg.z), vec3(0, 0, 1));
-  return glm::scale(m, scale);
-}
 
 engine::GameObject* Part(engine::GameObject* parent, const char* name, std::shared_ptr<engine::Mesh> mesh, vec4 c) {
   engine::GameObject* g = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
@@ -38,22 +31,22 @@ engine::GameObject* Part(engine::GameObject* parent, const char* name, std::shar
 // A lawn of 7 x 5 tiles, mown in stripes, inside a trimmed hedge, on a meadow.
 void Lawn(engine::GameObject* root) {
   auto meadow = std::make_shared<engine::Mesh>();
-  meadow->Append(*engine::Mesh::Box(vec3(40, 0.2f, 30)), At(vec3(0, -0.1f, 6)));
+  meadow->Append(*engine::Mesh::Box(vec3(40, 0.2f, 30)), ModelParts::At(vec3(0, -0.1f, 6)));
   Part(root, "Meadow", meadow, vec4(0.42f, 0.62f, 0.3f, 1));
   auto light = std::make_shared<engine::Mesh>(), dark = std::make_shared<engine::Mesh>();
   for (int x = -3; x <= 3; ++x)
     for (int z = -2; z <= 2; ++z)
       ((x + 3) % 2 ? dark : light)
-          ->Append(*engine::Mesh::RoundedBox(vec3(0.96f, 0.16f, 0.96f), 0.03f), At(vec3(x, 0.08f, z)));
+          ->Append(*engine::Mesh::RoundedBox(vec3(0.96f, 0.16f, 0.96f), 0.03f), ModelParts::At(vec3(x, 0.08f, z)));
   Part(root, "StripesLight", light, vec4(0.48f, 0.82f, 0.32f, 1));
   Part(root, "StripesDark", dark, vec4(0.36f, 0.7f, 0.26f, 1));
   auto hedge = std::make_shared<engine::Mesh>();
   for (int x = -4; x <= 4; ++x) {
-    hedge->Append(*engine::Mesh::RoundedBox(vec3(0.98f, 0.7f, 0.9f), 0.2f), At(vec3(x, 0.35f, 3)));
-    if (x != 0) hedge->Append(*engine::Mesh::RoundedBox(vec3(0.98f, 0.5f, 0.9f), 0.2f), At(vec3(x, 0.25f, -3)));
+    hedge->Append(*engine::Mesh::RoundedBox(vec3(0.98f, 0.7f, 0.9f), 0.2f), ModelParts::At(vec3(x, 0.35f, 3)));
+    if (x != 0) hedge->Append(*engine::Mesh::RoundedBox(vec3(0.98f, 0.5f, 0.9f), 0.2f), ModelParts::At(vec3(x, 0.25f, -3)));
   }
   for (int z = -2; z <= 2; ++z)
-    for (int x : {-4, 4}) hedge->Append(*engine::Mesh::RoundedBox(vec3(0.9f, 0.7f, 0.98f), 0.2f), At(vec3(x, 0.35f, z)));
+    for (int x : {-4, 4}) hedge->Append(*engine::Mesh::RoundedBox(vec3(0.9f, 0.7f, 0.98f), 0.2f), ModelParts::At(vec3(x, 0.35f, z)));
   Part(root, "Hedge", hedge, vec4(0.16f, 0.45f, 0.2f, 1));
   // Flowers along the hedge and two trees behind it.
   auto petals = std::make_shared<engine::Mesh>(), hearts = std::make_shared<engine::Mesh>();
@@ -61,17 +54,17 @@ void Lawn(engine::GameObject* root) {
   for (const vec3& s : spots) {
     for (int i = 0; i < 5; ++i) {
       const float a = 1.2566f * static_cast<float>(i);
-      petals->Append(*engine::Mesh::Sphere(0.07f, 6, 8), At(s + vec3(0.09f * std::cos(a), 0, 0.09f * std::sin(a))));
+      petals->Append(*engine::Mesh::Sphere(0.07f, 6, 8), ModelParts::At(s + vec3(0.09f * std::cos(a), 0, 0.09f * std::sin(a))));
     }
-    hearts->Append(*engine::Mesh::Sphere(0.06f, 6, 8), At(s + vec3(0, 0.02f, 0)));
+    hearts->Append(*engine::Mesh::Sphere(0.06f, 6, 8), ModelParts::At(s + vec3(0, 0.02f, 0)));
   }
   Part(root, "Petals", petals, vec4(0.98f, 0.95f, 0.96f, 1));
   Part(root, "FlowerHearts", hearts, vec4(1.0f, 0.78f, 0.2f, 1));
   auto trunks = std::make_shared<engine::Mesh>(), crowns = std::make_shared<engine::Mesh>();
   for (vec3 t : {vec3(-6.5f, 0, 6), vec3(6.8f, 0, 5.2f), vec3(-9, 0, 10)}) {
-    trunks->Append(*engine::Mesh::Cylinder(0.18f, 1.4f, 10), At(t + vec3(0, 0.7f, 0)));
-    crowns->Append(*engine::Mesh::Sphere(1.1f, 10, 14), At(t + vec3(0, 2.0f, 0)));
-    crowns->Append(*engine::Mesh::Sphere(0.8f, 10, 14), At(t + vec3(0.6f, 2.6f, 0.2f)));
+    trunks->Append(*engine::Mesh::Cylinder(0.18f, 1.4f, 10), ModelParts::At(t + vec3(0, 0.7f, 0)));
+    crowns->Append(*engine::Mesh::Sphere(1.1f, 10, 14), ModelParts::At(t + vec3(0, 2.0f, 0)));
+    crowns->Append(*engine::Mesh::Sphere(0.8f, 10, 14), ModelParts::At(t + vec3(0.6f, 2.6f, 0.2f)));
   }
   Part(root, "Trunks", trunks, vec4(0.45f, 0.3f, 0.18f, 1));
   Part(root, "Crowns", crowns, vec4(0.2f, 0.55f, 0.22f, 1));
@@ -82,27 +75,27 @@ engine::GameObject* Cow(engine::GameObject* root) {
   engine::GameObject* cow = engine::GameObject::Create("Cow", &root->transform());
   engine::GameObject* body = engine::GameObject::Create("Body", &cow->transform());
   auto white = std::make_shared<engine::Mesh>();
-  white->Append(*engine::Mesh::RoundedBox(vec3(0.9f, 0.48f, 0.52f), 0.14f), At(vec3(0, 0.62f, 0)));
-  white->Append(*engine::Mesh::RoundedBox(vec3(0.32f, 0.3f, 0.3f), 0.08f), At(vec3(0.56f, 0.82f, 0)));
+  white->Append(*engine::Mesh::RoundedBox(vec3(0.9f, 0.48f, 0.52f), 0.14f), ModelParts::At(vec3(0, 0.62f, 0)));
+  white->Append(*engine::Mesh::RoundedBox(vec3(0.32f, 0.3f, 0.3f), 0.08f), ModelParts::At(vec3(0.56f, 0.82f, 0)));
   Part(body, "White", white, vec4(0.96f, 0.95f, 0.92f, 1));
   auto black = std::make_shared<engine::Mesh>();
-  black->Append(*engine::Mesh::Sphere(0.16f, 8, 10), At(vec3(-0.18f, 0.78f, 0.2f), vec3(0), vec3(1.3f, 0.8f, 0.5f)));
-  black->Append(*engine::Mesh::Sphere(0.13f, 8, 10), At(vec3(0.16f, 0.58f, -0.22f), vec3(0), vec3(1.2f, 1, 0.5f)));
-  black->Append(*engine::Mesh::Sphere(0.12f, 8, 10), At(vec3(-0.3f, 0.86f, -0.1f), vec3(0), vec3(1, 0.5f, 1.2f)));
+  black->Append(*engine::Mesh::Sphere(0.16f, 8, 10), ModelParts::At(vec3(-0.18f, 0.78f, 0.2f), vec3(0), vec3(1.3f, 0.8f, 0.5f)));
+  black->Append(*engine::Mesh::Sphere(0.13f, 8, 10), ModelParts::At(vec3(0.16f, 0.58f, -0.22f), vec3(0), vec3(1.2f, 1, 0.5f)));
+  black->Append(*engine::Mesh::Sphere(0.12f, 8, 10), ModelParts::At(vec3(-0.3f, 0.86f, -0.1f), vec3(0), vec3(1, 0.5f, 1.2f)));
   for (float x : {-0.3f, 0.28f})
-    for (float z : {-0.17f, 0.17f}) black->Append(*engine::Mesh::Box(vec3(0.12f, 0.38f, 0.12f)), At(vec3(x, 0.19f, z)));
-  black->Append(*engine::Mesh::Cylinder(0.025f, 0.36f, 6), At(vec3(-0.5f, 0.62f, 0), vec3(0, 0, 25)));
-  for (float z : {-0.07f, 0.07f}) black->Append(*engine::Mesh::Sphere(0.03f, 6, 8), At(vec3(0.72f, 0.9f, z)));
+    for (float z : {-0.17f, 0.17f}) black->Append(*engine::Mesh::Box(vec3(0.12f, 0.38f, 0.12f)), ModelParts::At(vec3(x, 0.19f, z)));
+  black->Append(*engine::Mesh::Cylinder(0.025f, 0.36f, 6), ModelParts::At(vec3(-0.5f, 0.62f, 0), vec3(0, 0, 25)));
+  for (float z : {-0.07f, 0.07f}) black->Append(*engine::Mesh::Sphere(0.03f, 6, 8), ModelParts::At(vec3(0.72f, 0.9f, z)));
   Part(body, "Black", black, vec4(0.12f, 0.11f, 0.12f, 1));
   auto pink = std::make_shared<engine::Mesh>();
-  pink->Append(*engine::Mesh::RoundedBox(vec3(0.14f, 0.16f, 0.24f), 0.05f), At(vec3(0.73f, 0.76f, 0)));
-  pink->Append(*engine::Mesh::Sphere(0.09f, 8, 10), At(vec3(0.05f, 0.36f, 0)));
+  pink->Append(*engine::Mesh::RoundedBox(vec3(0.14f, 0.16f, 0.24f), 0.05f), ModelParts::At(vec3(0.73f, 0.76f, 0)));
+  pink->Append(*engine::Mesh::Sphere(0.09f, 8, 10), ModelParts::At(vec3(0.05f, 0.36f, 0)));
   Part(body, "Pink", pink, vec4(0.98f, 0.62f, 0.66f, 1));
   auto horns = std::make_shared<engine::Mesh>();
   for (float z : {-0.13f, 0.13f})
-    horns->Append(*engine::Mesh::Cone(0.04f, 0.16f, 8), At(vec3(0.52f, 1.0f, z), vec3(z > 0 ? 20.0f : -20.0f, 0, 0)));
+    horns->Append(*engine::Mesh::Cone(0.04f, 0.16f, 8), ModelParts::At(vec3(0.52f, 1.0f, z), vec3(z > 0 ? 20.0f : -20.0f, 0, 0)));
   for (float z : {-0.19f, 0.19f})
-    horns->Append(*engine::Mesh::RoundedBox(vec3(0.08f, 0.05f, 0.12f), 0.02f), At(vec3(0.5f, 0.92f, z)));
+    horns->Append(*engine::Mesh::RoundedBox(vec3(0.08f, 0.05f, 0.12f), 0.02f), ModelParts::At(vec3(0.5f, 0.92f, z)));
   Part(body, "Horns", horns, vec4(0.95f, 0.9f, 0.75f, 1));
   return cow;
 }
