@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,31 @@ int ExitCode(const AppOptions& o, const engine::Storage& store) {
   std::fprintf(stderr, "brackenmoor: the progress could not be stored in %s\n", o.dataDir.c_str());
   return 1;
 }
+
+// With BM_STARTUP_TRACE set, a windowed run says on stderr when its first frame is done, when
+// each scene has shown its first frame and each frame it drew, for the start-up and idle
+// benchmark to time from outside.
+class StartupTrace {
+ public:
+  explicit StartupTrace(const engine::RenderSystem& render)
+      : render_(render), on_(std::getenv("BM_STARTUP_TRACE") != nullptr) {}
+  void AfterFrame() {
+    if (!on_) return;
+    if (frames_++ == 0) std::fputs("startup first-frame\n", stderr);
+    const int scene = engine::SceneManager::ActiveSceneIndex();
+    if (scene != scene_) std::fprintf(stderr, "startup scene %d\n", scene);
+    scene_ = scene;
+    if (render_.framesDrawn() != drawn_) std::fputs("startup drawn\n", stderr);
+    drawn_ = render_.framesDrawn();
+  }
+
+ private:
+  const engine::RenderSystem& render_;
+  bool on_;
+  long frames_ = 0;
+  int scene_ = -1;
+  int drawn_ = 0;
+};
 
 void PrintExitLine() {
   std::printf("{\"scene\":%d}\n", engine::SceneManager::ActiveSceneIndex());
@@ -161,8 +187,10 @@ int RunGame(const AppOptions& o) {
   LayoutStandIn::RegisterLevelScene(o.layout, o.levelSet, o.levelNumber);
   RegisterGameScenes();
   world.LoadSceneNow(0);  // the splash scene hands over to home through the preloader
+  StartupTrace trace(render);
   if (splashFirst) {
     world.Frame(kFrame);
+    trace.AfterFrame();
     startServices();
   }
   if (!o.levelSet.empty() && !OpenLevelFromOptions(o)) return 2;
@@ -180,6 +208,7 @@ int RunGame(const AppOptions& o) {
       last = now;
       if (dt > 0.25) dt = 0.25;  // a stall (dragging the window) is not game time
       world.Frame(dt);
+      trace.AfterFrame();
       window.WaitForNextFrame();
     }
   }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "app/GameApp.h"
 
 int main(int argc, char** argv) {
+  // The start-up benchmark times the loading before this line apart from the game's own start.
+  if (std::getenv("BM_STARTUP_TRACE")) std::fputs("startup main\n", stderr);
 #if defined(__GLIBC__)
   // Big buffers (pictures, sound being made) come from and go back to the system on their own,
   // whatever size the last one had, so a freed one never stays in the heap; and a few arenas
