@@ -21,7 +21,17 @@ namespace engine {
 
 namespace {
 RenderSystem* current = nullptr;
-}
+
+// FNV-1a over the bytes of what is fed in.
+struct Hash {
+  uint64_t value = 1469598103934665603ull;
+  template <class T>
+  void Add(const T& v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) value = (value ^ b[i]) * 1099511628211ull;
+  }
+};
+}  // namespace
 
 RenderSystem::RenderSystem() {
   cameras_.reserve(8);
@@ -165,8 +175,86 @@ void RenderSystem::Draw() {
   renderer_.EndFrame();
 }
 
-bool RenderSystem::Changed() {
-  if (drawUnchanged || invalid_ || !RenderRegistry::Get().cameras.empty() || !window_) return true;
+uint64_t RenderSystem::SceneSignature() const {
+  const RenderRegistry& reg = RenderRegistry::Get();
+  Hash h;
+  if (reg.cameras.empty()) return h.value;
+  // Anything alive in a particle system or a bolt on show moves on its own.
+  for (const ParticleEmitter* e : reg.emitters)
+    if (e->particleCount() > 0) return ++changing_;
+  for (const LightningBolt* b : reg.bolts)
+    if (b->showing()) return ++changing_;
+  const glm::ivec2 size = window_ ? window_->drawableSize() : glm::ivec2(1);
+  const float aspect = static_cast<float>(size.x) / std::max(size.y, 1);
+  h.Add(QualitySettings::shadows());
+  for (const Camera* c : reg.cameras) {
+    const CameraView v = c->View(aspect);
+    h.Add(c);
+    h.Add(c->depth);
+    h.Add(v.view);
+    h.Add(v.projection);
+    h.Add(v.clearColor);
+    h.Add(v.clearColorBuffer);
+    h.Add(v.clearDepth);
+    const AntiAliasing* aa = c->GetComponent<AntiAliasing>();
+    const Bloom* bloom = c->GetComponent<Bloom>();
+    h.Add(aa && aa->enabled());
+    if (aa) h.Add(aa->multisample), h.Add(aa->samples);
+    h.Add(bloom && bloom->enabled());
+    if (bloom) h.Add(bloom->threshold), h.Add(bloom->intensity);
+  }
+  const RenderSettings& rs = RenderSettings::Current();
+  h.Add(rs.ambientSkyColor);
+  h.Add(rs.ambientEquatorColor);
+  h.Add(rs.ambientGroundColor);
+  h.Add(rs.ambientIntensity);
+  for (const Light* l : reg.lights) {
+    h.Add(l->type);
+    h.Add(l->color);
+    h.Add(l->intensity);
+    h.Add(l->range);
+    h.Add(l->shadows);
+    h.Add(l->shadowStrength);
+    h.Add(l->transform().localToWorldMatrix());
+  }
+  auto material = [&h](const Material* m) {
+    h.Add(m);
+    if (!m) return;
+    h.Add(m->finalColor());
+    h.Add(m->emission);
+    h.Add(m->mainTexture);
+    h.Add(m->mainTextureOffset);
+    h.Add(m->mainTextureScale);
+    h.Add(m->blend);
+    h.Add(m->lit);
+    h.Add(m->castShadows);
+    h.Add(m->receiveShadows);
+    h.Add(m->rimWidth());
+  };
+  for (const MeshRenderer* r : reg.meshes) {
+    if (!r->mesh || !r->sharedMaterial) continue;
+    h.Add(r->mesh.get());
+    h.Add(r->mesh->version());
+    material(r->sharedMaterial.get());
+    h.Add(r->transform().localToWorldMatrix());
+  }
+  for (const LineStrip* l : reg.lines) {
+    h.Add(l->positions.size());
+    for (const glm::vec3& p : l->positions) h.Add(p);
+    h.Add(l->useWorldSpace);
+    if (!l->useWorldSpace) h.Add(l->transform().localToWorldMatrix());
+    h.Add(l->startWidth);
+    h.Add(l->endWidth);
+    h.Add(l->startColor);
+    h.Add(l->endColor);
+    material(l->material.get());
+  }
+  return h.value;
+}
+
+bool RenderSystem::Changed(uint64_t scene) {
+  if (drawUnchanged || invalid_ || !window_) return true;
+  if (scene != lastScene_) return true;
   if (window_->drawableSize() != lastSize_) return true;
   if (Textures::Instance().changes() != lastTextureChanges_) return true;
   Renderer2D& ui = Renderer2D::Instance();
@@ -184,7 +272,8 @@ bool RenderSystem::Changed() {
 }
 
 void RenderSystem::EndFrame() {
-  if (captures_.empty() && renderer_.ready() && !Changed()) {
+  const uint64_t scene = renderer_.ready() ? SceneSignature() : 0;
+  if (captures_.empty() && renderer_.ready() && !Changed(scene)) {
     Renderer2D::Instance().Discard();
     ++skipped_;
     return;
@@ -196,6 +285,7 @@ void RenderSystem::EndFrame() {
     lastVertices_.assign(ui.Vertices().begin(), ui.Vertices().end());
     lastTextureChanges_ = Textures::Instance().changes();
     lastSize_ = window_->drawableSize();
+    lastScene_ = scene;
     invalid_ = false;
     ++drawn_;
   }

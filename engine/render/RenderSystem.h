@@ -36,8 +36,9 @@ class RenderSystem : public System {
 
   bool swapBuffers = true;
   // A frame that would show what is already on the screen is neither drawn nor shown: the
-  // interface is compared with the last frame's and any camera counts as a change. Set to draw
-  // every frame; Invalidate draws the next one whatever it holds (the window was uncovered).
+  // interface and what the cameras see (views, lights, meshes where they stand and their looks)
+  // are compared with the last frame's; live particles and bolts always count as a change. Set
+  // to draw every frame; Invalidate draws the next one whatever it holds (the window was uncovered).
   bool drawUnchanged = false;
   void Invalidate() { invalid_ = true; }
   // Frames drawn and frames left out as unchanged, since Attach.
@@ -46,7 +47,8 @@ class RenderSystem : public System {
 
  private:
   void CollectLighting(const CameraView* mainView);
-  bool Changed();
+  uint64_t SceneSignature() const;
+  bool Changed(uint64_t scene);
   Window* window_ = nullptr;
   Renderer renderer_;
   Lighting lighting_;
@@ -58,6 +60,8 @@ class RenderSystem : public System {
   std::vector<Renderer2D::Batch> lastBatches_;
   uint64_t lastTextureChanges_ = 0;
   glm::ivec2 lastSize_{0};
+  uint64_t lastScene_ = 0;
+  mutable uint64_t changing_ = 0;  // a signature that never repeats
   bool invalid_ = true;
   int drawn_ = 0, skipped_ = 0;
 };

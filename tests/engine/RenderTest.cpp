@@ -469,6 +469,9 @@ TEST_F(RenderTest, AFrameThatWouldShowTheSameIsNeitherDrawnNorShown) {
     std::function<void()> before;
     bool drawn;
   };
+  GameObject *camera = nullptr, *box = nullptr;
+  Light* sun = nullptr;
+  auto paint = Material::Create({1, 0, 0, 1});
   const Step steps[] = {
       {"the first frame", [&] { quad(10); }, true},
       {"the same again", [&] { quad(10); }, false},
@@ -478,8 +481,16 @@ TEST_F(RenderTest, AFrameThatWouldShowTheSameIsNeitherDrawnNorShown) {
       {"unchanged once more", [&] { quad(12); }, false},
       {"the window was uncovered", [&] { render.Invalidate(), quad(12); }, true},
       {"a capture asked for", [&] { render.RequestCapture([](const Image&) {}), quad(12); }, true},
-      {"a camera shows the world", [&] { AddCamera({0, 0, -5}), quad(12); }, true},
-      {"a camera keeps drawing", [&] { quad(12); }, true},
+      {"a camera shows the world", [&] { camera = AddCamera({0, 0, -5}), quad(12); }, true},
+      {"a still world is shown once", [&] { quad(12); }, false},
+      {"a box appears", [&] { box = AddMesh(Mesh::Box(), paint, {0, 0, 0}), quad(12); }, true},
+      {"the box moves", [&] { box->transform().setPosition({0, 0.1f, 0}), quad(12); }, true},
+      {"its paint changes", [&] { paint->color = {0, 1, 0, 1}, quad(12); }, true},
+      {"the sun comes out", [&] { sun = AddSun({50, 0, 0}), quad(12); }, true},
+      {"the sun dims", [&] { sun->intensity = 0.5f, quad(12); }, true},
+      {"the camera turns", [&] { camera->transform().setEulerAngles({0, 5, 0}), quad(12); }, true},
+      {"the box is hidden", [&] { box->SetActive(false), quad(12); }, true},
+      {"all still again", [&] { quad(12); }, false},
   };
   for (const Step& s : steps) {
     const int drawn = render.framesDrawn(), skipped = render.framesSkipped();

@@ -12,6 +12,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/scenery/ModelParts.h"
+#include "ui/home/HomeLawnRest.h"
+#include "ui/home/StopAnimationsOnSplashScreens.h"
 #include "ui/shop/MyLawnMowerPreview.h"
 
 namespace HomeLawn {
@@ -137,6 +139,9 @@ Parts Build() {
   anchor->transform().setLocalEulerAngles(vec3(0, 60, 0));
   anchor->transform().setLocalScale(vec3(1.4f));
   parts.mower = anchor->AddComponent<MyLawnMowerPreview>();
+  auto* rest = root->AddComponent<HomeLawnRest>();
+  rest->preview = parts.mower;
+  rest->stopper = root->AddComponent<StopAnimationsOnSplashScreens>();
 
   engine::GameObject* cow = Cow(root);
   cow->transform().setLocalPosition(vec3(1.4f, 0.16f, 0.9f));
