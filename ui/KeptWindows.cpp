@@ -11,6 +11,7 @@
 #include "ui/ranks/WindowNewSkill.h"
 #include "ui/ranks/WindowSkills.h"
 #include "ui/shop/WindowPresent.h"
+#include "ui/shop/WundowUnblock.h"
 
 namespace KeptWindows {
 namespace {
@@ -38,7 +39,7 @@ void Make(engine::GameObject* canvas) {
 
 void Ensure() {
   if (WindowMessage::instance && WindowNewRank::instance && WindowCurrentRank::instance && WindowNewSkill::instance &&
-      WindowSkills::instance && WindowBuyGun::instance && WindowPresent::instance)
+      WindowSkills::instance && WindowBuyGun::instance && WindowPresent::instance && WundowUnblock::instance)
     return;
   engine::GameObject::Create("KeptWindowsMaker")->AddComponent<KeptWindowsMaker>();
 }
@@ -51,6 +52,7 @@ void MakeNow() {
   Make<WindowSkills>(canvas);
   Make<WindowBuyGun>(canvas);
   Make<WindowPresent>(canvas);
+  Make<WundowUnblock>(canvas);
   Make<WindowNewRank>(canvas);
   Make<WindowNewSkill>(canvas);
   Make<WindowMessage>(canvas);

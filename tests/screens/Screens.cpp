@@ -174,6 +174,13 @@ const std::vector<Screen>& Screens() {
          DrawPrize(w);
          Shown(w, "PresentScreen");
        }},
+      // The endless page's first showing: its notice comes a second later.
+      {8, "master-pack", [](W& w) { Cleared(w, 1); },
+       [](W& w) {
+         FromHome(w, "press MainMenu/Play", "TabEndless");
+         w.Input("press TabEndless");
+         Shown(w, "WundowUnblock/Panel/Ok");
+       }},
       {9, "select-normal", [](W& w) { Cleared(w, 13); },
        [](W& w) { FromHome(w, "press MainMenu/Play", "NormalPage/Levels/Strip/14"); }},
       {10, "select-christmas", Fresh,

@@ -19,6 +19,7 @@
 #include "ui/framework/WindowMessage.h"
 #include "ui/ranks/SkillStickers.h"
 #include "ui/ranks/WindowNewRank.h"
+#include "ui/shop/WundowUnblock.h"
 
 void WindowBuyGun::Awake() { KeepFirstWindow(this, instance); }
 
@@ -39,8 +40,9 @@ void WindowBuyGun::Update() {
   if (platform == "Android" && engine::Input::GetKeyDown(SDLK_ESCAPE) && !othersOpen_) close();
 }
 
-// The pack-unlocked notice of the prize draw joins these once the draw exists.
-void WindowBuyGun::LateUpdate() { othersOpen_ = WindowMessage::Opened() || WindowNewRank::Opened(); }
+void WindowBuyGun::LateUpdate() {
+  othersOpen_ = WundowUnblock::Opened() || WindowMessage::Opened() || WindowNewRank::Opened();
+}
 
 WindowBuyGun* WindowBuyGun::Build(engine::GameObject* parent) {
   using glm::vec2;

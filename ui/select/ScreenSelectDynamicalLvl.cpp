@@ -1,14 +1,16 @@
 #include "ui/select/ScreenSelectDynamicalLvl.h"
 
-#include "ui/shop/WindowPresent.h"
-#include "ui/shop/WindowShopCharacter.h"
-
 #include "foundation/LevelManager.h"
 #include "foundation/PreloaderGame.h"
+#include "foundation/PrizeData.h"
 #include "foundation/ScenesList.h"
 #include "level/input/ControlManager.h"
 #include "ui/framework/WindowMessage.h"
 #include "ui/ranks/WindowCurrentRank.h"
+#include "ui/shop/PrizeConctroller.h"
+#include "ui/shop/WindowPresent.h"
+#include "ui/shop/WindowShopCharacter.h"
+#include "ui/shop/WundowUnblock.h"
 
 using Controls::ControlManager;
 
@@ -19,7 +21,7 @@ engine::Routine ScreenSelectDynamicalLvl::CheckPrizeLater() {
   checkPrize();
 }
 
-void ScreenSelectDynamicalLvl::checkPrize() {}
+void ScreenSelectDynamicalLvl::checkPrize() { PrizeConctroller::GetPrize(Data::PrizeData::MASTER_PACK, {}); }
 
 void ScreenSelectDynamicalLvl::OnEnable() {
   if (listening_) return;
@@ -43,7 +45,7 @@ void ScreenSelectDynamicalLvl::loadLevel() {
 
 void ScreenSelectDynamicalLvl::openHomeScreen() {
   if (WindowCurrentRank::Opened() || WindowMessage::Opened() || WindowShopCharacter::Opened ||
-      WindowPresent::Opened())
+      WindowPresent::Opened() || WundowUnblock::Opened())
     return;
   // The selection opens on the page of the current set: this page is left for the campaign's.
   LevelManager::SetLevelType(LevelManager::NORMAL_TYPE);

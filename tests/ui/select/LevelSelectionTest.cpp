@@ -7,6 +7,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "foundation/LevelData.h"
+#include "foundation/PrizeData.h"
 #include "foundation/ScenesList.h"
 #include "foundation/StartsData.h"
 #include "ui/MenuSceneFixture.h"
@@ -15,6 +16,8 @@
 #include "ui/ranks/WindowCurrentRank.h"
 #include "ui/select/ItemSelectLevel.h"
 #include "ui/select/ScreenSelectLevel.h"
+#include "ui/shop/PrizeConctroller.h"
+#include "ui/shop/WundowUnblock.h"
 
 namespace {
 
@@ -224,6 +227,29 @@ TEST_F(LevelSelectionTest, TheEndlessPlayButtonOpensTheEndlessLawnOnce) {
   ASSERT_TRUE(Click("PlayEndless"));
   ASSERT_TRUE(Click("PlayEndless"));
   EXPECT_EQ(LevelData::GetCountGamingLevel(0, "Dynamical"), 1);
+}
+
+TEST_F(LevelSelectionTest, TheEndlessPageShowsTheMasterPackNoticeASecondInOnceEver) {
+  LevelManager::SetLevelType("Dynamical");
+  Load(ScenesList::SELECTED_LEVEL);
+  Run(0.9);
+  EXPECT_FALSE(WundowUnblock::Opened());
+  Run(0.2);
+  ASSERT_TRUE(WundowUnblock::Opened());
+  EXPECT_EQ(engine::UIProbe::Find("WundowUnblock/Panel/Pack")->GetComponent<engine::Text>()->text(), "MASTER PACK");
+  EXPECT_EQ(store().GetInt(Data::PrizeData::MASTER_PACK), 1);
+
+  Command(Cmd::close);
+  Frames(2);
+  EXPECT_FALSE(WundowUnblock::Opened());
+  EXPECT_EQ(Requested(), -1) << "the close only closed the notice";
+
+  Load(ScenesList::SELECTED_LEVEL);
+  Run(2);
+  EXPECT_FALSE(WundowUnblock::Opened()) << "once ever";
+  PrizeConctroller::GetPrize(Data::PrizeData::SUPER_PACK, {});
+  EXPECT_FALSE(WundowUnblock::Opened()) << "the super pack is never given";
+  EXPECT_EQ(store().GetInt(Data::PrizeData::SUPER_PACK), 0);
 }
 
 }  // namespace
