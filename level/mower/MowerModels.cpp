@@ -207,6 +207,15 @@ Look LookOf(const std::string& id) {
       {"MapleLeaf", kWhite, "maple", {0.85f, 0.1f, 0.1f, 1}},
       {"Super", {0.2f, 0.3f, 0.8f, 1}, "super", {0.95f, 0.76f, 0.2f, 1}},
   };
+  // The eco mowers are named for their stripes: white with coloured stripes, or black ("Black",
+  // "Dark") with them.
+  if (Has(id, "Eco") && !colours.empty()) {
+    const bool black = Has(id, "Black") || Has(id, "Dark");
+    l.body = black ? ColourWords("Black").front() : kWhite;
+    l.stripe = Has(id, "DarkOrange") ? ColourWords("Orange").front() : colours.back();
+    l.stripes = true;
+    return l;
+  }
   l.body = {0.86f, 0.16f, 0.14f, 1};  // the plain mower is red
   for (const Design& d : designs) {
     if (!Has(id, d.word)) continue;

@@ -232,6 +232,62 @@ PixelCanvas DrawWindowMode() {
   return c;
 }
 
+PixelCanvas DrawSoundEffects() {
+  PixelCanvas c(kSize, kSize);
+  c.Disc({48, 18}, 5, kWhite);
+  c.Disc({48, 42}, 19, kWhite);
+  c.Polygon({{29, 42}, {67, 42}, {72, 66}, {24, 66}}, kWhite);
+  c.RoundRect(16, 64, 80, 72, 4, kWhite);
+  c.Disc({48, 79}, 7, kWhite);
+  // It rings: a wave either side.
+  c.Arc({48, 46}, 38, 5, -35, 35, kWhite);
+  c.Arc({48, 46}, 38, 5, 145, 215, kWhite);
+  Finish(c);
+  return c;
+}
+
+PixelCanvas DrawResolution() {
+  PixelCanvas c(kSize, kSize);
+  c.RoundRect(30, 34, 66, 62, 4, kWhite);
+  c.Cut(35, 39, 61, 57, 2);
+  // Brackets at the corners: the picture's size.
+  for (const vec2 corner : {vec2(12, 16), vec2(84, 16), vec2(12, 80), vec2(84, 80)}) {
+    const vec2 in(corner.x < 48 ? 1.0f : -1.0f, corner.y < 48 ? 1.0f : -1.0f);
+    c.Line(corner, corner + vec2(in.x * 20, 0), 7, kWhite);
+    c.Line(corner, corner + vec2(0, in.y * 20), 7, kWhite);
+  }
+  Finish(c);
+  return c;
+}
+
+void SmallMonitor(PixelCanvas& c, vec2 at) {
+  c.RoundRect(at.x, at.y, at.x + 46, at.y + 34, 4, kWhite);
+  c.Cut(at.x + 5, at.y + 5, at.x + 41, at.y + 29, 2);
+  c.Rect(at.x + 20, at.y + 34, at.x + 26, at.y + 42, kWhite);
+  c.RoundRect(at.x + 12, at.y + 42, at.x + 34, at.y + 46, 2, kWhite);
+}
+
+PixelCanvas DrawDisplays() {
+  PixelCanvas c(kSize, kSize);
+  SmallMonitor(c, {6, 20});
+  c.Cut(40, 26, 94, 76, 6);  // the second stands in front of the first
+  SmallMonitor(c, {44, 30});
+  Finish(c);
+  return c;
+}
+
+PixelCanvas DrawWindow() {
+  PixelCanvas c(kSize, kSize);
+  c.RoundRect(12, 18, 84, 78, 6, kWhite);
+  c.Cut(18, 34, 78, 72, 2);
+  for (int i = 0; i < 3; ++i) {
+    const float x = 22 + 9 * static_cast<float>(i);
+    c.Cut(x, 23, x + 5, 29, 2);
+  }
+  Finish(c);
+  return c;
+}
+
 PixelCanvas DrawGlobe() {
   PixelCanvas c(kSize, kSize);
   const vec2 m(48, 48);
@@ -386,6 +442,10 @@ PixelCanvas Draw(Icon icon) {
     case Icon::Arrow: return DrawArrow();
     case Icon::Tap: return DrawTap();
     case Icon::Dot: return DrawDot();
+    case Icon::SoundEffects: return DrawSoundEffects();
+    case Icon::Resolution: return DrawResolution();
+    case Icon::Displays: return DrawDisplays();
+    case Icon::Window: return DrawWindow();
     case Icon::Count: break;
   }
   return PixelCanvas(1, 1);

@@ -39,6 +39,10 @@ enum class Icon {
   Arrow,  // a solid arrow pointing right (page arrows turn it)
   Tap,    // a finger tapping
   Dot,    // a page dot
+  SoundEffects,  // a ringing bell: the sound row
+  Resolution,    // a small screen in corner brackets: the resolution row
+  Displays,      // two monitors: the display row
+  Window,        // a window with its title bar: the game in a window
   Count,
 };
 

@@ -36,8 +36,28 @@ bool DialogYesNo::shown() const { return gameObject()->activeInHierarchy(); }
 void DialogYesNo::OnEnable() { closeCommand_.Listen(true); }
 void DialogYesNo::OnDisable() { closeCommand_.Listen(false); }
 
+namespace {
+
+using glm::vec2;
+
+// The question without words, for the reset: the stars, the coins and the mowers won, an arrow
+// into the bin, and a question mark.
+engine::GameObject* Question(engine::GameObject* panel, vec2 pos) {
+  engine::GameObject* q = engine::ui::Node("Picture", panel, vec2(600, 130), pos, vec2(0.5f));
+  MenuLook::Picture(q, "Stars", MenuIcons::Icon::StarGold, vec2(64), vec2(-250, 0));
+  MenuLook::Picture(q, "Coins", MenuIcons::Icon::Coin, vec2(60), vec2(-175, 0));
+  ScreenLook::Picture(q, "Mowers", ScreenIcons::Icon::Mower, vec2(72), vec2(-95, 0));
+  ScreenLook::Picture(q, "Into", ScreenIcons::Icon::Arrow, vec2(56), vec2(0, 0), MenuLook::kPaleText);
+  ScreenLook::Picture(q, "Bin", ScreenIcons::Icon::Reset, vec2(120), vec2(105, 0), MenuLook::kRed);
+  engine::Text* mark = MenuLook::Caption(q, "Mark", vec2(80, 110), vec2(215, 4), 96);
+  mark->color = MenuLook::kGold;
+  mark->setText("?");
+  return q;
+}
+
+}  // namespace
+
 DialogYesNo* DialogYesNo::Build(engine::GameObject* parent, const std::string& name) {
-  using glm::vec2;
   engine::GameObject* root = ScreenLook::Fill(parent, name);
   root->SetActive(false);
   MenuLook::Veil(root, 0.65f);
@@ -49,8 +69,7 @@ DialogYesNo* DialogYesNo::Build(engine::GameObject* parent, const std::string& n
       ScreenLook::TextButton(panel, "Yes", 254, vec2(-150, -100), vec2(220, 70), MenuLook::kRed, 30);
   MyGUI::Controllers::ItemGUI* no =
       ScreenLook::TextButton(panel, "No", 255, vec2(150, -100), vec2(220, 70), MenuLook::kGreen, 30);
-  engine::GameObject* picture = ScreenLook::Picture(panel, "Picture", ScreenIcons::Icon::Reset, vec2(120, 120),
-                                                    vec2(0, 50), MenuLook::kRed);
+  engine::GameObject* picture = Question(panel, vec2(0, 50));
   auto* dialog = root->AddComponent<DialogYesNo>();
   dialog->picture = picture;
   dialog->title = title;

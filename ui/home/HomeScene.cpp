@@ -77,9 +77,9 @@ void BuildHomeScene(engine::Scene&) {
   engine::GameObject::Create("AutoSettingQuality")->AddComponent<AutoSettingQuality>();
   auto* startScene = start->AddComponent<StartScene>();
 
-  // The menu panel: the name, the medals and every button.
+  // The menu panel: the name (below the rank badge's row), the medals and every button.
   engine::GameObject* menuRoot = ScreenLook::Fill(canvas, "MainMenu");
-  engine::GameObject* title = engine::ui::Image("Title", menuRoot, TitleArt::Size() * 0.64f, vec2(0, -88), vec4(1),
+  engine::GameObject* title = engine::ui::Image("Title", menuRoot, TitleArt::Size() * 0.64f, vec2(0, -126), vec4(1),
                                                 vec2(0.5f, 1));
   title->GetComponent<engine::RectTransform>()->pivot = vec2(0.5f, 1);
   title->GetComponent<engine::UIImage>()->sprite = TitleArt::Get();

@@ -26,6 +26,7 @@
 #include "ui/framework/SparkleBurst.h"
 #include "ui/framework/Star.h"
 #include "ui/framework/WindowInfo.h"
+#include "ui/levelend/FoldingRoom.h"
 #include "ui/levelend/GameOverGUI.h"
 #include "ui/levelend/ItemsShowedByTime.h"
 #include "ui/levelend/LabelGameOver.h"
@@ -266,8 +267,10 @@ FailureParts BuildFailure(engine::GameObject* canvas, const char* name, const Wa
   return parts;
 }
 
+constexpr float kOfferRoom = 100;
+
 OutOfEnergyGUI* BuildOutOfFuel(engine::GameObject* canvas, const Ways& ways) {
-  FailureParts parts = BuildFailure(canvas, "OutOfEnergyGUI", ways, 100);
+  FailureParts parts = BuildFailure(canvas, "OutOfEnergyGUI", ways, kOfferRoom);
   engine::Text* caption =
       MenuLook::Caption(parts.caption, "Label", vec2(700, 80), vec2(0, -20), 52, kOutOfEnergyPhrase);
   caption->color = vec4(1, 0.45f, 0.35f, 1);
@@ -280,6 +283,11 @@ OutOfEnergyGUI* BuildOutOfFuel(engine::GameObject* canvas, const Ways& ways) {
       engine::ui::Node("ContinueOffer", parts.frame.panel, vec2(200, 120), vec2(0, -22), vec2(0.5f));
   ItemGUI* cont = MenuLook::IconButton(offer, "Continue", Icon::Continue, vec2(0, 0), MenuLook::kGreen, 100);
   MenuLook::Picture(offer, "Video", Icon::Video, vec2(40, 40), vec2(48, -34));
+  // No offer (no video ready, the continue taken): the panel closes up over its room.
+  auto* fold = offer->AddComponent<FoldingRoom>();
+  fold->panel = parts.frame.panel;
+  fold->room = kOfferRoom;
+  fold->Fold(true);
   offer->SetActive(false);
   auto* screen = parts.frame.root->AddComponent<OutOfEnergyGUI>();
   cont->GetComponent<engine::Button>()->onClick.AddListener({screen, &OutOfEnergyGUI::buyContinousGame});

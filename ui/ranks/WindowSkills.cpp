@@ -50,11 +50,10 @@ void WindowSkills::setGoldState() {
   if (normalSkin) normalSkin->SetActive(true);
 }
 
-namespace {
-
 using glm::vec2;
 
-void Cell(engine::GameObject* row, SkillsData::TypeSkill type, int level, const std::string& name, float x) {
+void WindowSkills::Cell(engine::GameObject* row, SkillsData::TypeSkill type, int level, const std::string& name,
+                        float x) {
   engine::GameObject* g = engine::ui::Node(name, row, vec2(120, 120), vec2(x, 0), vec2(0.5f));
   engine::GameObject* open = engine::ui::Image("Open", g, vec2(112, 112), vec2(0), glm::vec4(1));
   auto sticker = [type, level] { return SkillsData::GetSprite<engine::Sprite>(type, level); };
@@ -71,8 +70,6 @@ void Cell(engine::GameObject* row, SkillsData::TypeSkill type, int level, const 
   item->level = level;
   item->state = two;
 }
-
-}  // namespace
 
 WindowSkills* WindowSkills::Build(engine::GameObject* parent) {
   SkillStickers::Register();

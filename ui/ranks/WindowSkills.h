@@ -1,8 +1,10 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "foundation/SkillsData.h"
 #include "ui/framework/CloseCommandListener.h"
 
 namespace engine {
@@ -28,6 +30,10 @@ class WindowSkills : public engine::Component {
 
   // The window on `parent`; its close button is named "Close", its cells "Energy1" .. "Powerups2".
   static WindowSkills* Build(engine::GameObject* parent);
+  // One skill level's cell at `x` in `row`: its sticker, dimmed under a lock until the stored
+  // skill reaches the level.
+  static void Cell(engine::GameObject* row, Data::SkillsData::TypeSkill type, int level, const std::string& name,
+                   float x);
 
   void Awake() override;
   void OnDestroy() override;

@@ -68,6 +68,11 @@ void BuildSuperLevelsScene(engine::Scene&) {
   screen->AddComponent<SceneSuperLevels>();
   auto* menu = screen->AddComponent<MyGUI::Controllers::MenuGUI>();
   ItemGUI* first = nullptr;
+  // Home in the top band above the first column (the coins sit on the other side), first in the
+  // top line of the menu.
+  ItemGUI* home = MenuLook::IconButton(screen, "Home", MenuIcons::Icon::Home, vec2(-884, 484), MenuLook::kBlue, 92);
+  home->gameObject()->AddComponent<ButtonHome>();
+  menu->addItem(home, 0, false);
   // Three columns, a set each: its figure on top, then its twelve levels in four lines of three.
   for (int s = 0; s < 3; ++s) {
     const float cx = -620.0f + 620.0f * static_cast<float>(s);
@@ -92,9 +97,6 @@ void BuildSuperLevelsScene(engine::Scene&) {
       g->SetActive(true);
     }
   }
-  ItemGUI* home = MenuLook::IconButton(screen, "Home", MenuIcons::Icon::Home, vec2(-880, -462), MenuLook::kBlue, 110);
-  home->gameObject()->AddComponent<ButtonHome>();
-  menu->addItem(home, 4, false);
   menu->startItem = first;
   BillingInfo* coins = BillingInfo::Build(canvas, vec2(-30, -14), vec2(1, 1));
   coins->GetComponent<engine::RectTransform>()->pivot = vec2(1, 1);

@@ -106,12 +106,13 @@ WindowSelectLanguage* WindowSelectLanguage::Build(engine::GameObject* parent, co
   auto* menu = root->AddComponent<MyGUI::Controllers::MenuGUI>();
   for (size_t i = 0; i < kChoices.size(); ++i) {
     const int line = static_cast<int>(i / 2), column = static_cast<int>(i % 2);
-    ItemGUI* b = LanguageButton(panel, kChoices[i], vec2(column ? 185 : -185, 150 - 84.0f * static_cast<float>(line)));
+    ItemGUI* b = LanguageButton(panel, kChoices[i], vec2(column ? 185 : -185, 128 - 84.0f * static_cast<float>(line)));
     menu->addItem(b, line, false);
     if (i == 0) menu->startItem = b;
   }
-  ItemGUI* back = MenuLook::IconButton(panel, "Close", MenuIcons::Icon::Close, vec2(0, -250), MenuLook::kRed, 76);
-  menu->addItem(back, static_cast<int>(kChoices.size() / 2), false);
+  // In the panel's corner, as on the other windows, clear of the language buttons.
+  ItemGUI* back = MenuLook::IconButton(panel, "Close", MenuIcons::Icon::Close, vec2(364, 254), MenuLook::kRed, 76);
+  menu->addItem(back, 0, false);
 
   auto* window = root->AddComponent<WindowSelectLanguage>();
   window->windowSettings = settings;

@@ -176,7 +176,7 @@ std::vector<ItemGUI*> ScreenRows(engine::GameObject* panel, WindowSetting* windo
   ItemGUI *resolutionItem = nullptr, *displayItem = nullptr, *modeItem = nullptr;
 
   engine::GameObject* res = ScreenRowNode(panel, "Resolution", &resolutionItem, "ResolutionRow",
-                                          ScreenIcons::Icon::Monitor, y);
+                                          ScreenIcons::Icon::Resolution, y);
   auto* resolution = res->AddComponent<ScreenResolutionsController>();
   resolution->labelResolution = MenuLook::Caption(res, "Label", vec2(240, 50), vec2(0, 0), 28);
   resolution->labelResolution->color = vec4(1);
@@ -186,7 +186,7 @@ std::vector<ItemGUI*> ScreenRows(engine::GameObject* panel, WindowSetting* windo
                                       &ScreenResolutionsController::NextResolutions);
   window->screenResolutionsController = resolution;
 
-  engine::GameObject* disp = ScreenRowNode(panel, "Display", &displayItem, "DisplayRow", ScreenIcons::Icon::Monitor,
+  engine::GameObject* disp = ScreenRowNode(panel, "Display", &displayItem, "DisplayRow", ScreenIcons::Icon::Displays,
                                            y - 72);
   auto* monitor = disp->AddComponent<MonitorSelectorGUI>();
   engine::GameObject* screen = ScreenLook::Picture(disp, "Monitor", ScreenIcons::Icon::Monitor, vec2(70), vec2(0, 2));
@@ -201,7 +201,7 @@ std::vector<ItemGUI*> ScreenRows(engine::GameObject* panel, WindowSetting* windo
                                            ScreenIcons::Icon::WindowMode, y - 144);
   auto* windowMode = mode->AddComponent<WindowModeController>();
   windowMode->fullScreenPicture = ScreenLook::Picture(mode, "FullScreen", ScreenIcons::Icon::Monitor, vec2(60), vec2(-45, 0));
-  windowMode->windowPicture = ScreenLook::Picture(mode, "Windowed", ScreenIcons::Icon::WindowMode, vec2(60), vec2(45, 0));
+  windowMode->windowPicture = ScreenLook::Picture(mode, "Windowed", ScreenIcons::Icon::Window, vec2(60), vec2(45, 0));
   windowMode->rowItem = modeItem;
   windowMode->SetSound(click);
   Arrows<WindowModeController>(mode, windowMode, &WindowModeController::ChangeState, &WindowModeController::ChangeState);
@@ -212,7 +212,7 @@ std::vector<ItemGUI*> ScreenRows(engine::GameObject* panel, WindowSetting* windo
   auto* slides = show->AddComponent<SliderToMonitor>();
   engine::GameObject* full = ScreenLook::Picture(show, "FullScreen", ScreenIcons::Icon::Monitor, vec2(120), vec2(0));
   engine::ui::Image("Lawn", full, vec2(84, 50), vec2(0, 12), MenuLook::kGreen);
-  engine::GameObject* windowed = ScreenLook::Picture(show, "Window", ScreenIcons::Icon::WindowMode, vec2(120), vec2(0));
+  engine::GameObject* windowed = ScreenLook::Picture(show, "Window", ScreenIcons::Icon::Window, vec2(120), vec2(0));
   engine::GameObject* two = engine::ui::Node("TwoDisplays", show, vec2(140), vec2(0), vec2(0.5f));
   ScreenLook::Picture(two, "Left", ScreenIcons::Icon::Monitor, vec2(70), vec2(-34, 0));
   ScreenLook::Picture(two, "Right", ScreenIcons::Icon::Monitor, vec2(70), vec2(34, 0), MenuLook::kGold);
@@ -234,7 +234,7 @@ WindowSetting* WindowSetting::Build(engine::GameObject* parent, const std::strin
   ScreenLook::Picture(panel, "Gear", ScreenIcons::Icon::Gear, vec2(76), vec2(0, 310), MenuLook::kGold);
 
   VolumeControllerGUI* sound = VolumeRow(panel, "SoundVolume", "SoundRow", VolumeManager::TypeVolume::SOUND,
-                                         ScreenIcons::Icon::SpeakerFull, 225, "settingsClick");
+                                         ScreenIcons::Icon::SoundEffects, 225, "settingsClick");
   VolumeControllerGUI* music = VolumeRow(panel, "MusicVolume", "MusicRow", VolumeManager::TypeVolume::MUSIC,
                                          ScreenIcons::Icon::MusicNote, 140, "hint");
   auto* rows = root->AddComponent<VolumeControllerInitilizerGUI>();

@@ -121,8 +121,19 @@ ConveyorScreen* Machine(engine::GameObject* root, WindowPresent* window) {
   conveyor->Sound = SoundObject(screen, "Sound", "conveyorRun", true);
   conveyor->SoundFinish = SoundObject(screen, "SoundFinish", "conveyorFinish", false);
 
+  // The control deck under the glass: the draw's name, the button's socket (empty once the claw
+  // goes down), the coin slot and the prize chute.
+  engine::GameObject* deck = MenuLook::Panel(screen, "Deck", vec2(980, 96), vec2(0, -296), 0x9d2222ff, 0xffd166ff);
+  engine::Text* name = MenuLook::Caption(deck, "Title", vec2(300, 60), vec2(-300, 0), 32, 237);
+  name->color = MenuLook::kGold;
+  MenuLook::Picture(deck, "Socket", MenuIcons::Icon::RoundBase, vec2(86), vec2(0, 0), vec4(0.25f, 0.08f, 0.1f, 1));
+  engine::GameObject* slot = MenuLook::Panel(deck, "CoinSlot", vec2(90, 64), vec2(220, 0), 0x2b2d42ff, 0xc0c4ccff);
+  engine::ui::Image("Slit", slot, vec2(8, 40), vec2(-18, 0), vec4(0.05f, 0.05f, 0.07f, 1));
+  MenuLook::Picture(slot, "Coin", MenuIcons::Icon::Coin, vec2(34), vec2(16, 0));
+  engine::GameObject* chute = MenuLook::Panel(deck, "Chute", vec2(170, 70), vec2(375, 0), 0x1b1d2aff, 0xc0c4ccff);
+  engine::ui::Image("Flap", chute, vec2(150, 14), vec2(0, 22), vec4(0.55f, 0.57f, 0.62f, 1));
   MyGUI::Controllers::ItemGUI* handButton =
-      ScreenLook::IconButton(screen, "Hand", ScreenIcons::Icon::Hand, vec2(0, -296), MenuLook::kGreen, 120);
+      ScreenLook::IconButton(screen, "Hand", ScreenIcons::Icon::Hand, vec2(0, -296), MenuLook::kGreen, 104);
   handButton->GetComponent<engine::Button>()->onClick.AddListener({conveyor, &ConveyorScreen::PushHand});
   conveyor->buttonHand = handButton->gameObject();
   auto* menu = screen->AddComponent<MyGUI::Controllers::MenuGUI>();
@@ -142,15 +153,15 @@ PresentScreen* Prize(engine::GameObject* root, WindowPresent* window) {
   auto* prize = screen->AddComponent<PresentScreen>();
   for (int k = 0; k < static_cast<int>(PrizePictures::Kind::Count); ++k) {
     engine::GameObject* box =
-        engine::ui::Image(PrizePictures::kNames[k], screen, vec2(220, 220), vec2(0, -90), vec4(1));
+        engine::ui::Image(PrizePictures::kNames[k], screen, vec2(180, 180), vec2(0, -60), vec4(1));
     box->GetComponent<engine::UIImage>()->sprite = PrizePictures::OpenPresent(static_cast<PrizePictures::Kind>(k));
     prize->presents.push_back(box);
   }
   prize->lawnmower =
-      engine::ui::Image("Mower", screen, vec2(240, 240), vec2(0, 90), vec4(1))->GetComponent<engine::UIImage>();
-  prize->labelName = MenuLook::Caption(screen, "Name", vec2(700, 44), vec2(0, -200), 28);
+      engine::ui::Image("Mower", screen, vec2(210, 210), vec2(0, 125), vec4(1))->GetComponent<engine::UIImage>();
+  prize->labelName = MenuLook::Caption(screen, "Name", vec2(700, 44), vec2(0, -184), 28);
   MyGUI::Controllers::ItemGUI* ok =
-      MenuLook::IconButton(screen, "Ok", MenuIcons::Icon::Ok, vec2(0, -262), MenuLook::kGreen, 100);
+      MenuLook::IconButton(screen, "Ok", MenuIcons::Icon::Ok, vec2(0, -256), MenuLook::kGreen, 88);
   ok->GetComponent<engine::Button>()->onClick.AddListener({window, &WindowPresent::Close});
   MenuLook::Menu(screen, {ok});
   return prize;

@@ -98,8 +98,9 @@ WindowShopCharacter* WindowShopCharacter::Build(engine::GameObject* parent) {
   root->GetComponent<engine::RectTransform>()->Stretch();
   root->SetActive(false);
   MenuLook::Veil(root, 0.72f);
-  engine::GameObject* panel = MenuLook::Panel(root, "Panel", vec2(1180, 620), vec2(0, -36), 0x1d3557fa, 0xffd166ff);
-  engine::GameObject* page = engine::ui::Node("ScreenPack", panel, vec2(1180, 620), vec2(0), vec2(0.5f));
+  // Narrow enough that the pack arrows fit whole on either side of it.
+  engine::GameObject* panel = MenuLook::Panel(root, "Panel", vec2(1060, 620), vec2(0, -36), 0x1d3557fa, 0xffd166ff);
+  engine::GameObject* page = engine::ui::Node("ScreenPack", panel, vec2(1060, 620), vec2(0), vec2(0.5f));
   auto* screen = page->AddComponent<ScreenPack>();
 
   // The pack's name on a ribbon over the panel.
@@ -108,45 +109,46 @@ WindowShopCharacter* WindowShopCharacter::Build(engine::GameObject* parent) {
   screen->labelPack->color = vec4(1);
 
   // The cells: four columns, three lines.
-  engine::GameObject* grid = MenuLook::Panel(page, "Cells", vec2(620, 470), vec2(-240, 14), 0x14284bff, 0x3d5f94ff);
+  engine::GameObject* grid = MenuLook::Panel(page, "Cells", vec2(596, 470), vec2(-218, 14), 0x14284bff, 0x3d5f94ff);
   for (int i = 0; i < 12; ++i) {
-    const vec2 at(-225.0f + 150.0f * static_cast<float>(i % 4), 152.0f - 152.0f * static_cast<float>(i / 4));
+    const vec2 at(-219.0f + 146.0f * static_cast<float>(i % 4), 152.0f - 152.0f * static_cast<float>(i / 4));
     screen->items.push_back(ItemCharacterPreview::Build(grid, "Cell" + std::to_string(i + 1), at, 132));
   }
 
   // The selected character: its picture on a round stage, name, ability and epic stars.
-  engine::GameObject* info = engine::ui::Node("MyMower", page, vec2(440, 500), vec2(320, 10), vec2(0.5f));
+  engine::GameObject* info = engine::ui::Node("MyMower", page, vec2(420, 500), vec2(300, 10), vec2(0.5f));
   MenuLook::Panel(info, "Stage", vec2(280, 240), vec2(0, 120), 0x9fd8ffff, 0xffffffff);
   screen->currentMower =
       engine::ui::Image("Picture", info, vec2(250, 250), vec2(0, 122), vec4(1))->GetComponent<engine::UIImage>();
-  screen->labelNameMyMower = MenuLook::Caption(info, "Name", vec2(430, 40), vec2(0, -30), 26);
+  screen->labelNameMyMower = MenuLook::Caption(info, "Name", vec2(410, 40), vec2(0, -30), 26);
   screen->labelNameMyMower->color = MenuLook::kGold;
   engine::GameObject* stars = engine::ui::Node("Stars", info, vec2(150, 44), vec2(-90, -80), vec2(0.5f));
   for (int k = 0; k < 3; ++k) screen->stars.push_back(EpicStar(stars, k));
   screen->labelEpic = MenuLook::Caption(info, "Epic", vec2(200, 36), vec2(100, -80), 22);
   screen->labelEpic->alignment = engine::TextAnchor::MiddleLeft;
-  screen->labelDescriptionMyMower = MenuLook::Caption(info, "Ability", vec2(430, 110), vec2(0, -160), 18);
+  screen->labelDescriptionMyMower = MenuLook::Caption(info, "Ability", vec2(410, 110), vec2(0, -160), 18);
 
   // The price of a draw and the buy button.
-  screen->price = engine::ui::Node("Price", page, vec2(200, 60), vec2(-350, -250), vec2(0.5f));
+  screen->price = engine::ui::Node("Price", page, vec2(200, 60), vec2(-330, -250), vec2(0.5f));
   MenuLook::Picture(screen->price, "Coin", MenuIcons::Icon::Coin, vec2(48, 48), vec2(-60, 0));
   screen->priceLabel = MenuLook::Caption(screen->price, "Value", vec2(130, 50), vec2(30, 0), 32);
   screen->priceLabel->color = MenuLook::kGold;
   screen->priceLabel->alignment = engine::TextAnchor::MiddleLeft;
-  ItemGUI* buy = ScreenLook::TextButton(page, "Buy", 188, vec2(-130, -250), vec2(220, 72), MenuLook::kGreen, 30);
+  ItemGUI* buy = ScreenLook::TextButton(page, "Buy", 188, vec2(-110, -250), vec2(220, 72), MenuLook::kGreen, 30);
   screen->buttonUnblock = buy->gameObject();
 
-  ItemGUI* last = ScreenLook::IconButton(panel, "Last", ScreenIcons::Icon::Arrow, vec2(-620, 20), MenuLook::kOrange, 96);
+  ItemGUI* last = ScreenLook::IconButton(panel, "Last", ScreenIcons::Icon::Arrow, vec2(-582, 20), MenuLook::kOrange, 88);
   if (engine::Transform* icon = last->transform().Find("Icon")) icon->setLocalEulerAngles(glm::vec3(0, 0, 180));
-  ItemGUI* next = ScreenLook::IconButton(panel, "Next", ScreenIcons::Icon::Arrow, vec2(620, 20), MenuLook::kOrange, 96);
+  ItemGUI* next = ScreenLook::IconButton(panel, "Next", ScreenIcons::Icon::Arrow, vec2(582, 20), MenuLook::kOrange, 88);
   ItemGUI* closeButton =
-      MenuLook::IconButton(panel, "Close", MenuIcons::Icon::Close, vec2(560, 280), MenuLook::kRed, 76);
+      MenuLook::IconButton(panel, "Close", MenuIcons::Icon::Close, vec2(498, 262), MenuLook::kRed, 76);
 
   auto* window = root->AddComponent<WindowShopCharacter>();
   window->screenPack = screen;
-  window->pageViewer = ScreenLook::Dots(panel, 8, vec2(320, -262), 34, 24);
-  BillingInfo* coins = BillingInfo::Build(root, vec2(24, -12), vec2(0, 1));
-  coins->GetComponent<engine::RectTransform>()->pivot = vec2(0, 1);
+  window->pageViewer = ScreenLook::Dots(panel, 8, vec2(300, -262), 34, 24);
+  // Where the menus keep theirs, lit above the veil.
+  BillingInfo* coins = BillingInfo::Build(root, vec2(-24, -24), vec2(1, 1));
+  coins->GetComponent<engine::RectTransform>()->pivot = vec2(1, 1);
   buy->GetComponent<engine::Button>()->onClick.AddListener({screen, &ScreenPack::UnblockRandomMower});
   last->GetComponent<engine::Button>()->onClick.AddListener({window, &WindowShopCharacter::LastPack});
   next->GetComponent<engine::Button>()->onClick.AddListener({window, &WindowShopCharacter::NextPack});

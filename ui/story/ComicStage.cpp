@@ -61,16 +61,23 @@ class PanelBark : public engine::Component {
 
 }  // namespace
 
-engine::GameObject* DogBubble(engine::GameObject* parent, vec2 pos) {
-  engine::GameObject* bubble = MenuLook::Panel(parent, "DogBubble", vec2(300, 76), pos, 0xffffffff, 0x17121fff);
-  engine::GameObject* tail = engine::ui::Image("Tail", bubble, vec2(48, 48), vec2(-70, -58), vec4(1));
+TextCommics* SpeechBubble(engine::GameObject* parent, const std::string& name, vec2 size, vec2 pos, float tailX,
+                          int fontSize, const std::string& text) {
+  engine::GameObject* bubble = MenuLook::Panel(parent, name + "Bubble", size, pos, 0xffffffff, 0x17121fff);
+  engine::GameObject* tail = engine::ui::Image("Tail", bubble, vec2(48, 48), vec2(tailX, -size.y / 2 - 20), vec4(1));
   tail->GetComponent<engine::UIImage>()->sprite = ComicArt::BubbleTail();
   for (auto* g : bubble->GetComponentsInChildren<engine::UIImage>(true)) g->raycastTarget = false;
-  engine::Text* line = engine::ui::Label("DogLine", bubble, vec2(280, 66), vec2(0), 26);
+  engine::Text* line = engine::ui::Label(name + "Line", bubble, size - vec2(20, 10), vec2(0), fontSize);
   line->color = vec4(0.09f, 0.07f, 0.12f, 1);
   line->raycastTarget = false;
   line->gameObject()->AddComponent<LabelFontIniter>();
-  auto* typed = line->gameObject()->AddComponent<TextCommics>();
+  line->setText(text);  // before the typewriter takes it as its own text
+  return line->gameObject()->AddComponent<TextCommics>();
+}
+
+engine::GameObject* DogBubble(engine::GameObject* parent, vec2 pos) {
+  TextCommics* typed = SpeechBubble(parent, "Dog", vec2(300, 76), pos, -70, 26);
+  engine::GameObject* bubble = typed->transform().parent()->gameObject();
   bubble->SetActive(false);
   bubble->AddComponent<SpikePhrases>()->labelCommics = typed;
   return bubble;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,6 +35,11 @@ struct PanelSpec {
 // Builds the scene's camera, canvas and comic; the comic starts 1.5 s after it is first shown
 // (a scene that hides it at once shows it when its story is ready: the call, the blast).
 Stage Build(const std::vector<PanelSpec>& panels);
+
+// A speech bubble ("<name>Bubble", its typed line "<name>Line", holding `text` until typed)
+// with its tail under it at `tailX`.
+TextCommics* SpeechBubble(engine::GameObject* parent, const std::string& name, glm::vec2 size, glm::vec2 pos,
+                          float tailX, int fontSize, const std::string& text = {});
 
 // Spike's speech bubble ("DogBubble", its line "DogLine"), hidden; showing it and asking its
 // SpikePhrases for the line is the scene's business.

@@ -6,6 +6,8 @@
 void BuildCommicsLevel049Scene(engine::Scene&) {
   using ComicArt::Monster;
   using ComicArt::Panel;
-  const ComicStage::Stage stage = ComicStage::Build({{19, Panel::MonsterNews, Monster::Jumper}, {215, Panel::MonsterOnLawn, Monster::Jumper}, {216, Panel::DogAlert, Monster::Jumper}});
+  const ComicStage::Stage stage = ComicStage::Build({{215, Panel::MonsterNews, Monster::Jumper},
+                                                     {216, Panel::MonsterOnLawn, Monster::Jumper},
+                                                     {19, Panel::DogAlert, Monster::Jumper}});
   ComicStage::ToLevelAfter(stage, 48);
 }

@@ -9,7 +9,9 @@
 void BuildCommicsLevel083Scene(engine::Scene&) {
   using ComicArt::Monster;
   using ComicArt::Panel;
-  const ComicStage::Stage stage = ComicStage::Build({{19, Panel::MonsterNews, Monster::Crazy}, {222, Panel::MonsterOnLawn, Monster::Crazy}, {223, Panel::DogAlert, Monster::Crazy}});
+  const ComicStage::Stage stage = ComicStage::Build({{222, Panel::MonsterNews, Monster::Crazy},
+                                                     {223, Panel::MonsterOnLawn, Monster::Gold},
+                                                     {19, Panel::DogAlert, Monster::Crazy}});
   ComicStage::ToLevelAfter(stage, 82);
   // The crazy one caught mid-leap: time slows for a few seconds.
   auto* freeze = engine::GameObject::Create("TimeFreezer")->AddComponent<TimeFreezerCommics>();

@@ -35,6 +35,7 @@ using glm::vec2;
 using glm::vec4;
 
 constexpr int kMedalPhrase = 1010;  // "title|description": the title
+constexpr int kCheerPhrase = 170;   // the president's cheer from the stage
 
 engine::GameObject* Prop(engine::GameObject* parent, const std::string& name, vec2 size, vec2 pos,
                          std::shared_ptr<const engine::Sprite> sprite) {
@@ -103,9 +104,14 @@ void BuildCommicsLevel108Medal03Scene(engine::Scene&) {
   cues->dog = dog;
   cues->mongrass = monster;
 
-  // What each step adds: a fright, a question, confetti that stays.
+  // What each step adds: before the first, the president's cheer; then a fright, a question,
+  // confetti that stays.
   auto* steps = panel->AddComponent<ControllerObjectsOnStpesCommics>();
   steps->gameObjectsOnStep.resize(4);
+  TextCommics* cheer = ComicStage::SpeechBubble(panel, "Cheer", vec2(340, 80), vec2(140, 175), -110, 30,
+                                                Phrase::GetPhrase(kCheerPhrase));
+  cheer->autoshowDefLabelText = true;
+  steps->gameObjectsOnStep[0].objects.push_back(cheer->transform().parent()->gameObject());
   steps->gameObjectsOnStep[1].objects.push_back(Mark(panel, "Fright", "!", vec2(-300, 80), vec4(0.9f, 0.2f, 0.2f, 1)));
   steps->gameObjectsOnStep[2].objects.push_back(Mark(panel, "Question", "?", vec2(300, 60), vec4(0.2f, 0.3f, 0.9f, 1)));
   engine::GameObject* bubble = ComicStage::DogBubble(panel, vec2(-170, 130));

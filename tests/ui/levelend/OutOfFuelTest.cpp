@@ -1,5 +1,6 @@
 // The out-of-fuel and level-failed screens: their order in game or real time, the continue
 // offer and its video, and the endless run's score window.
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -58,6 +59,7 @@ TEST_F(OutOfFuelTest, CaptionThenOfferThenEachButtonInGameTime) {
         {"Buttons/Levels", 0.45},
         {"Buttons/Home", 0.55}}},
   };
+  std::vector<float> gaps;  // from the level's name down to the ways out, per case
   for (const Case& c : cases) {
     AdManager::ResetForTests();
     if (c.video) ReadyVideo();
@@ -72,9 +74,13 @@ TEST_F(OutOfFuelTest, CaptionThenOfferThenEachButtonInGameTime) {
       EXPECT_NEAR(at.at(part), t, 0.015) << c.what << ": " << part;
     }
     EXPECT_TRUE(engine::UIProbe::Find("OutOfEnergyGUI/Panel/Buttons/Replay")->GetComponent<ItemGUI>()->selected());
+    gaps.push_back(std::abs(engine::UIProbe::Center(engine::UIProbe::Find("OutOfEnergyGUI/Panel/LevelName")).y -
+                            engine::UIProbe::Center(engine::UIProbe::Find("OutOfEnergyGUI/Panel/Buttons")).y));
     engine::GameObject::Destroy(gui->gameObject());
     Frame();
   }
+  // Without the offer the panel closes up over its room: no empty middle.
+  EXPECT_GT(gaps[1] - gaps[0], 60.0f);
 }
 
 TEST_F(OutOfFuelTest, TheMenuWaitsUntilEverythingShows) {

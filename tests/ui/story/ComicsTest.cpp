@@ -2,6 +2,7 @@
 // comic leads when its last panel is read.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -126,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Reached from the level selection before its level is open: back there, not an empty page.
         Route{ScenesList::COMMICS_BEFORE_LEVEL_065, 10, ScenesList::SELECTED_LEVEL, 1},
         Route{ScenesList::COMMICS_BEFORE_LEVEL_108, 108, ScenesList::COMMICS_BEFORE_LEVEL_108_2, 1}));
+
+TEST_F(ComicsTest, EachComicOpensOnItsOwnCaption) {
+  std::map<int, int> opener;  // first phrase -> the comic scene that opens on it
+  for (int scene : {ScenesList::COMMICS_BEFORE_LEVEL_018, ScenesList::COMMICS_BEFORE_LEVEL_026,
+                    ScenesList::COMMICS_BEFORE_LEVEL_049, ScenesList::COMMICS_BEFORE_LEVEL_065,
+                    ScenesList::COMMICS_BEFORE_LEVEL_083, ScenesList::COMMICS_BEFORE_LEVEL_108}) {
+    Load(scene);
+    ASSERT_TRUE(Comic()) << scene;
+    ASSERT_FALSE(Comic()->idPhrases.empty()) << scene;
+    const int first = Comic()->idPhrases.front();
+    EXPECT_FALSE(Phrase::GetPhrase(first).empty()) << scene;
+    const auto [at, fresh] = opener.emplace(first, scene);
+    EXPECT_TRUE(fresh) << "scenes " << at->second << " and " << scene << " both open on phrase " << first;
+  }
+}
 
 TEST_F(ComicsTest, ACaptionListWithoutPicturesKeepsTheLastAndNoListenerKeepsTheLastPanel) {
   Load(ScenesList::COMMICS_BEFORE_LEVEL_065);
