@@ -17,6 +17,7 @@
 #include "combat/hazards/MonorailGun.h"
 #include "combat/hazards/Quadrocopter.h"
 #include "combat/monsters/RivalBoxer.h"
+#include "combat/monsters/RivalGun.h"
 #include "combat/weapons/Shockwave.h"
 #include "combat/walkers/AnimalWalking.h"
 #include "engine/core/GameObject.h"
@@ -227,6 +228,34 @@ std::map<std::pair<int, int>, int> Reach(const Point& from, const Autopilot::Cos
   return seen;
 }
 
+// A spitter's line: the cells ahead of it its spit reaches uncovered, nearest first, and how
+// many of them the spit reaches now (a crate or a wall in the way cuts it short).
+struct SpitLine {
+  std::vector<Point> cells;
+  size_t live = 0;
+};
+
+std::vector<SpitLine> SpitLines() {
+  std::vector<SpitLine> out;
+  for (RivalGun* gun : engine::GameObject::FindObjectsOfType<RivalGun>()) {
+    if (!gun->monster || !gun->gameObject()->activeInHierarchy()) continue;
+    const glm::vec3 at = gun->monster->position();
+    const glm::vec3 ahead = gun->transform().right();
+    const Point step = std::fabs(ahead.x) > std::fabs(ahead.z) ? Point(ahead.x > 0 ? 1 : -1, 0)
+                                                                : Point(0, ahead.z > 0 ? 1 : -1);
+    // The zone runs from half a cell ahead to its length beyond; the mower's body reaches
+    // nearly half a cell into it.
+    SpitLine line;
+    const Point from = Point::GetPoint(at);
+    for (int i = 1; static_cast<float>(i) < RivalGun::DEFAULT_REACH + 0.5f + kMonsterReach; ++i) {
+      line.cells.push_back(Point(from.x + step.x * i, from.z + step.z * i));
+      if (static_cast<float>(i) < gun->length() + 0.5f + kMonsterReach) line.live = line.cells.size();
+    }
+    out.push_back(std::move(line));
+  }
+  return out;
+}
+
 }  // namespace
 
 float Autopilot::CellCost(const std::string* kind) {
@@ -274,6 +303,7 @@ std::optional<Autopilot::Push> Autopilot::FindPush(const Point& from, const std:
   const Cells rising = RisingHedges(buttons);
   const Costs now = GridCosts(rising);
   const auto reach = Reach(from, now);
+  const std::vector<SpitLine> spit = SpitLines();
   std::optional<Push> best;
   int bestDistance = std::numeric_limits<int>::max();
   for (const auto& w : boxes) {
@@ -289,6 +319,18 @@ std::optional<Autopilot::Push> Autopilot::FindPush(const Point& from, const std:
       Cells open{{at.x, at.z}};
       std::optional<Point> target;
       for (Point c = at + step; LevelDataController::AccessToMovePoint(c, true); c = c + step) {
+        // A crate in a spitter's live line covers the cells behind it: there it stays.
+        for (const SpitLine& line : spit)
+          for (size_t i = 0; i < line.live && !target; ++i) {
+            if (line.cells[i] != c) continue;
+            bool covers = false;
+            for (size_t j = i + 1; j < line.cells.size(); ++j) {
+              open.insert({line.cells[j].x, line.cells[j].z});
+              covers = covers || Has(uncut, line.cells[j]);
+            }
+            if (covers) target = c;
+          }
+        if (target) break;
         const std::string* kind = grid->CellKind(c);
         if (kind && *kind == GEL::MUD) break;
         if (kind && *kind == GEL::WATER) {
@@ -310,7 +352,8 @@ std::optional<Autopilot::Push> Autopilot::FindPush(const Point& from, const std:
       }
       if (!target) continue;
       const Point end = *target;
-      const bool sinks = *grid->CellKind(end) == GEL::WATER;
+      const std::string* endKind = grid->CellKind(end);
+      const bool sinks = endKind && *endKind == GEL::WATER;
       const Costs after = [&](const Point& p) -> float {
         if (!sinks && p == end) return -1;  // the box stays on the button
         if (Has(open, p)) return 1;
@@ -354,9 +397,12 @@ bool Autopilot::DrivePush(const Point& cell, const std::string& heading, bool st
     return true;
   }
   pressed_ = 0;
-  const auto cmd = Search(
-      cell, heading, [&](const Point& p) { return p == behind; },
-      AvoidingCells(GridCosts(RisingHedges(buttons_)), MonsterCells(cell), false), jumps_);
+  const Costs costs = AvoidingCells(GridCosts(RisingHedges(buttons_)), MonsterCells(cell), false);
+  // Round the hazards where a way round them leads there.
+  auto cmd = Search(
+      cell, heading, [&](const Point& p) { return p == behind; }, AvoidingCells(costs, HazardCells(), true), jumps_);
+  if (!cmd) cmd = Search(
+      cell, heading, [&](const Point& p) { return p == behind; }, costs, jumps_);
   if (!cmd) return false;
   Send(*cmd, heading);
   return true;
@@ -412,6 +458,11 @@ void Autopilot::Decide(const Point& cell, bool standing) {
     pressed_ = 0;
     if (push_ && DrivePush(cell, heading, standing)) return;
     push_.reset();
+    // Nothing to drive to for now (the last grass under a jumper's blast or in a spitter's
+    // line): keep out of the hazards till they clear rather than drive on into one.
+    const Cells hazards = HazardCells();
+    if (Has(hazards, cell + StepOf(kDirs[static_cast<size_t>(DirIndex(heading))].cmd)))
+      if (const auto aside = Aside(cell, heading, open, hazards, {})) Send(*aside, heading);
     return;
   }
   Send(*cmd, heading);
@@ -451,6 +502,9 @@ std::set<std::pair<int, int>> Autopilot::HazardCells() const {
         if (std::hypot(static_cast<float>(c.x + dx) - at.x, static_cast<float>(c.z + dz) - at.z) <= reach)
           out.insert({c.x + dx, c.z + dz});
   }
+  if (hasSpitters_)
+    for (const SpitLine& line : SpitLines())
+      for (size_t i = 0; i < line.live; ++i) out.insert({line.cells[i].x, line.cells[i].z});
   for (LaserGun* gun : engine::GameObject::FindObjectsOfType<LaserGun>()) {
     Laser* laser = gun->laser;
     if (!laser) continue;
@@ -503,6 +557,7 @@ void Autopilot::WatchMonsters() {
     hasDrones_ = !engine::GameObject::FindObjectsOfType<QuadrocopterFlight>(true).empty();
     hasRailGuns_ = !engine::GameObject::FindObjectsOfType<MonorailGun>(true).empty();
     hasSwitches_ = !engine::GameObject::FindObjectsOfType<LaserSwitch>(true).empty();
+    hasSpitters_ = !engine::GameObject::FindObjectsOfType<RivalGun>(true).empty();
   }
   std::map<const engine::GameObject*, Seen> now;
   // The walking bush does not hurt, but it blocks like a wall that moves; a drone crashes into

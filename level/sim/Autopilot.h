@@ -77,7 +77,8 @@ class Autopilot : public engine::Component {
   void WatchMonsters();
   // The cells near `near` that the monsters stand on or walk into soon.
   std::set<std::pair<int, int>> MonsterCells(const Modules::Point& near) const;
-  // Thorn vents' cells, and those of the laser beams that are on or come back on soon.
+  // Thorn vents' cells, those under a jumper's blast or in a spitter's live line, and those of
+  // the laser beams that are on or come back on soon.
   std::set<std::pair<int, int>> HazardCells() const;
   // Where the monsters will be in half the look-ahead.
   std::vector<glm::vec3> MonstersSoon() const;
@@ -98,7 +99,7 @@ class Autopilot : public engine::Component {
   std::map<const LaserSwitch*, float> switchedOff_;  // game time each switch turned its lasers off
   // Drones, rail guns and laser switches come with the layout: each step's look for them is
   // skipped on a lawn without any, asked again every second.
-  bool hasDrones_ = false, hasRailGuns_ = false, hasSwitches_ = false;
+  bool hasDrones_ = false, hasRailGuns_ = false, hasSwitches_ = false, hasSpitters_ = false;
   int stepsToRecount_ = 0;
   glm::vec3 last_{0};
   int still_ = 0;

@@ -51,13 +51,26 @@ std::string Number3(int n) {
   return buf;
 }
 
-// The sets played: the first level the curve holds from, the seeds the coins are gathered with.
+// The parts of the curve, each played as a test of its own so that no one test plays more than
+// fits its time: the set, the levels checked, the seeds the coins are gathered with. A part that
+// starts within its set also plays the three levels with files before it, unchecked, so that its
+// first levels still climb from them; the first part of a set plays everything before it.
 struct SetRule {
+  const char* name;
   const char* set;
   int first, last, coinSeeds;
 };
-constexpr SetRule kSets[] = {{"Normal", kFirst, kLast, 3}, {"Christmas", 1, 8, 2}, {"Terminator", 1, 12, 2},
-                             {"Paradise", 1, 12, 2},      {"Sweet", 1, 12, 2}};
+constexpr SetRule kSets[] = {{"Normal10to36", "Normal", kFirst, 36, 3}, {"Normal37to63", "Normal", 37, 63, 3},
+                             {"Normal64to85", "Normal", 64, 85, 3},     {"Normal86to108", "Normal", 86, kLast, 3},
+                             {"Christmas", "Christmas", 1, 8, 2},       {"Terminator", "Terminator", 1, 12, 2},
+                             {"Paradise", "Paradise", 1, 12, 2},        {"Sweet", "Sweet", 1, 12, 2}};
+constexpr int kLevelsBeforeAPart = 3;
+
+bool FirstPartOfItsSet(const SetRule& rule) {
+  for (const SetRule& r : kSets)
+    if (std::string(r.set) == rule.set && r.first < rule.first) return false;
+  return true;
+}
 
 struct Level {
   std::string set = "Normal";
@@ -223,9 +236,20 @@ std::string CurveText(const std::vector<Row>& rows) {
   return out;
 }
 
-// Plays one set's levels and checks each run; adds the rows of its curve.
+// The levels a part plays: its own, after the ones it climbs from.
+std::vector<Level> PartLevels(const SetRule& rule) {
+  std::vector<Level> levels = Levels(rule.set, rule.last);
+  if (FirstPartOfItsSet(rule)) return levels;
+  const auto own = std::find_if(levels.begin(), levels.end(), [&](const Level& l) { return l.n >= rule.first; });
+  if (own == levels.end()) return {};
+  const auto before = own - std::min<std::ptrdiff_t>(kLevelsBeforeAPart, own - levels.begin());
+  levels.erase(levels.begin(), before);
+  return levels;
+}
+
+// Plays one part's levels and checks each run; adds the rows of its curve.
 void PlaySet(const SetRule& rule, std::vector<Row>& rows) {
-  for (const Level& l : Levels(rule.set, rule.last)) {
+  for (const Level& l : PartLevels(rule)) {
     SCOPED_TRACE(l.set + " level " + std::to_string(l.n));
     const Played p = Play(l, 1, false, "curve");
     ASSERT_TRUE(p.r.error.empty()) << p.r.error;
@@ -285,9 +309,8 @@ void ExpectRisingCurve(const SetRule& rule, const std::vector<Row>& rows) {
   }
 }
 
-void PrintTo(const SetRule& rule, std::ostream* os) { *os << rule.set; }
+void PrintTo(const SetRule& rule, std::ostream* os) { *os << rule.name; }
 
-// Each set plays as a test of its own, so that no one test plays every set within its time.
 class CampaignSetCurve : public ::testing::TestWithParam<SetRule> {};
 
 TEST_P(CampaignSetCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
@@ -296,21 +319,23 @@ TEST_P(CampaignSetCurve, EveryLevelClearsWithFuelToSpareOnARisingCurve) {
   std::vector<Row> rows;
   PlaySet(rule, rows);
   ExpectRisingCurve(rule, rows);
-  const std::string curve = CurveText(rows);
-  std::printf("%s", curve.c_str());
+  std::printf("%s", CurveText(rows).c_str());
+  // The part's own rows: the levels it climbs from are another part's.
+  if (!FirstPartOfItsSet(rule))
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& r) { return r.n < rule.first; }), rows.end());
   const fs::path out(BM_TEST_OUTPUT_DIR);
-  std::ofstream(out / ("campaign-curve-" + std::string(rule.set) + ".txt")) << curve;
-  // The whole curve, from every set's part written so far: the set that finishes last writes it
-  // all. Written beside it and moved into place, as the sets may finish together.
+  std::ofstream(out / ("campaign-curve-" + std::string(rule.name) + ".txt")) << CurveText(rows);
+  // The whole curve, from every part written so far: the part that finishes last writes it all.
+  // Written beside it and moved into place, as the parts may finish together.
   std::string all;
-  for (const SetRule& r : kSets) all += Read(out / ("campaign-curve-" + std::string(r.set) + ".txt"));
-  const fs::path part = out / ("campaign-curve.txt." + std::string(rule.set));
+  for (const SetRule& r : kSets) all += Read(out / ("campaign-curve-" + std::string(r.name) + ".txt"));
+  const fs::path part = out / ("campaign-curve.txt." + std::string(rule.name));
   std::ofstream(part) << all;
   fs::rename(part, out / "campaign-curve.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, CampaignSetCurve, ::testing::ValuesIn(kSets),
-                         [](const ::testing::TestParamInfo<SetRule>& info) { return std::string(info.param.set); });
+                         [](const ::testing::TestParamInfo<SetRule>& info) { return std::string(info.param.name); });
 
 // What a player who starts with another set already knows: the ground of the first seven levels.
 std::set<std::string> GroundOfTheFirstLevels() {
@@ -326,9 +351,13 @@ std::set<std::string> GroundOfTheFirstLevels() {
 TEST(CampaignCurve, EachLevelBringsAtMostOneNewIdeaAndNoTwoLawnsAreAlike) {
   std::map<std::set<std::pair<int, int>>, std::string> outlines;
   for (const SetRule& rule : kSets) {
+    if (!FirstPartOfItsSet(rule)) continue;
+    int last = rule.last;
+    for (const SetRule& r : kSets)
+      if (std::string(r.set) == rule.set) last = std::max(last, r.last);
     std::set<std::string> known;
     if (std::string(rule.set) != "Normal") known = GroundOfTheFirstLevels();
-    for (const Level& l : Levels(rule.set, rule.last)) {
+    for (const Level& l : Levels(rule.set, last)) {
       const std::string name = l.set + " " + std::to_string(l.n);
       std::vector<std::string> fresh;
       for (const std::string& idea : Ideas(l.layout))
@@ -362,13 +391,13 @@ std::vector<HeadlessRun::TimedInput> NextAfterTheClear(double clearedAt) {
   return screens;
 }
 
-// After the clears of 17, 25 and 48 the next-level key opens the comic before the next level.
-TEST(CampaignCurve, TheNextLevelKeyOpensTheComicsBeforeEighteenTwentySixAndFortyNine) {
+// After the clears of 17, 25, 48 and 64 the next-level key opens the comic before the next level.
+TEST(CampaignCurve, TheNextLevelKeyOpensTheComicBeforeTheLevelsThatHaveOne) {
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   const std::vector<Level> levels = Levels();
   auto has = [&](int n) { return std::any_of(levels.begin(), levels.end(), [n](const Level& l) { return l.n == n; }); };
   int checked = 0;
-  for (const auto& [cleared, scene] : {std::pair{17, 7}, std::pair{25, 8}, std::pair{48, 9}}) {
+  for (const auto& [cleared, scene] : {std::pair{17, 7}, std::pair{25, 8}, std::pair{48, 9}, std::pair{64, 10}}) {
     if (!has(cleared) || !has(cleared + 1)) continue;
     const Level& l = *std::find_if(levels.begin(), levels.end(), [&](const Level& x) { return x.n == cleared; });
     const Played first = Play(l, 1, false, "comic");
@@ -378,6 +407,26 @@ TEST(CampaignCurve, TheNextLevelKeyOpensTheComicsBeforeEighteenTwentySixAndForty
     ++checked;
   }
   if (checked == 0) GTEST_SKIP() << "no comic level and the level after it have files yet";
+}
+
+// A boss level's first clear counts toward its boss's achievement.
+TEST(CampaignCurve, TheClearOfABossLevelStoresItsBossFlag) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  const std::vector<Level> levels = Levels();
+  int checked = 0;
+  for (const auto& [n, flag] : {std::pair{25, "BOSS_1"}, std::pair{48, "BOSS_2"}, std::pair{64, "BOSS_3"},
+                                std::pair{82, "BOSS_4"}, std::pair{100, "BOSS_5"}}) {
+    const auto l = std::find_if(levels.begin(), levels.end(), [n](const Level& x) { return x.n == n; });
+    if (l == levels.end()) continue;
+    SCOPED_TRACE(flag);
+    const Played p = Play(*l, 1, false, "boss");
+    ASSERT_EQ(p.r.result, "levelClear") << HeadlessRun::Json(p.r);
+    engine::Storage stored;
+    ASSERT_TRUE(stored.OpenDataDir((fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / ("Normal" + std::to_string(n) + "-boss")).string()));
+    EXPECT_GE(stored.GetInt(flag, 0), 1);
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "no boss level has a file yet";
 }
 
 // The last level of a set has no next level: its next-level key opens the set's selection, the
