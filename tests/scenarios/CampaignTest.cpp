@@ -154,3 +154,21 @@ TEST(CampaignMonsters, TheAutopilotKeepsClearOfAMonsterPacingAcrossItsLanes) {
     EXPECT_EQ(stored.GetInt("KAMIKAZE", 0), 0) << "seed " << seed;
   }
 }
+
+// A spitter looks down the middle lane: the autopilot cuts round the lane, pushes the crate
+// beside its head into the spit and then cuts the lane, never spat at (a spit costs a fifth).
+TEST(CampaignMonsters, TheAutopilotCoversASpittersLaneWithACrateBeforeCuttingIt) {
+  HeadlessRun::Options o;
+  o.dataDir = FreshDir("spit-lane");
+  o.set = "Normal";
+  o.level = 18;
+  o.layout = std::string(BM_SOURCE_DIR) + "/tests/scenarios/layouts/spit-lane.json";
+  o.autopilot = true;
+  o.seconds = 60;
+  for (uint64_t seed : {1u, 2u}) {
+    o.seed = seed;
+    const HeadlessRun::Result r = HeadlessRun::Run(o);
+    ASSERT_EQ(r.result, "levelClear") << HeadlessRun::Json(r);
+    EXPECT_GT(r.fuel, 0.8f) << HeadlessRun::Json(r);
+  }
+}
