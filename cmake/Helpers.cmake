@@ -73,8 +73,10 @@ function(bm_test_binary target labels srcs deps)
   if(DEFINED BM_TEST_TIMEOUT_${target})
     set(timeout TIMEOUT ${BM_TEST_TIMEOUT_${target}})
   endif()
+  # The software GL driver starts a thread a core in every test process; eight tests at once on a
+  # shared machine only fight over them, and the leak checker must stop them all at exit.
   gtest_discover_tests(${target}
     PROPERTIES LABELS "${labels}" ${timeout}
-      ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\\\\\\\\\\\\\\\;SDL_AUDIODRIVER=dummy\\\\\\\\\\\\\\\\;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-output/no-config"
+      ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\\\\\\\\\\\\\\\;SDL_AUDIODRIVER=dummy\\\\\\\\\\\\\\\\;LP_NUM_THREADS=4\\\\\\\\\\\\\\\\;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-output/no-config"
     DISCOVERY_TIMEOUT 60)
 endfunction()
