@@ -21,6 +21,7 @@
 #include "ui/framework/ScreenLook.h"
 #include "ui/framework/Star.h"
 #include "ui/select/ItemChristmasLevel.h"
+#include "ui/select/ItemSelectCommics.h"
 #include "ui/select/ItemSelectLevel.h"
 #include "ui/select/ItemSuperLevel.h"
 
@@ -157,6 +158,31 @@ void Build(engine::GameObject& root, bool christmas) {
   auto* item = root.AddComponent<MyGUI::Controllers::ItemGUI>();
   item->SelectedSkin = frame;
   root.AddComponent<MenuButtonLook>()->button = button;
+}
+
+void BuildComic(engine::GameObject& root) {
+  constexpr float kBadge = 74;
+  auto* rt = root.AddComponent<engine::RectTransform>();
+  rt->sizeDelta = vec2(kBadge);
+  root.AddComponent<engine::UIImage>()->color = vec4(0);  // the clickable area
+  root.AddComponent<engine::Button>();
+  root.AddComponent<ButtonAudio>();
+  engine::GameObject* self = &root;
+  MenuLook::Picture(self, "Shadow", MenuIcons::Icon::RoundBase, vec2(kBadge), vec2(0, -4), vec4(0, 0, 0, 0.35f));
+  engine::GameObject* unlock =
+      MenuLook::Picture(self, "Unlock", MenuIcons::Icon::RoundBase, vec2(kBadge), vec2(0), MenuLook::kGold);
+  engine::GameObject* lock =
+      MenuLook::Picture(self, "Lock", MenuIcons::Icon::RoundBase, vec2(kBadge), vec2(0), vec4(0.5f, 0.55f, 0.64f, 1));
+  engine::GameObject* film = ScreenLook::Picture(self, "Film", ScreenIcons::Icon::Film, vec2(kBadge * 0.72f), vec2(0, 1));
+  engine::GameObject* block = engine::ui::Node("Block", self, vec2(kBadge), vec2(0), vec2(0.5f));
+  ScreenLook::Picture(block, "Film", ScreenIcons::Icon::Film, vec2(kBadge * 0.72f), vec2(0, 1), vec4(1, 1, 1, 0.35f));
+  MenuLook::Picture(block, "Padlock", MenuIcons::Icon::Lock, vec2(kBadge * 0.46f), vec2(kBadge * 0.2f, -kBadge * 0.2f),
+                    vec4(0.86f, 0.9f, 0.96f, 1));
+  auto* comic = root.AddComponent<ItemSelectCommics>();
+  comic->IconFilm = film;
+  comic->IconBlock = block;
+  comic->substrateUnlock = unlock;
+  comic->substrateLock = lock;
 }
 
 void BuildBonus(engine::GameObject& root, int set) {

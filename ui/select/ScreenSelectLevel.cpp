@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/RectTransform.h"
+#include "foundation/CommicsToLevelState.h"
 #include "foundation/LevelData.h"
 #include "foundation/LevelManager.h"
 #include "foundation/PreloaderGame.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/PageViewer.h"
 #include "ui/framework/WindowMessage.h"
 #include "ui/ranks/WindowCurrentRank.h"
+#include "ui/select/ItemSelectCommics.h"
 #include "ui/select/ItemSelectLevel.h"
 #include "ui/select/LevelLayouts.h"
 
@@ -100,6 +102,7 @@ void ScreenSelectLevel::initItems() {
       start = cell;
     finishItemGUILevel = cell;
   }
+  initComics();
   if (substrateItems)
     substrateItems->sizeDelta =
         glm::vec2(MAX_PAGE * DIST_BETWEEN_SCREEN - 266, substrateItems->sizeDelta.y);
@@ -110,9 +113,35 @@ void ScreenSelectLevel::initItems() {
     }
   }
   if (menuGUI) {
-    for (ItemGUI* b : bottomElements) menuGUI->addItem(b, 4, false);
-    menuGUI->SetResetIndexInCurrentLine(4);
+    for (ItemGUI* b : bottomElements) menuGUI->addItem(b, bottomRow, false);
+    menuGUI->SetResetIndexInCurrentLine(bottomRow);
   }
+}
+
+// A comic stands at the top-left corner of the cell of the level it comes before, the ending's at
+// the top-right corner of the last cell; each is open once the level before it is cleared. Made
+// after the cells, so the badges lie over them.
+void ScreenSelectLevel::initComics() {
+  comics_.clear();
+  if (!exampleComic || !substrateItems) return;
+  const auto place = [this](int scene, int level, bool after) {
+    const int k = level - 1, page = k / MAX_ELEMENTS_ON_PAGE;
+    const int line = (k % MAX_ELEMENTS_ON_PAGE) / MAX_ELEMENTS_IN_LINE, column = k % MAX_ELEMENTS_IN_LINE;
+    engine::GameObject* g = engine::GameObject::Instantiate(*exampleComic, &substrateItems->transform());
+    auto* comic = g->GetComponent<ItemSelectCommics>();
+    if (!comic) return;
+    g->setName((scene < 10 ? "Comic0" : "Comic") + std::to_string(scene));
+    comic->setNumberPage(static_cast<uint8_t>(page));
+    comic->init(scene, LevelData::LevelComplete(after ? level : level - 1, LevelManager::NORMAL_TYPE));
+    auto* rt = g->GetComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = glm::vec2(0, 1);
+    rt->setAnchoredPosition(glm::vec2(100 + DIST_BETWEEN_SCREEN * static_cast<float>(page) + distX * static_cast<float>(column) +
+                                          (after ? kComicCorner.x : -kComicCorner.x),
+                                      -183 - distY * static_cast<float>(line) + kComicCorner.y));
+    comics_.push_back(comic);
+  };
+  for (const auto& [level, scene] : CommicsToLevelState::LEVELS()) place(scene, level, false);
+  place(ScenesList::COMMICS_BEFORE_LEVEL_108, LevelData::NUM_LEVELS, true);
 }
 
 float ScreenSelectLevel::PageX(int page) const {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -17,6 +19,7 @@ namespace MyGUI::Controllers {
 class ItemGUI;
 class MenuGUI;
 }  // namespace MyGUI::Controllers
+class ItemSelectCommics;
 class ItemSelectLevel;
 class PageViewer;
 
@@ -35,14 +38,21 @@ class ScreenSelectLevel : public engine::Component {
   static constexpr int MAX_ELEMENTS_ON_PAGE = MAX_ELEMENTS_IN_LINE * MAX_ELEMENTS_IN_ROW;
   static constexpr float DIST_BETWEEN_SCREEN = 1250;
   static constexpr double kGlideSeconds = 1.0;
+  // A comic's badge from the centre of its level's cell: inside the page, clear of the neighbours.
+  static constexpr glm::vec2 kComicCorner{60, 62};
 
   MyGUI::Controllers::MenuGUI* menuGUI = nullptr;
   engine::ScrollRect* scrollRect = nullptr;
   engine::RectTransform* scrollItems = nullptr;
   engine::RectTransform* substrateItems = nullptr;
   const engine::Prefab* exampleItem = nullptr;
+  // The comics' cells, each at a corner of its level's cell; none without a template.
+  const engine::Prefab* exampleComic = nullptr;
   PageViewer* pageViewer = nullptr;
   std::vector<MyGUI::Controllers::ItemGUI*> bottomElements;
+  // The bottom elements' menu row: below the rows of every page the scene holds, so moving down
+  // from any page's last line reaches them.
+  int bottomRow = 4;
   engine::GameObject* buttonLast = nullptr;
   engine::GameObject* buttonNext = nullptr;
   // The page of the endless mode: `close` is its own while it shows.
@@ -72,6 +82,7 @@ class ScreenSelectLevel : public engine::Component {
   float PageX(int page) const;
   // The cells in level order.
   const std::vector<ItemSelectLevel*>& cells() const { return cells_; }
+  const std::vector<ItemSelectCommics*>& comics() const { return comics_; }
   bool gliding() const { return IsRunning(glide_); }
 
   void Awake() override;
@@ -80,11 +91,13 @@ class ScreenSelectLevel : public engine::Component {
 
  private:
   void initItems();
+  void initComics();
   ItemSelectLevel* InstanceItemSelectLevel(int n, float x, float y);
   void calcNewPositionsItems(int n, int built, float& x, float& y, int& row, ItemSelectLevel* cell);
   engine::Routine Glide(float from, float to);
   engine::Routine PageAfter(uint8_t page, float delay);
   engine::RoutineHandle glide_;
   std::vector<ItemSelectLevel*> cells_;
+  std::vector<ItemSelectCommics*> comics_;
   bool closeListening_ = false;
 };

@@ -46,6 +46,18 @@ using MyGUI::Controllers::ItemGUI;
 using MyGUI::Controllers::MenuGUI;
 using MyGUI::Controllers::TabItemGUI;
 
+// Menu rows: the tabs (0), the campaign's three lines (1 to 3), then each other page's own rows
+// and the bottom row. A move up or down keeps the index in the row, so the pages share no row:
+// a campaign line holds only its cells, one column of a page above the same column below.
+constexpr int kChristmasRow = 4;  // and 5
+constexpr int kEndlessRow = 6;
+constexpr int kBottomRow = 7;
+
+const engine::Prefab& ComicTemplate() {
+  static const engine::Prefab comic{"ItemSelectCommics", [](engine::GameObject& g) { LevelCellLook::BuildComic(g); }};
+  return comic;
+}
+
 const engine::Prefab& CellTemplate(bool christmas) {
   static const engine::Prefab normal{"ItemSelectLevel", [](engine::GameObject& g) { LevelCellLook::Build(g, false); }};
   static const engine::Prefab xmas{"ItemChristmasLevel", [](engine::GameObject& g) { LevelCellLook::Build(g, true); }};
@@ -126,6 +138,7 @@ ScreenSelectLevel* NormalPage(engine::GameObject* screen, engine::GameObject* pa
   s->scrollItems = levels->GetComponent<engine::RectTransform>();
   s->substrateItems = stripRect;
   s->exampleItem = &CellTemplate(false);
+  s->exampleComic = &ComicTemplate();
   s->pageViewer = dots;
   s->buttonLast = last->gameObject();
   s->buttonNext = next->gameObject();
@@ -154,7 +167,7 @@ std::vector<ItemGUI*> ChristmasPage(engine::GameObject* page, MenuGUI* menu) {
         vec2(-309 + ScreenSelectLevel::distX * static_cast<float>(col), 110 - ScreenSelectLevel::distY * line));
     g->GetComponent<ItemChristmasLevel>()->numLevel = static_cast<uint8_t>(n);
     auto* item = g->GetComponent<ItemGUI>();
-    menu->addItem(item, 1 + line, true);
+    menu->addItem(item, kChristmasRow + line, true);
     cells.push_back(item);
     g->SetActive(true);
   }
@@ -173,7 +186,7 @@ ItemGUI* EndlessPage(engine::GameObject* page, MenuGUI* menu) {
   ItemGUI* play = ScreenLook::IconButton(panel, "PlayEndless", ScreenIcons::Icon::Play, vec2(0, -190), MenuLook::kGreen, 170);
   auto* screen = page->AddComponent<ScreenSelectDynamicalLvl>();
   play->GetComponent<engine::Button>()->onClick.AddListener({screen, &ScreenSelectDynamicalLvl::loadLevel});
-  menu->addItem(play, 1, true);
+  menu->addItem(play, kEndlessRow, true);
   return play;
 }
 
@@ -208,7 +221,6 @@ void BuildSelectedLevelScene(engine::Scene&) {
     menu->addItem(item, 0, false);
   }
 
-  // The pages' own items come first in the rows; the campaign's cells follow them.
   std::vector<ItemGUI*> xmas = ChristmasPage(christmas, menu);
   ItemGUI* play = EndlessPage(endless, menu);
   ScreenSelectLevel* select = NormalPage(screen, normal, menu);
@@ -227,6 +239,7 @@ void BuildSelectedLevelScene(engine::Scene&) {
   badgeItem->SelectedSkin = ring;
   ItemGUI* shop = ScreenLook::TextButton(screen, "Shop", 234, vec2(-560, -462), vec2(280, 84), MenuLook::kOrange, 28);
   select->bottomElements = {home, shop, badgeItem};
+  select->bottomRow = kBottomRow;
   BillingInfo* coins = BillingInfo::Build(canvas, vec2(-30, -34), vec2(1, 1));
   coins->GetComponent<engine::RectTransform>()->pivot = vec2(1, 1);
   coins->transform().setLocalScale(glm::vec3(1.3f, 1.3f, 1));

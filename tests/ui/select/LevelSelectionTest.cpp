@@ -14,6 +14,7 @@
 #include "ui/framework/MenuGUI.h"
 #include "ui/framework/Star.h"
 #include "ui/ranks/WindowCurrentRank.h"
+#include "ui/select/ItemSelectCommics.h"
 #include "ui/select/ItemSelectLevel.h"
 #include "ui/select/ScreenSelectLevel.h"
 #include "ui/shop/PrizeConctroller.h"
@@ -39,6 +40,12 @@ class LevelSelectionTest : public MenuSceneFixture {
   float StripX() { return Screen()->substrateItems->transform().localPosition().x; }
   static bool On(engine::GameObject* g) { return g && g->activeInHierarchy(); }
   MenuGUI* Menu() { return Screen()->menuGUI; }
+  ItemSelectCommics* Comic(const std::string& name) {
+    for (ItemSelectCommics* c : Screen()->comics())
+      if (c->gameObject()->name() == name) return c;
+    return nullptr;
+  }
+  static glm::vec2 At(engine::Component* c) { return c->GetComponent<engine::RectTransform>()->anchoredPosition(); }
 };
 
 TEST_F(LevelSelectionTest, CellsStandOnTheirPagesLinesAndColumns) {
@@ -60,7 +67,7 @@ TEST_F(LevelSelectionTest, CellsStandOnTheirPagesLinesAndColumns) {
   }
   EXPECT_FLOAT_EQ(Screen()->substrateItems->sizeDelta.x, 10984);
   // One menu row runs across the nine pages: right from level 4 (page 0) is level 13 (page 1).
-  EXPECT_EQ(Menu()->itemsGUI.at(1).items.size(), 4u + 1u + 36u) << "Christmas, endless, then the campaign";
+  EXPECT_EQ(Menu()->itemsGUI.at(1).items.size(), 36u) << "the campaign's cells alone";
 }
 
 TEST_F(LevelSelectionTest, FreshProgressOpensLevelOneOnlyAndShowsTheLockedAndBossLooks) {
@@ -250,6 +257,50 @@ TEST_F(LevelSelectionTest, TheEndlessPageShowsTheMasterPackNoticeASecondInOnceEv
   PrizeConctroller::GetPrize(Data::PrizeData::SUPER_PACK, {});
   EXPECT_FALSE(WundowUnblock::Opened()) << "the super pack is never given";
   EXPECT_EQ(store().GetInt(Data::PrizeData::SUPER_PACK), 0);
+}
+
+TEST_F(LevelSelectionTest, ComicCellsStandBesideTheirLevelsAndOpenOnceTheLevelBeforeIsCleared) {
+  for (int n = 15; n <= 18; ++n) LayOut("Normal", n);
+  Complete(16);
+  Load(ScenesList::SELECTED_LEVEL);
+  ASSERT_EQ(Screen()->comics().size(), 6u);
+  ItemSelectCommics* phone = Comic("Comic07");
+  ASSERT_TRUE(phone);
+  EXPECT_EQ(At(phone), At(Cell(18)) + glm::vec2(-60, 62)) << "at the corner of the level it comes before";
+  EXPECT_EQ(phone->NumberPage(), Cell(18)->NumberPage());
+  ASSERT_TRUE(Comic("Comic12"));
+  EXPECT_EQ(At(Comic("Comic12")), At(Cell(108)) + glm::vec2(60, 62)) << "the ending after the last level";
+  EXPECT_FALSE(On(phone->IconFilm));
+  EXPECT_TRUE(On(phone->IconBlock));
+  Run(1.2);  // on the page of level 17
+  ShowPointer();
+  ASSERT_TRUE(Click("Comic07"));
+  EXPECT_EQ(Requested(), -1) << "locked until 17 is cleared";
+
+  Complete(17);
+  Load(ScenesList::SELECTED_LEVEL);
+  phone = Comic("Comic07");
+  EXPECT_TRUE(On(phone->IconFilm));
+  EXPECT_FALSE(On(phone->IconBlock));
+  EXPECT_FALSE(On(Comic("Comic08")->IconFilm));
+  Run(1.2);
+  ShowPointer();
+  ASSERT_TRUE(Click("Comic07"));
+  EXPECT_EQ(Requested(), ScenesList::COMMICS_BEFORE_LEVEL_018);
+}
+
+TEST_F(LevelSelectionTest, MovingDownAndUpKeepsTheColumnOfThePage) {
+  Complete(13);
+  Load(ScenesList::SELECTED_LEVEL);
+  ASSERT_EQ(NameOf(Menu()->currentItem()), "14");
+  const std::pair<Cmd, const char*> steps[] = {
+      {Cmd::bottom, "18"}, {Cmd::bottom, "22"}, {Cmd::up, "18"}, {Cmd::up, "14"}, {Cmd::left, "13"}, {Cmd::bottom, "17"}};
+  for (const auto& [command, cell] : steps) {
+    Command(command);
+    Frame();
+    EXPECT_EQ(NameOf(Menu()->currentItem()), cell);
+  }
+  EXPECT_EQ(Screen()->CurrentPage, 1) << "the page stays";
 }
 
 }  // namespace
