@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -209,6 +213,11 @@ int RunGame(const AppOptions& o) {
       if (dt > 0.25) dt = 0.25;  // a stall (dragging the window) is not game time
       world.Frame(dt);
       trace.AfterFrame();
+#if defined(__GLIBC__)
+      // Loading what is on the screen leaves free pages all through the heap: a screen at rest
+      // hands them back.
+      if (render.cameToRest()) malloc_trim(0);
+#endif
       window.WaitForNextFrame();
     }
   }

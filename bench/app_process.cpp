@@ -6,10 +6,10 @@
 //   BM_Startup          "before_main_s" (exec to main), "first_frame_s" (exec to the first
 //                       non-black pixel on the screen), "level_live_s" (exec to the first frame
 //                       of the level scene, for --level Normal:1); targets: first frame <= 0.30 s
-//   BM_HomeAtRest       "rss_home_mb" next to "bare_gl_rss_mb" (glxgears when there is one, else
-//                       this program's own window that only clears: <= 110 MB and at most 25 MB
-//                       above it), "idle_cpu_pct" over 10 s at home (<= 5 %), and
-//                       "home_frames_drawn" in those 10 s
+//   BM_HomeAtRest       "rss_home_mb" after 10 s at rest next to "bare_gl_rss_mb" (glxgears when
+//                       there is one, else this program's own window that only clears): <= 110 MB
+//                       and at most 25 MB above it; "rss_home_shown_mb" 3 s after home showed;
+//                       "idle_cpu_pct" over those 10 s (<= 5 %) and "home_frames_drawn" in them
 //   BM_LevelMemory      "rss_level_mb" in Normal:7 (<= 140 MB)
 //   BM_SimClearsLevel7  bm-sim's autopilot clear of Normal:7, whole process; "speedup" over
 //                       real time (>= 500), the median of five
@@ -335,13 +335,14 @@ void BM_HomeAtRest(benchmark::State& state) {
       return;
     }
     g.child.Drain(3);  // home's first moves and loads settle
-    state.counters["rss_home_mb"] = ResidentMb(g.child.pid);
+    state.counters["rss_home_shown_mb"] = ResidentMb(g.child.pid);
     const double cpu0 = CpuSeconds(g.child.pid);
     std::vector<std::string> lines;
     const auto t0 = Clock::now();
     while (Since(t0) < 10)
       if (!g.child.Read(20, &lines)) break;
     state.counters["idle_cpu_pct"] = (CpuSeconds(g.child.pid) - cpu0) / Since(t0) * 100.0;
+    state.counters["rss_home_mb"] = ResidentMb(g.child.pid);  // at rest
     int drawn = 0;
     for (const std::string& l : lines) drawn += l == "startup drawn";
     state.counters["home_frames_drawn"] = drawn;

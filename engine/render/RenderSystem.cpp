@@ -276,6 +276,8 @@ void RenderSystem::EndFrame() {
   if (captures_.empty() && renderer_.ready() && !Changed(scene)) {
     Renderer2D::Instance().Discard();
     ++skipped_;
+    // A picture left alone half a second gives back its offscreen buffers until it changes.
+    if (++unchangedFrames_ == kUnchangedBeforeRest) renderer_.ReleaseTargets();
     return;
   }
   if (renderer_.ready() && window_) {
@@ -286,6 +288,7 @@ void RenderSystem::EndFrame() {
     lastTextureChanges_ = Textures::Instance().changes();
     lastSize_ = window_->drawableSize();
     lastScene_ = scene;
+    unchangedFrames_ = 0;
     invalid_ = false;
     ++drawn_;
   }

@@ -41,6 +41,10 @@ class RenderSystem : public System {
   // to draw every frame; Invalidate draws the next one whatever it holds (the window was uncovered).
   bool drawUnchanged = false;
   void Invalidate() { invalid_ = true; }
+  // The picture has stayed unchanged for half a second (at 60 fps) as of this frame: the
+  // renderer's offscreen buffers went back, and the process may give back more.
+  static constexpr int kUnchangedBeforeRest = 30;
+  bool cameToRest() const { return unchangedFrames_ == kUnchangedBeforeRest; }
   // Frames drawn and frames left out as unchanged, since Attach.
   int framesDrawn() const { return drawn_; }
   int framesSkipped() const { return skipped_; }
@@ -61,6 +65,7 @@ class RenderSystem : public System {
   uint64_t lastTextureChanges_ = 0;
   glm::ivec2 lastSize_{0};
   uint64_t lastScene_ = 0;
+  int unchangedFrames_ = 0;
   mutable uint64_t changing_ = 0;  // a signature that never repeats
   bool invalid_ = true;
   int drawn_ = 0, skipped_ = 0;

@@ -197,6 +197,7 @@ bool Renderer::BuildShaders() {
   // The interface's program only: the first frame (a splash picture) needs no more. The others
   // are built when something first draws with them.
   failed_ = 0;
+  compiled_ = true;
   return color_.Build("colour", shaders::kColorVertex, shaders::kColorFragment, es_);
 }
 
@@ -225,6 +226,7 @@ bool Renderer::Ensure(Program which) {
   if (shader.valid()) return true;
   if (failed_ & (1u << i)) return false;  // logged once; what needs it is left out
   const Source& src = sources[i];
+  compiled_ = true;
   if (shader.Build(src.name, src.vertex, src.fragment, es_, src.defines)) return true;
   failed_ |= 1u << i;
   return false;
@@ -256,15 +258,11 @@ void Renderer::Shutdown() {
       if (a) gl::DeleteVertexArrays(1, &a);
     if (white_) gl::DeleteTextures(1, &white_);
     if (dot_) gl::DeleteTextures(1, &dot_);
-    if (shadowTex_) gl::DeleteTextures(1, &shadowTex_);
-    if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
-    for (Target* t : {&scene_, &bloomA_, &bloomB_}) FreeTarget(*t);
   }
+  ReleaseTargets();
   instanceVbo_ = particleVbo_ = quadVbo_ = lineVbo_ = uiVbo_ = 0;
   particleVao_ = lineVao_ = uiVao_ = emptyVao_ = 0;
-  white_ = dot_ = shadowTex_ = shadowFbo_ = 0;
-  shadowSize_ = 0;
-  for (Target* t : {&scene_, &bloomA_, &bloomB_}) *t = Target{};
+  white_ = dot_ = 0;
   for (Shader& s : litVariants_) s.Destroy();
   for (Shader* s : {&depth_, &particle_, &color_, &bright_, &blur_, &final_, &glow_}) s->Destroy();
   ready_ = false;
@@ -437,6 +435,27 @@ void Renderer::PrepareBatches(const CameraView& view) {
   for (const Batch& b : batches_) UploadMesh(*b.mesh);
   for (const Item& it : transparent_) UploadMesh(*it.mesh);
   instancesUploaded_ = true;
+}
+
+void Renderer::ReleaseTargets() {
+  const bool live = gl::Loaded() && generation_ == gl::Generation();
+  if (live) {
+    if (shadowTex_) gl::DeleteTextures(1, &shadowTex_);
+    if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
+  }
+  shadowTex_ = shadowFbo_ = 0;
+  shadowSize_ = 0;
+  shadowReady_ = false;
+  for (Target* t : {&scene_, &bloomA_, &bloomB_}) FreeTarget(*t);
+  targetsMsaa_ = targetsSmooth_ = targetsBloom_ = false;
+  if (live) {
+    // A texture still bound lives on in the driver after its name is deleted.
+    for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+      gl::ActiveTexture(unit);
+      gl::BindTexture(GL_TEXTURE_2D, 0);
+    }
+    gl::Finish();
+  }
 }
 
 void Renderer::FreeTarget(Target& t) {
@@ -922,6 +941,10 @@ void Renderer::EndFrame() {
   Draw2D();
   gl::BindVertexArray(0);
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A software driver keeps megabytes for compiling; the programs of a scene come in a frame or
+  // two, and a later one pays for building it again.
+  if (compiled_ && gl::ReleaseShaderCompiler) gl::ReleaseShaderCompiler();
+  compiled_ = false;
 }
 
 void Renderer::Draw2D() {

@@ -61,6 +61,9 @@ class Renderer {
   // Needs a current context. es: the context is OpenGL ES 3.0.
   bool Init(bool es = false);
   void Shutdown();
+  // Frees the offscreen buffers (the scene's, the glow's, the shadow map); the next frame that
+  // needs them makes them again. For a picture that stays on the screen a while.
+  void ReleaseTargets();
   bool ready() const { return ready_; }
 
   RenderOptions& options() { return options_; }
@@ -169,6 +172,7 @@ class Renderer {
   Shader* litPtr_ = &litVariants_[0];
   Shader depth_, particle_, color_, bright_, blur_, final_, glow_;
   unsigned failed_ = 0;  // programs that would not build, by bit
+  bool compiled_ = false;  // a program was built this frame
   bool litReady_ = false;
   unsigned instanceVbo_ = 0, particleVbo_ = 0, particleVao_ = 0, quadVbo_ = 0;
   unsigned lineVao_ = 0, lineVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, emptyVao_ = 0;

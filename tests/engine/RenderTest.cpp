@@ -273,6 +273,26 @@ TEST_F(RenderTest, ShadowsFollowTheQualityLevel) {
   EXPECT_TRUE(Near(at(Frame(), 1.2f), {221, 221, 221})) << "no shadows at level 1";
 }
 
+TEST_F(RenderTest, APictureAtRestGivesBackItsBuffersAndIsTheSameWhenDrawnAgain) {
+  GameObject* cam = AddCamera({0, 10, 0}, {90, 0, 0}, true, 6);
+  cam->AddComponent<AntiAliasing>();
+  cam->AddComponent<Bloom>();
+  AddSun({60, 0, 0}, glm::vec4(1), true);
+  AddMesh(Mesh::Plane({12, 12}), Material::Create({1, 1, 1, 1}), {0, 0, 0});
+  GameObject* roof = AddMesh(Mesh::Box({1, 0.2f, 1}), Material::Create({1, 1, 1, 1}), {0, 2, 0});
+  roof->transform().setEulerAngles({0, 20, 0});
+  const Image before = Frame();
+  bool rested = false;
+  for (int i = 0; i < RenderSystem::kUnchangedBeforeRest + 5; ++i) {
+    world.Frame(1.0 / 60);
+    rested = rested || render.cameToRest();
+  }
+  EXPECT_TRUE(rested);
+  render.Invalidate();
+  const Image after = Frame();
+  EXPECT_EQ(after.rgba, before.rgba) << "shadow, smoothing and glow made again as they were";
+}
+
 TEST_F(RenderTest, AntiAliasingAndBloomAreCameraEffects) {
   GameObject* cam = AddCamera({0, 0, -5});
   auto white = Material::Create({1, 1, 1, 1});

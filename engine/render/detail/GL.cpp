@@ -12,6 +12,8 @@ namespace engine::gl {
 BM_GL_FUNCTIONS(BM_GL_DEFINE)
 #undef BM_GL_DEFINE
 
+PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler = nullptr;
+
 namespace {
 bool loaded = false;
 unsigned generation = 0;
@@ -27,6 +29,8 @@ bool Load() {
   }
   BM_GL_FUNCTIONS(BM_GL_FETCH)
 #undef BM_GL_FETCH
+  ReleaseShaderCompiler =
+      reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
   loaded = true;
   ++generation;
   return true;

@@ -92,6 +92,10 @@ namespace engine::gl {
 BM_GL_FUNCTIONS(BM_GL_DECLARE)
 #undef BM_GL_DECLARE
 
+// Not every context has it; null when absent. Frees what the driver keeps for compiling shaders
+// (its built-in function library) until the next compile.
+extern PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler;
+
 // Fetches every function above from the current context; false (with a log line naming the
 // first missing one) when one is absent.
 bool Load();
