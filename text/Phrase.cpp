@@ -1,6 +1,7 @@
 #include "text/Phrase.h"
 
 #include "engine/storage/Storage.h"
+#include "engine/widgets/RectTransform.h"
 #include "foundation/EventManager.h"
 
 namespace {
@@ -56,6 +57,9 @@ void Phrase::InitPrases() {
 void Phrase::SetLanguage(int language) {
   S().language = AllLanguages().count(language) ? language : kEnglish;
   S().phrases = AllLanguages().at(S().language);
+  // Arabic reads right to left: rows of labels and text buttons that follow the reading order
+  // take their mirror places.
+  engine::RectTransform::SetRightToLeft(S().phrases == &Localistaion::Arabic::GetPhrases());
 }
 
 void Phrase::SetNewLanguage(int language) {
@@ -70,4 +74,5 @@ void Phrase::SetDeviceLanguageSource(std::function<int()> source) { S().device =
 void Phrase::ResetForTests() {
   S().phrases = nullptr;
   S().language = 0;
+  engine::RectTransform::SetRightToLeft(false);
 }

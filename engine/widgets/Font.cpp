@@ -119,6 +119,7 @@ std::shared_ptr<Font> Font::FromFile(const std::string& file) {
 std::shared_ptr<Font> Font::Default() {
   static std::shared_ptr<Font> font = [] {
     std::shared_ptr<Font> f = FromFamilies({"Unifont"});
+    if (f) f->pixelGrid = 16;  // every glyph is drawn on a 16-pixel em
     if (!f) {
       if (auto any = MatchAny("sans-serif")) f = std::make_shared<Font>(any->family, any->file, any->index);
     }

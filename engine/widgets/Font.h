@@ -27,6 +27,9 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   const std::string& family() const { return family_; }
+  // The face's design grid in pixels (a pixel face), 0 for others: text in it is drawn crisp at
+  // whole multiples of the grid.
+  int pixelGrid = 0;
   const std::string& file() const { return file_; }
 
   // The face at a pixel size; null when the file cannot be opened.

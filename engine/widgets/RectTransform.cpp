@@ -26,6 +26,13 @@ bool UIFrame::ScreenToLocal(glm::vec2 screen, glm::vec2& local) const {
   return true;
 }
 
+namespace {
+bool gRightToLeft = false;
+}  // namespace
+
+void RectTransform::SetRightToLeft(bool rightToLeft) { gRightToLeft = rightToLeft; }
+bool RectTransform::RightToLeft() { return gRightToLeft; }
+
 glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(transform().localPosition()); }
 
 void RectTransform::setAnchoredPosition(glm::vec2 p) {
@@ -54,12 +61,19 @@ UIFrame RectTransform::ChildFrame(const UIFrame& parent, const Transform& child,
   const glm::vec2 pmin = parent.rect.min();
   const glm::vec2 psize(parent.rect.width, parent.rect.height);
   glm::vec2 size, pivotPos, pivot;
-  const glm::vec2 offset(child.localPosition());
+  glm::vec2 offset(child.localPosition());
   if (rt) {
-    const glm::vec2 aMin = pmin + psize * rt->anchorMin;
-    const glm::vec2 aMax = pmin + psize * rt->anchorMax;
-    size = aMax - aMin + rt->sizeDelta;
+    glm::vec2 anchorMin = rt->anchorMin, anchorMax = rt->anchorMax;
     pivot = rt->pivot;
+    if (rt->mirrored()) {
+      anchorMin.x = 1 - rt->anchorMax.x;
+      anchorMax.x = 1 - rt->anchorMin.x;
+      pivot.x = 1 - pivot.x;
+      offset.x = -offset.x;
+    }
+    const glm::vec2 aMin = pmin + psize * anchorMin;
+    const glm::vec2 aMax = pmin + psize * anchorMax;
+    size = aMax - aMin + rt->sizeDelta;
     pivotPos = aMin + (aMax - aMin) * pivot + offset;
   } else {
     size = psize;

@@ -40,6 +40,16 @@ class RectTransform : public Component {
   glm::vec2 anchorMax{0.5f, 0.5f};
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 sizeDelta{100, 100};  // size beyond the anchors' span
+  // Takes the mirror place in its parent (anchors, pivot and offset reflected across the
+  // parent's middle) while the interface reads right to left; its look is not flipped.
+  bool mirrorInRightToLeft = false;
+
+  // Whether the interface reads right to left (the language's choice): one switch for every
+  // canvas, read when nodes are laid out.
+  static void SetRightToLeft(bool rightToLeft);
+  static bool RightToLeft();
+  // Whether this node is placed mirrored now.
+  bool mirrored() const { return mirrorInRightToLeft && RightToLeft(); }
 
   glm::vec2 anchoredPosition() const;
   void setAnchoredPosition(glm::vec2 p);

@@ -77,7 +77,9 @@ void Text::Draw(const UIFrame& frame, const UIDrawContext& ctx) {
   const glm::vec2 px(cache_.size());
   const glm::vec2 size = px / lastScale_;
   const UIRect& r = frame.rect;
-  const LineAlign h = EffectiveAlign(alignment, cache_.layout().rightToLeft);
+  // A label placed mirrored keeps to its leading edge too, whatever its text (digits, names).
+  const RectTransform* rt = GetComponent<RectTransform>();
+  const LineAlign h = EffectiveAlign(alignment, cache_.layout().rightToLeft || (rt && rt->mirrored()));
   const int row = static_cast<int>(alignment) / 3;
   float x0 = r.x;
   if (h == LineAlign::Center)

@@ -4,8 +4,10 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "engine/widgets/ArabicJoining.h"
 #include "engine/widgets/Font.h"
 
 namespace engine {
@@ -51,12 +53,15 @@ struct Shaping {
   const Font* fonts[2] = {nullptr, nullptr};  // the style's font, then the default face
   TTF_Font* faces[2] = {nullptr, nullptr};
   std::u32string text;               // whole text, blanks for tabs
+  std::u32string shaped;             // what is drawn: Arabic in its joined forms, 0 where a ligature took it
   std::vector<FriBidiLevel> levels;  // per character
   std::vector<uint8_t> font;         // per character: 0 own font, 1 fallback
   std::vector<const char*> script;   // per character, resolved
   bool rtl = false;
   bool usedFallback = false;
+  float scale = 1;  // drawn size over the size the faces are opened at (pixel faces, below)
   std::string scratch;
+  std::u32string run;
 };
 
 // A run: characters of one level, face and script, in logical order.
@@ -90,8 +95,15 @@ TTF_Font* Prepare(Shaping& sh, const Run& r) {
   TTF_Font* f = sh.faces[sh.font[r.a]];
   if (!f) return nullptr;
   TTF_SetFontDirection(f, (r.level & 1) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-  TTF_SetFontScriptName(f, sh.script[r.a]);
-  EncodeInto(std::u32string_view(sh.text).substr(r.a, r.b - r.a), sh.scratch);
+  // Arabic comes already joined: as common script the shaping engine only orders and places the
+  // glyphs, and adds none of its own guessed ligatures (which the pixel face has no glyph for).
+  const bool arabic = std::strcmp(sh.script[r.a], "Arab") == 0;
+  TTF_SetFontScriptName(f, arabic ? "Zyyy" : sh.script[r.a]);
+  std::u32string_view part = std::u32string_view(sh.shaped).substr(r.a, r.b - r.a);
+  sh.run.clear();
+  for (char32_t c : part)
+    if (c) sh.run += c;
+  EncodeInto(sh.run, sh.scratch);
   return f;
 }
 
@@ -202,7 +214,16 @@ bool Analyse(std::string_view utf8, const TextStyle& style, Shaping& sh, std::ve
   sh.fonts[0] = style.font ? style.font.get() : fallback.get();
   sh.fonts[1] = fallback.get();
   if (!sh.fonts[0]) return false;
-  const int px = std::max(1, style.pixelSize);
+  int px = std::max(1, style.pixelSize);
+  // A pixel face between multiples of its grid draws its squares unevenly, grey at the edges and
+  // broken where they meet at corners: it is laid out and drawn at the multiple below, then
+  // enlarged square by square.
+  const int grid = sh.fonts[0]->pixelGrid;
+  if (grid > 0 && px >= 2 * grid && px % grid != 0 && sh.fonts[1] == sh.fonts[0]) {
+    const int base = px / grid * grid;
+    sh.scale = static_cast<float>(px) / static_cast<float>(base);
+    px = base;
+  }
   sh.faces[0] = sh.fonts[0]->Sized(px);
   sh.faces[1] = sh.fonts[1] ? sh.fonts[1]->Sized(px) : nullptr;
   if (!sh.faces[0]) return false;
@@ -210,6 +231,7 @@ bool Analyse(std::string_view utf8, const TextStyle& style, Shaping& sh, std::ve
   sh.text = TextShaper::Decode(utf8);
   for (char32_t& c : sh.text)
     if (c == '\t') c = ' ';
+  sh.shaped = ArabicJoining::Shape(sh.text);
   const size_t n = sh.text.size();
   sh.rtl = style.direction == TextDirection::RightToLeft ||
            (style.direction == TextDirection::Auto && TextShaper::IsRightToLeft(utf8));
@@ -234,14 +256,15 @@ bool Analyse(std::string_view utf8, const TextStyle& style, Shaping& sh, std::ve
         std::fill(sh.levels.begin() + static_cast<long>(a), sh.levels.begin() + static_cast<long>(b), sh.rtl ? 1 : 0);
       for (size_t i = a; i < b; ++i) {
         sh.script[i] = ResolvedScript(sh.text, a, b, i);
-        const char32_t c = sh.text[i];
+        const char32_t c = sh.shaped[i] ? sh.shaped[i] : sh.text[i];
         if (sh.faces[1] && sh.fonts[1] != sh.fonts[0] && !sh.fonts[0]->HasGlyph(c) && sh.fonts[1]->HasGlyph(c)) {
           sh.font[i] = 1;
           sh.usedFallback = true;
         }
       }
     }
-    BreakParagraph(sh, a, b, style.wrapWidth, lines);
+    const int wrap = style.wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(style.wrapWidth / sh.scale + 1e-3f))) : 0;
+    BreakParagraph(sh, a, b, wrap, lines);
     if (b >= n) break;
     a = b + 1;
     if (sh.text[b] == '\r' && a < n && sh.text[a] == '\n') ++a;  // CR LF is one break
@@ -253,6 +276,7 @@ bool Analyse(std::string_view utf8, const TextStyle& style, Shaping& sh, std::ve
   return true;
 }
 
+// The layout at the size the faces were opened at.
 TextLayout LayoutFrom(Shaping& sh, const TextStyle& style, std::vector<TextLine>& lines) {
   TextLayout out;
   out.rightToLeft = sh.rtl;
@@ -269,13 +293,40 @@ TextLayout LayoutFrom(Shaping& sh, const TextStyle& style, std::vector<TextLine>
   return out;
 }
 
+int Scaled(int v, float scale) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); }
+
+// A layout at the drawn size.
+TextLayout ScaledLayout(TextLayout l, float scale) {
+  if (scale == 1) return l;
+  for (TextLine& line : l.lines) line.width = Scaled(line.width, scale);
+  l.width = Scaled(l.width, scale);
+  l.lineHeight = std::max(1, Scaled(l.lineHeight, scale));
+  l.height = l.lineHeight * static_cast<int>(l.lines.size());
+  return l;
+}
+
+// Nearest-square enlargement of a coverage raster (alpha only; colour stays white).
+void Enlarge(TextRaster& r, int width, int height) {
+  std::vector<uint8_t> out(static_cast<size_t>(width) * height * 4, 255);
+  for (int y = 0; y < height; ++y) {
+    const int sy = std::min(r.height - 1, y * r.height / height);
+    for (int x = 0; x < width; ++x) {
+      const int sx = std::min(r.width - 1, x * r.width / width);
+      out[(static_cast<size_t>(y) * width + x) * 4 + 3] = r.rgba[(static_cast<size_t>(sy) * r.width + sx) * 4 + 3];
+    }
+  }
+  r.rgba = std::move(out);
+  r.width = width;
+  r.height = height;
+}
+
 }  // namespace
 
 TextLayout TextShaper::Layout(std::string_view utf8, const TextStyle& style) {
   Shaping sh;
   std::vector<TextLine> lines;
   if (utf8.empty() || !Analyse(utf8, style, sh, lines)) return TextLayout{};
-  return LayoutFrom(sh, style, lines);
+  return ScaledLayout(LayoutFrom(sh, style, lines), sh.scale);
 }
 
 TextRaster TextShaper::Render(std::string_view utf8, const TextStyle& style) {
@@ -337,7 +388,23 @@ TextRaster TextShaper::Render(std::string_view utf8, const TextStyle& style) {
       x += advance;
     }
   }
+  if (sh.scale != 1) {
+    out.layout = ScaledLayout(std::move(out.layout), sh.scale);
+    Enlarge(out, out.layout.width, out.layout.height);
+  }
   return out;
+}
+
+std::u32string TextShaper::MissingGlyphs(std::string_view utf8, const TextStyle& style) {
+  std::u32string missing;
+  const std::shared_ptr<Font> fallback = Font::Default();
+  const Font* own = style.font ? style.font.get() : fallback.get();
+  for (char32_t c : ArabicJoining::Shape(Decode(utf8))) {
+    if (c == 0 || c == '\n' || c == '\r' || c == '\t') continue;
+    if ((own && own->HasGlyph(c)) || (fallback && fallback->HasGlyph(c))) continue;
+    if (missing.find(c) == std::u32string::npos) missing += c;
+  }
+  return missing;
 }
 
 bool TextShaper::IsRightToLeft(std::string_view utf8, TextDirection direction) {

@@ -56,13 +56,17 @@ struct TextRaster {
 };
 
 // Text to pixels: FriBidi finds the direction of every run (Arabic with Latin names and digits),
-// HarfBuzz (through SDL_ttf) shapes each run with its script and direction, so Arabic letters
-// join; lines break at spaces, and between characters in Chinese and Japanese (and inside any
+// Arabic letters are joined by ArabicJoining, HarfBuzz (through SDL_ttf) shapes each run with
+// its script and direction; lines break at spaces, and between characters in Chinese and Japanese (and inside any
 // word too long for a line).
 class TextShaper {
  public:
   static TextLayout Layout(std::string_view utf8, const TextStyle& style);
   static TextRaster Render(std::string_view utf8, const TextStyle& style);
+
+  // The characters, as drawn (Arabic in its joined forms), that neither the style's font nor the
+  // default face has a glyph for: each would show as a box.
+  static std::u32string MissingGlyphs(std::string_view utf8, const TextStyle& style = {});
 
   // The text's base direction under a direction setting.
   static bool IsRightToLeft(std::string_view utf8, TextDirection direction = TextDirection::Auto);

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/widgets/ArabicJoining.h"
 #include "engine/widgets/Font.h"
 #include "engine/widgets/TextShaper.h"
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -147,6 +149,66 @@ TEST(TextShaperTest, ArabicLettersJoin) {
   const TextRaster apart = TextShaper::Render("ب\u200Cب\u200Cب", TextStyle{});
   EXPECT_EQ(Gaps(joined), 0);
   EXPECT_GE(Gaps(apart), 2);
+}
+
+TEST(TextShaperTest, ArabicWordsTakeTheFormsOfTheirPlaceInTheWord) {
+  // Words whose pairs the shaping engine's own guesses joined into ligatures the face lacks
+  // (they drew boxes), and lam with each alef, alone and after a joined letter.
+  struct Case {
+    const char* word;
+    std::u32string forms;  // logical order
+  };
+  const Case cases[] = {
+      {"مثابر", U"\uFEE3\uFE9C\uFE8E\uFE91\uFEAE"s},
+      {"محترف", U"\uFEE3\uFEA4\uFE98\uFEAE\uFED1"s},
+      {"بستاني متمرس", U"\uFE91\uFEB4\uFE98\uFE8E\uFEE7\uFEF2 \uFEE3\uFE98\uFEE4\uFEAE\uFEB1"s},
+      {"مفعّلة", U"\uFEE3\uFED4\uFECC\u0651\uFEE0\uFE94"s},  // the shadda leaves the join alone
+      {"لا", U"\uFEFB\0"s},
+      {"سلام", U"\uFEB3\uFEFC\0\uFEE1"s},
+      {"الآن", U"\uFE8D\uFEF5\0\uFEE5"s},
+      {"الإضافة", U"\uFE8D\uFEF9\0\uFEBF\uFE8E\uFED3\uFE94"s},
+      {"تلألأ", U"\uFE97\uFEF8\0\uFEF7\0"s},
+      {"سماء", U"\uFEB3\uFEE4\uFE8E\uFE80"s},
+  };
+  const int blank = TextShaper::Layout("a a", TextStyle{}).width - 2 * TextShaper::Layout("a", TextStyle{}).width;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ArabicJoining::Shape(TextShaper::Decode(c.word)), c.forms) << c.word;
+    EXPECT_EQ(TextShaper::MissingGlyphs(c.word), U"") << c.word;
+    // Drawn as those forms side by side from the right, and nothing else: no glyph the shaping
+    // engine made up of its own (marks sit on their letter and take no room).
+    const TextRaster word = TextShaper::Render(c.word, TextStyle{});
+    // A mark's ink lies over its letters: there only the room is compared.
+    const bool withMarks = c.forms.find(U'\u0651') != std::u32string::npos;
+    int x = 0;
+    for (auto f = c.forms.rbegin(); f != c.forms.rend(); ++f) {
+      if (*f == 0 || (*f >= 0x064B && *f <= 0x065F)) continue;
+      if (*f == U' ') {
+        x += blank;
+        continue;
+      }
+      const TextRaster glyph = TextShaper::Render(TextShaper::Encode(std::u32string(1, *f)), TextStyle{});
+      if (!withMarks) EXPECT_TRUE(DrawnAt(word, glyph, x)) << c.word << ": U+" << std::hex << static_cast<uint32_t>(*f);
+      x += glyph.width;
+    }
+    EXPECT_EQ(word.width, x) << c.word;
+  }
+}
+
+TEST(TextShaperTest, ThePixelFaceStaysCrispBetweenTheMultiplesOfItsGrid) {
+  // Title sizes: whole squares of the 16-pixel design, no grey edges, and laid out as drawn.
+  for (int px : {32, 40, 52}) {
+    TextStyle style;
+    style.pixelSize = px;
+    const TextRaster r = TextShaper::Render("LEVEL 1 المرحلة", style);
+    ASSERT_GT(r.width, 0);
+    int grey = 0;
+    for (size_t i = 3; i < r.rgba.size(); i += 4) grey += r.rgba[i] != 0 && r.rgba[i] != 255;
+    EXPECT_EQ(grey, 0) << px << " px";
+    const TextLayout l = TextShaper::Layout("LEVEL 1 المرحلة", style);
+    EXPECT_EQ(l.width, r.width) << px << " px";
+    EXPECT_EQ(l.height, r.height) << px << " px";
+    EXPECT_NEAR(r.width, TextShaper::Layout("LEVEL 1 المرحلة", TextStyle{}).width * px / 16.0, 2) << px << " px";
+  }
 }
 
 TEST(TextShaperTest, MixedRunsKeepTheirOwnDirection) {

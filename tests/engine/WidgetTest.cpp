@@ -37,6 +37,7 @@ class WidgetTest : public ::testing::Test {
     canvas = g->AddComponent<Canvas>();
   }
   void TearDown() override {
+    RectTransform::SetRightToLeft(false);
     Renderer2D::Instance().Discard();
     Renderer2D::Instance().SetScreenSize({1280, 720});
     Input::Reset();
@@ -113,6 +114,38 @@ TEST_F(WidgetTest, RectanglesFollowAnchorsPivotsAndTheScreen) {
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
   canvas->matchWidthOrHeight = 1;
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
+}
+
+TEST_F(WidgetTest, NodesThatFollowTheReadingOrderTakeTheirMirrorPlacesRightToLeft) {
+  GameObject* row = Node("Row", nullptr, {400, 100});
+  GameObject* yes = Node("Yes", row, {100, 50}, {-120, 10});
+  GameObject* corner = Node("Corner", row, {60, 40}, {10, -5}, {0, 1}, {0, 1});
+  GameObject* stays = Node("Stays", row, {50, 50}, {-120, 0});
+  GameObject* digits = Node("Digits", row, {200, 30}, {100, -30});
+  auto* count = digits->AddComponent<Text>();
+  count->setText("120");
+  count->alignment = TextAnchor::MiddleLeft;
+  for (GameObject* g : {yes, corner, digits}) g->GetComponent<RectTransform>()->mirrorInRightToLeft = true;
+  const auto inkLeft = [&] {
+    Renderer2D::Instance().Discard();
+    CanvasSystem::Instance().Draw();
+    float left = 1e9f;
+    for (const Vertex2D& v : Renderer2D::Instance().Vertices()) left = std::min(left, v.position.x);
+    Renderer2D::Instance().Discard();
+    return left;
+  };
+  // The row spans x 440..840 on the screen, y 310..410.
+  ExpectRect(Screen(yes), 470, 325, 100, 50, "left to right");
+  ExpectRect(Screen(corner), 450, 315, 60, 40, "corner, left to right");
+  EXPECT_FLOAT_EQ(inkLeft(), 640);
+  RectTransform::SetRightToLeft(true);
+  ExpectRect(Screen(yes), 710, 325, 100, 50, "mirrored across the row's middle");
+  ExpectRect(Screen(corner), 770, 315, 60, 40, "the top-left corner becomes the top-right one");
+  ExpectRect(Screen(stays), 495, 335, 50, 50, "a node that does not follow stays");
+  // The label now spans 440..640: its digits keep to the leading edge, now the right one.
+  EXPECT_FLOAT_EQ(inkLeft(), 640 - count->preferredSize().x);
+  RectTransform::SetRightToLeft(false);
+  ExpectRect(Screen(yes), 470, 325, 100, 50, "back to left to right");
 }
 
 TEST_F(WidgetTest, ChildrenFollowTheirParentsScaleAndLocalPoints) {

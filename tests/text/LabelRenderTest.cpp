@@ -78,15 +78,16 @@ bool Visible(char32_t c) { return c > U' ' && c != 0x200C && c != 0x200D && c !=
 }  // namespace
 
 TEST_F(LabelRenderTest, EveryTextHasGlyphsInItsLabelsFace) {
+  // As drawn: Arabic in its joined forms and ligatures, which the face must have as well.
   for (const Language& l : kLanguages) {
     const Text* label = Label(l.value, 0, {100, 20}, {0, 0});
     ASSERT_TRUE(label->font()) << "a face for every label";
-    const Font& face = *label->font();
-    const Font& fallback = *LabelFontIniter::NormalFont;  // the shaper's stand-in for missing glyphs
+    TextStyle style;
+    style.font = label->font();
     int missing = 0;
     for (const auto& [id, text] : Localistaion::GetPhrases(l.table())) {
-      for (char32_t c : TextShaper::Decode(text)) {
-        if (!Visible(c) || face.HasGlyph(c) || fallback.HasGlyph(c)) continue;
+      for (char32_t c : TextShaper::MissingGlyphs(text, style)) {
+        if (!Visible(c)) continue;
         if (++missing <= 5)
           ADD_FAILURE() << l.table().name << " " << id << ": no glyph for U+" << std::hex << static_cast<uint32_t>(c);
       }

@@ -179,12 +179,23 @@ void MenuGUI::Vertical(int numAttempt, int direction) {
   }
 }
 
+namespace {
+// A row placed mirrored (right to left) steps the other way, so left still goes left.
+bool RowMirrored(const ListItemsGUI& row) {
+  for (const auto& item : row.items)
+    if (const ItemGUI* i = item.get())
+      if (const auto* rt = i->gameObject()->GetComponent<engine::RectTransform>()) return rt->mirrored();
+  return false;
+}
+}  // namespace
+
 void MenuGUI::Horizontal(int numAttempt, int direction) {
   for (int attempt = numAttempt;; ++attempt) {
     if (getStateBlock() || itemsGUI.empty()) return;
     if (currElemtRow < 0 || currElemtRow >= static_cast<int>(itemsGUI.size())) return;
     const int count = static_cast<int>(itemsGUI[currElemtRow].items.size());
     if (count < 2) return;
+    if (attempt == numAttempt && RowMirrored(itemsGUI[currElemtRow])) direction = -direction;
     currElemtLine += direction;
     if (currElemtLine >= count) currElemtLine = 0;
     if (currElemtLine < 0) currElemtLine = count - 1;

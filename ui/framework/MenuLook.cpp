@@ -80,6 +80,16 @@ engine::Text* Caption(engine::GameObject* parent, const std::string& name, glm::
   return t;
 }
 
+void FollowReadingOrder(std::initializer_list<engine::GameObject*> nodes) {
+  for (engine::GameObject* g : nodes)
+    if (auto* rt = g ? g->GetComponent<engine::RectTransform>() : nullptr) rt->mirrorInRightToLeft = true;
+}
+
+void ChildrenFollowReadingOrder(engine::GameObject* parent) {
+  for (engine::Transform* child : parent->transform().children())
+    if (child->gameObject()->name() != "Piece") FollowReadingOrder({child->gameObject()});
+}
+
 MyGUI::Controllers::MenuGUI* Menu(engine::GameObject* root, std::initializer_list<ItemGUI*> row) {
   auto* menu = root->AddComponent<MyGUI::Controllers::MenuGUI>();
   for (ItemGUI* item : row) menu->addItem(item, 0, false);

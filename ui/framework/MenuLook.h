@@ -54,6 +54,13 @@ inline constexpr glm::vec2 kEndPanelSize{880, 580};
 inline constexpr glm::vec2 kEndPanelPos{0, 10};
 inline constexpr unsigned kEndPanelColour = 0x1d3557ff;
 
+// Nodes that follow the reading order: while the interface reads right to left (Arabic) each
+// takes its mirror place in its parent, so a row of labels and text buttons reads from the right.
+// Pictures keep their look.
+void FollowReadingOrder(std::initializer_list<engine::GameObject*> nodes);
+// Every child of `parent` but the pieces that draw a panel's frame.
+void ChildrenFollowReadingOrder(engine::GameObject* parent);
+
 // A full-screen dark veil behind a window; it takes the pointer, so nothing below is pressed.
 engine::GameObject* Veil(engine::GameObject* parent, float alpha = 0.55f);
 

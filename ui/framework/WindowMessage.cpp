@@ -118,6 +118,7 @@ WindowMessage* WindowMessage::Build(engine::GameObject* parent) {
   MyGUI::Controllers::ItemGUI* ok =
       MenuLook::IconButton(panel, "Ok", MenuIcons::Icon::Ok, vec2(462, 0), MenuLook::kGreen, 104);
 
+  MenuLook::ChildrenFollowReadingOrder(panel);
   auto* window = root->AddComponent<WindowMessage>();
   window->label = text;
   window->doctorLabel = name;

@@ -70,6 +70,7 @@ DialogYesNo* DialogYesNo::Build(engine::GameObject* parent, const std::string& n
   MyGUI::Controllers::ItemGUI* no =
       ScreenLook::TextButton(panel, "No", 255, vec2(150, -100), vec2(220, 70), MenuLook::kGreen, 30);
   engine::GameObject* picture = Question(panel, vec2(0, 50));
+  MenuLook::FollowReadingOrder({yes->gameObject(), no->gameObject()});
   auto* dialog = root->AddComponent<DialogYesNo>();
   dialog->picture = picture;
   dialog->title = title;

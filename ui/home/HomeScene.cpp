@@ -101,7 +101,7 @@ void BuildHomeScene(engine::Scene&) {
       ScreenLook::IconButton(menuRoot, "BonusSets", ScreenIcons::Icon::BonusSets, vec2(580, -40), MenuLook::kViolet, 116);
   engine::GameObject* fresh = MenuLook::Panel(bonus->gameObject(), "New", vec2(64, 30), vec2(38, 46), 0xe63946ff,
                                               0xffffffff);
-  MenuLook::Caption(fresh, "Label", vec2(60, 26), vec2(0, 0), 16)->setText("NEW");
+  MenuLook::Caption(fresh, "Label", vec2(60, 26), vec2(0, 0), 16, 261);
   fresh->SetActive(false);
   auto* notice = fresh->AddComponent<NoticeIcon>();
   notice->idNotice = "SuperLevels";
@@ -126,6 +126,8 @@ void BuildHomeScene(engine::Scene&) {
   for (ItemGUI* i : {reset, skills, play, quit, settings}) menu->addItem(i, 1, false);
   for (ItemGUI* i : {reset, settings}) menu->addItem(i, 2, false);
   menu->startItem = play;
+  // Arabic reads the menu from the right: its columns, side buttons and medals change sides.
+  MenuLook::ChildrenFollowReadingOrder(menuRoot);
 
   // Above the menu: the rank badge and the coins.
   ItemUserLevel* badge = ItemUserLevel::Build(canvas, vec2(24, -20), vec2(0, 1));
@@ -141,6 +143,7 @@ void BuildHomeScene(engine::Scene&) {
   version->color = vec4(1, 1, 1, 0.6f);
   version->raycastTarget = true;
   version->gameObject()->AddComponent<VersionLabel>();
+  MenuLook::FollowReadingOrder({badge->gameObject(), coins->gameObject(), version->gameObject()});
 
   WindowShopCharacter* shopWindow = WindowShopCharacter::Build(canvas);
   shop->GetComponent<engine::Button>()->onClick.AddListener({shopWindow, &WindowShopCharacter::openShop});

@@ -79,6 +79,7 @@ ItemUserLevel* ItemUserLevel::Build(engine::GameObject* parent, glm::vec2 pos, g
   ProgressbarStrip* strip = MenuLook::Bar(g, vec2(226, 16), vec2(left + 113, -36), MenuLook::kGold);
   auto* nextIcon =
       engine::ui::Image("NextIcon", g, vec2(56, 56), vec2(172, -26), glm::vec4(1))->GetComponent<engine::UIImage>();
+  MenuLook::ChildrenFollowReadingOrder(g);
   auto* badge = g->AddComponent<ItemUserLevel>();
   badge->label = total;
   badge->labelRang = name;

@@ -64,6 +64,9 @@ WindowCurrentRank* WindowCurrentRank::Build(engine::GameObject* parent) {
     MenuLook::Picture(row, "Star", MenuIcons::Icon::StarGold, vec2(30, 30), vec2(166, 0));
     engine::Text* stars = MenuLook::Caption(row, "Stars", vec2(70, 50), vec2(212, 0), 22);
     stars->color = MenuLook::kGold;
+    // In Arabic the lowest rank heads the right column and each row reads from its icon leftwards.
+    MenuLook::FollowReadingOrder({row});
+    MenuLook::ChildrenFollowReadingOrder(row);
     auto* info = row->AddComponent<ItemInfoRank>();
     info->indexStatus = i;
     info->labelRank = name;

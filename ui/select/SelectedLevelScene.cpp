@@ -86,6 +86,7 @@ TabItemGUI* Tab(engine::GameObject* parent, const char* name, int phrase, Screen
   engine::GameObject* bar =
       engine::ui::Image("Open", item->gameObject(), vec2(220, 10), vec2(0, -64), MenuLook::kGold);
   bar->SetActive(false);
+  MenuLook::FollowReadingOrder({item->gameObject()});  // the tabs read from the right in Arabic
   auto* tab = item->gameObject()->AddComponent<TabItemGUI>();
   tab->content = page;
   tab->activateSubstrate = bar;

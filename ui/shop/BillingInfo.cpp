@@ -30,6 +30,7 @@ BillingInfo* BillingInfo::Build(engine::GameObject* parent, glm::vec2 pos, glm::
   engine::Text* text = MenuLook::Caption(g, "Balance", vec2(150, 50), vec2(22, 0), 30);
   text->color = MenuLook::kGold;
   text->alignment = engine::TextAnchor::MiddleRight;
+  MenuLook::ChildrenFollowReadingOrder(g);
   auto* info = g->AddComponent<BillingInfo>();
   info->label = text;
   g->SetActive(true);

@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UIProbe.h"
 #include "level/input/CursorController.h"
 #include "ui/UiFixture.h"
@@ -116,6 +117,24 @@ TEST_F(MenuGUITest, DirectionsSelectByTheRowsRules) {
     engine::GameObject::Destroy(menu->gameObject());
     Frame();
   }
+}
+
+TEST_F(MenuGUITest, ARowPlacedRightToLeftStepsTheWayItIsSeen) {
+  MenuGUI* menu = Build({{"A B C"}}, "B");
+  for (const char* n : {"A", "B", "C"}) items[n]->GetComponent<engine::RectTransform>()->mirrorInRightToLeft = true;
+  engine::RectTransform::SetRightToLeft(true);
+  ASSERT_GT(items["A"]->GetComponent<engine::RectTransform>()->ScreenRect().x,
+            items["B"]->GetComponent<engine::RectTransform>()->ScreenRect().x)
+      << "the first item is on the right";
+  Command(Cmd::right);
+  EXPECT_EQ(Selected(menu), "A");
+  Command(Cmd::right);
+  EXPECT_EQ(Selected(menu), "C") << "wraps";
+  Command(Cmd::left);
+  EXPECT_EQ(Selected(menu), "A");
+  engine::RectTransform::SetRightToLeft(false);
+  Command(Cmd::right);
+  EXPECT_EQ(Selected(menu), "B") << "left to right again";
 }
 
 TEST_F(MenuGUITest, ARememberedItemHiddenSinceGivesWayToItsNeighbour) {
