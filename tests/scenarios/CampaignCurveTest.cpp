@@ -391,13 +391,14 @@ std::vector<HeadlessRun::TimedInput> NextAfterTheClear(double clearedAt) {
   return screens;
 }
 
-// After the clears of 17, 25, 48 and 64 the next-level key opens the comic before the next level.
+// After the clears of 17, 25, 48, 64 and 82 the next-level key opens the comic before the next level.
 TEST(CampaignCurve, TheNextLevelKeyOpensTheComicBeforeTheLevelsThatHaveOne) {
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   const std::vector<Level> levels = Levels();
   auto has = [&](int n) { return std::any_of(levels.begin(), levels.end(), [n](const Level& l) { return l.n == n; }); };
   int checked = 0;
-  for (const auto& [cleared, scene] : {std::pair{17, 7}, std::pair{25, 8}, std::pair{48, 9}, std::pair{64, 10}}) {
+  for (const auto& [cleared, scene] : {std::pair{17, 7}, std::pair{25, 8}, std::pair{48, 9}, std::pair{64, 10},
+                                            std::pair{82, 11}}) {
     if (!has(cleared) || !has(cleared + 1)) continue;
     const Level& l = *std::find_if(levels.begin(), levels.end(), [&](const Level& x) { return x.n == cleared; });
     const Played first = Play(l, 1, false, "comic");
