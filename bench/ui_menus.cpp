@@ -87,10 +87,12 @@ void BM_SelectionBuildsItsCells(benchmark::State& state) {
   canvas->AddComponent<engine::Canvas>()->referenceResolution = glm::vec2(1920, 1080);
   canvas->AddComponent<engine::RectTransform>();
   const auto build = [&] {
-    engine::GameObject* screen = engine::ui::Node("SelectLevel", canvas, glm::vec2(1920, 1080), glm::vec2(0), glm::vec2(0.5f));
+    engine::GameObject* screen =
+        engine::ui::Node("SelectLevel", canvas, glm::vec2(1920, 1080), glm::vec2(0), glm::vec2(0.5f));
     auto* menu = screen->AddComponent<MyGUI::Controllers::MenuGUI>();
     engine::GameObject* levels = engine::ui::Node("Levels", screen, glm::vec2(818, 774), glm::vec2(0), glm::vec2(0.5f));
-    engine::GameObject* strip = engine::ui::Node("Strip", levels, glm::vec2(10984, 774), glm::vec2(-409, 387), glm::vec2(0.5f));
+    engine::GameObject* strip =
+        engine::ui::Node("Strip", levels, glm::vec2(10984, 774), glm::vec2(-409, 387), glm::vec2(0.5f));
     engine::GameObject* holder = engine::GameObject::Create("ScreenSelectLevel", &screen->transform());
     holder->SetActive(false);
     auto* s = holder->AddComponent<ScreenSelectLevel>();
@@ -100,7 +102,8 @@ void BM_SelectionBuildsItsCells(benchmark::State& state) {
     s->exampleItem = &cell;
     s->exampleComic = &comic;
     holder->SetActive(true);  // wakes: the cells are built
-    if (s->cells().size() != static_cast<size_t>(LevelData::NUM_LEVELS)) state.SkipWithError("not every cell was built");
+    if (s->cells().size() != static_cast<size_t>(LevelData::NUM_LEVELS))
+      state.SkipWithError("not every cell was built");
     return screen;
   };
   engine::GameObject::Destroy(build());

@@ -21,6 +21,7 @@
 #include "ui/framework/PageViewer.h"
 #include "ui/framework/PageViewerItem.h"
 #include "ui/framework/PixelCanvas.h"
+#include "ui/framework/SpriteOnShow.h"
 
 namespace ScreenLook {
 
@@ -83,15 +84,18 @@ ItemGUI* IconButton(engine::GameObject* parent, const std::string& name, ScreenI
                     glm::vec4 colour, float size, glm::vec2 anchor) {
   // The framework's round button, with this set's picture in place of its icon.
   ItemGUI* item = MenuLook::IconButton(parent, name, MenuIcons::Icon::Ok, pos, colour, size, anchor);
-  if (engine::Transform* pic = item->transform().Find("Icon"))
-    pic->gameObject()->GetComponent<engine::UIImage>()->sprite = ScreenIcons::Get(icon);
+  if (engine::Transform* pic = item->transform().Find("Icon")) {
+    // Drawn when first shown: the framework's icon may be on it already.
+    pic->gameObject()->GetComponent<engine::UIImage>()->sprite = nullptr;
+    SpriteOnShow::On(pic->gameObject(), [icon] { return ScreenIcons::Get(icon); });
+  }
   return item;
 }
 
 engine::GameObject* Picture(engine::GameObject* parent, const std::string& name, ScreenIcons::Icon icon,
                             glm::vec2 size, glm::vec2 pos, glm::vec4 colour, glm::vec2 anchor) {
   engine::GameObject* g = engine::ui::Image(name, parent, size, pos, colour, anchor);
-  g->GetComponent<engine::UIImage>()->sprite = ScreenIcons::Get(icon);
+  SpriteOnShow::On(g, [icon] { return ScreenIcons::Get(icon); });
   return g;
 }
 

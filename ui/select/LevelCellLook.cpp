@@ -106,7 +106,8 @@ engine::GameObject* Tile(engine::GameObject* root, const char* name, Look look) 
 Star* CellStar(engine::GameObject* parent, int i, std::vector<engine::UIImage*>& empties) {
   const float x = 44.0f * static_cast<float>(i - 1);
   const float y = i == 1 ? -52.0f : -46.0f;  // a slight arc
-  engine::GameObject* g = engine::ui::Node("Star" + std::to_string(i + 1), parent, vec2(40, 40), vec2(x, y), vec2(0.5f));
+  engine::GameObject* g =
+      engine::ui::Node("Star" + std::to_string(i + 1), parent, vec2(40, 40), vec2(x, y), vec2(0.5f));
   engine::GameObject* on = MenuLook::Picture(g, "On", MenuIcons::Icon::StarGold, vec2(44, 44), vec2(0));
   engine::GameObject* off = MenuLook::Picture(g, "Off", MenuIcons::Icon::StarEmpty, vec2(38, 38), vec2(0));
   empties.push_back(off->GetComponent<engine::UIImage>());
@@ -173,7 +174,8 @@ void BuildComic(engine::GameObject& root) {
       MenuLook::Picture(self, "Unlock", MenuIcons::Icon::RoundBase, vec2(kBadge), vec2(0), MenuLook::kGold);
   engine::GameObject* lock =
       MenuLook::Picture(self, "Lock", MenuIcons::Icon::RoundBase, vec2(kBadge), vec2(0), vec4(0.5f, 0.55f, 0.64f, 1));
-  engine::GameObject* film = ScreenLook::Picture(self, "Film", ScreenIcons::Icon::Film, vec2(kBadge * 0.72f), vec2(0, 1));
+  engine::GameObject* film =
+      ScreenLook::Picture(self, "Film", ScreenIcons::Icon::Film, vec2(kBadge * 0.72f), vec2(0, 1));
   engine::GameObject* block = engine::ui::Node("Block", self, vec2(kBadge), vec2(0), vec2(0.5f));
   ScreenLook::Picture(block, "Film", ScreenIcons::Icon::Film, vec2(kBadge * 0.72f), vec2(0, 1), vec4(1, 1, 1, 0.35f));
   MenuLook::Picture(block, "Padlock", MenuIcons::Icon::Lock, vec2(kBadge * 0.46f), vec2(kBadge * 0.2f, -kBadge * 0.2f),

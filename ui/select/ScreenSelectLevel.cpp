@@ -104,8 +104,7 @@ void ScreenSelectLevel::initItems() {
   }
   initComics();
   if (substrateItems)
-    substrateItems->sizeDelta =
-        glm::vec2(MAX_PAGE * DIST_BETWEEN_SCREEN - 266, substrateItems->sizeDelta.y);
+    substrateItems->sizeDelta = glm::vec2(MAX_PAGE * DIST_BETWEEN_SCREEN - 266, substrateItems->sizeDelta.y);
   if (start) {
     if (auto* item = start->GetComponent<ItemGUI>()) {
       if (menuGUI) menuGUI->setStartItem(item);
@@ -135,7 +134,8 @@ void ScreenSelectLevel::initComics() {
     comic->init(scene, LevelData::LevelComplete(after ? level : level - 1, LevelManager::NORMAL_TYPE));
     auto* rt = g->GetComponent<engine::RectTransform>();
     rt->anchorMin = rt->anchorMax = glm::vec2(0, 1);
-    rt->setAnchoredPosition(glm::vec2(100 + DIST_BETWEEN_SCREEN * static_cast<float>(page) + distX * static_cast<float>(column) +
+    rt->setAnchoredPosition(glm::vec2(100 + DIST_BETWEEN_SCREEN * static_cast<float>(page) +
+                                          distX * static_cast<float>(column) +
                                           (after ? kComicCorner.x : -kComicCorner.x),
                                       -183 - distY * static_cast<float>(line) + kComicCorner.y));
     comics_.push_back(comic);
@@ -227,8 +227,7 @@ engine::Routine ScreenSelectLevel::PageAfter(uint8_t page, float delay) {
 void ScreenSelectLevel::openStartScreen() { PreloaderGame::ShowAndLoadScene(ScenesList::MAIN_SCENE); }
 
 void ScreenSelectLevel::openHomeScreen() {
-  if (WindowCurrentRank::Opened() || WindowMessage::Opened() || WindowShopCharacter::Opened ||
-      WindowPresent::Opened())
+  if (WindowCurrentRank::Opened() || WindowMessage::Opened() || WindowShopCharacter::Opened || WindowPresent::Opened())
     return;
   if (dynamicalScreen && dynamicalScreen->activeInHierarchy()) return;
   openStartScreen();

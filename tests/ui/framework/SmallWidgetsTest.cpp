@@ -7,7 +7,9 @@
 #include "ui/framework/FlashingObjectGUI.h"
 #include "ui/framework/ItemEarnCountCoins.h"
 #include "ui/framework/ItemRescourceInfo.h"
+#include "ui/framework/MenuLook.h"
 #include "ui/framework/NoticeIcon.h"
+#include "ui/framework/ScreenLook.h"
 #include "ui/framework/Star.h"
 
 namespace {
@@ -127,4 +129,27 @@ TEST_F(SmallWidgetsTest, TheEarnedCoinsLabelHidesAfterItsDelayFromTheLastNumber)
   EXPECT_EQ(earned->label->text(), "8");
   Run(0.6);
   EXPECT_FALSE(g->activeSelf());
+}
+
+// A screen's pictures are drawn when it first shows, not when it is built; a round button shows
+// its own screen icon, not the framework's.
+TEST_F(SmallWidgetsTest, ScreenPicturesAreDrawnWhenFirstShown) {
+  engine::GameObject* screen = Part("Screen", canvas->gameObject());
+  screen->SetActive(false);
+  engine::GameObject* picture =
+      ScreenLook::Picture(screen, "Flake", ScreenIcons::Icon::Snowflake, glm::vec2(40), glm::vec2(0));
+  ItemGUI* button = ScreenLook::IconButton(screen, "Play", ScreenIcons::Icon::Play, glm::vec2(0), MenuLook::kGreen);
+  auto* flake = picture->GetComponent<engine::UIImage>();
+  auto* icon = button->transform().Find("Icon")->gameObject()->GetComponent<engine::UIImage>();
+  EXPECT_FALSE(flake->sprite);
+  EXPECT_FALSE(icon->sprite);
+  screen->SetActive(true);
+  EXPECT_EQ(flake->sprite, ScreenIcons::Get(ScreenIcons::Icon::Snowflake));
+  EXPECT_EQ(icon->sprite, ScreenIcons::Get(ScreenIcons::Icon::Play));
+
+  // Built shown, the button's icon is its own at once.
+  ItemGUI* shown =
+      ScreenLook::IconButton(canvas->gameObject(), "Gear", ScreenIcons::Icon::Gear, glm::vec2(0), MenuLook::kBlue);
+  EXPECT_EQ(shown->transform().Find("Icon")->gameObject()->GetComponent<engine::UIImage>()->sprite,
+            ScreenIcons::Get(ScreenIcons::Icon::Gear));
 }

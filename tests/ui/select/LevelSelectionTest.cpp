@@ -293,8 +293,8 @@ TEST_F(LevelSelectionTest, MovingDownAndUpKeepsTheColumnOfThePage) {
   Complete(13);
   Load(ScenesList::SELECTED_LEVEL);
   ASSERT_EQ(NameOf(Menu()->currentItem()), "14");
-  const std::pair<Cmd, const char*> steps[] = {
-      {Cmd::bottom, "18"}, {Cmd::bottom, "22"}, {Cmd::up, "18"}, {Cmd::up, "14"}, {Cmd::left, "13"}, {Cmd::bottom, "17"}};
+  const std::pair<Cmd, const char*> steps[] = {{Cmd::bottom, "18"}, {Cmd::bottom, "22"}, {Cmd::up, "18"},
+                                               {Cmd::up, "14"},     {Cmd::left, "13"},   {Cmd::bottom, "17"}};
   for (const auto& [command, cell] : steps) {
     Command(command);
     Frame();
