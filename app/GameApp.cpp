@@ -35,6 +35,7 @@
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kRestFrame = 1.0 / 20.0;
 
 bool OpenLevelFromOptions(const AppOptions& o) {
   // Any level of a set opens directly, locked or not: a player's shortcut and a tester's.
@@ -218,7 +219,12 @@ int RunGame(const AppOptions& o) {
       // hands them back.
       if (render.cameToRest()) malloc_trim(0);
 #endif
-      window.WaitForNextFrame();
+      // At rest the world looks in a few times a second (a wait may end, a tween begin) and
+      // wakes at once for the player; anything on the move runs at the full rate again.
+      if (render.atRest())
+        window.WaitForEventOr(kRestFrame);
+      else
+        window.WaitForNextFrame();
     }
   }
   world.SendQuit();

@@ -9,7 +9,8 @@
 //   BM_HomeAtRest       "rss_home_mb" after 10 s at rest next to "bare_gl_rss_mb" (glxgears when
 //                       there is one, else this program's own window that only clears): <= 110 MB
 //                       and at most 25 MB above it; "rss_home_shown_mb" 3 s after home showed;
-//                       "idle_cpu_pct" over those 10 s (<= 5 %) and "home_frames_drawn" in them
+//                       "idle_cpu_pct" over 10 s from 5 s after home showed (<= 5 %) and
+//                       "home_frames_drawn" in them
 //   BM_LevelMemory      "rss_level_mb" in Normal:7 (<= 140 MB)
 //   BM_SimClearsLevel7  bm-sim's autopilot clear of Normal:7, whole process; "speedup" over
 //                       real time (>= 500), the median of five
@@ -334,8 +335,9 @@ void BM_HomeAtRest(benchmark::State& state) {
       state.SkipWithError("the game did not reach home");
       return;
     }
-    g.child.Drain(3);  // home's first moves and loads settle
+    g.child.Drain(3);  // home's loads settle
     state.counters["rss_home_shown_mb"] = ResidentMb(g.child.pid);
+    g.child.Drain(2);  // and its opening moves end (the mower bobs its first three seconds)
     const double cpu0 = CpuSeconds(g.child.pid);
     std::vector<std::string> lines;
     const auto t0 = Clock::now();

@@ -45,6 +45,7 @@ class RenderSystem : public System {
   // renderer's offscreen buffers went back, and the process may give back more.
   static constexpr int kUnchangedBeforeRest = 30;
   bool cameToRest() const { return unchangedFrames_ == kUnchangedBeforeRest; }
+  bool atRest() const { return unchangedFrames_ >= kUnchangedBeforeRest; }
   // Frames drawn and frames left out as unchanged, since Attach.
   int framesDrawn() const { return drawn_; }
   int framesSkipped() const { return skipped_; }

@@ -245,6 +245,11 @@ void Window::WaitForNextFrame() {
   std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(nextFrameNanos_)));
 }
 
+void Window::WaitForEventOr(double seconds) {
+  nextFrameNanos_ = 0;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+}
+
 void Window::Swap() {
   if (window_ && context_) SDL_GL_SwapWindow(window_);
 }

@@ -62,6 +62,9 @@ class Window {
   void SetTargetFrameRate(int fps) { targetFps_ = fps; }
   int targetFrameRate() const { return targetFps_; }
   void WaitForNextFrame();
+  // Asleep until an event comes (a key, the pointer, the window) or `seconds` pass: the wait of
+  // a screen at rest, which wakes at once for the player. The next frame's deadline starts anew.
+  void WaitForEventOr(double seconds);
 
   void Swap();
   // Window events (resize, close); returns true for a close request.
