@@ -86,6 +86,8 @@ ItemGUI* LanguageButton(engine::GameObject* panel, const Choice& c, vec2 pos) {
   button->language = static_cast<int>(c.language);
   button->iconLanguage = MenuLook::Picture(g, "Current", MenuIcons::Icon::Ok, vec2(46), vec2(-136, 2), MenuLook::kGold);
   button->iconLanguageUnselect = engine::ui::Image("Other", g, vec2(18), vec2(-136, 2), vec4(1, 1, 1, 0.35f));
+  // Arabic reads the list from the right, each button from its mark.
+  MenuLook::FollowReadingOrder({g, name->gameObject(), button->iconLanguage, button->iconLanguageUnselect});
   g->SetActive(true);
   return item;
 }

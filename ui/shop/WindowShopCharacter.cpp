@@ -149,6 +149,9 @@ WindowShopCharacter* WindowShopCharacter::Build(engine::GameObject* parent) {
   // Where the menus keep theirs, lit above the veil.
   BillingInfo* coins = BillingInfo::Build(root, vec2(-24, -24), vec2(1, 1));
   coins->GetComponent<engine::RectTransform>()->pivot = vec2(1, 1);
+  // Arabic: the coins over home's own, the grade after its stars and the price after its coin.
+  MenuLook::FollowReadingOrder({coins->gameObject(), stars, screen->labelEpic->gameObject()});
+  MenuLook::ChildrenFollowReadingOrder(screen->price);
   buy->GetComponent<engine::Button>()->onClick.AddListener({screen, &ScreenPack::UnblockRandomMower});
   last->GetComponent<engine::Button>()->onClick.AddListener({window, &WindowShopCharacter::LastPack});
   next->GetComponent<engine::Button>()->onClick.AddListener({window, &WindowShopCharacter::NextPack});
