@@ -16,6 +16,7 @@
 #include "combat/hazards/LaserSwitch.h"
 #include "combat/hazards/MonorailGun.h"
 #include "combat/hazards/Quadrocopter.h"
+#include "combat/monsters/CrazyRivalWalkingBoss.h"
 #include "combat/monsters/RivalBoxer.h"
 #include "combat/monsters/RivalGun.h"
 #include "combat/weapons/Shockwave.h"
@@ -77,6 +78,9 @@ constexpr float kMonsterReach = 0.45f;  // half its body: the cells a standing m
 // landing: time to drive out of its reach.
 constexpr float kBlastMargin = 0.3f;
 constexpr float kBlastLead = 1.0f;
+// The crazy boss fires its volley at every stop, and a stop comes without warning: the cells on
+// its eight lines this near it count as its own.
+constexpr int kVolleyReach = 4;
 
 int DirIndex(const std::string& heading) {
   for (int i = 0; i < 4; ++i)
@@ -581,6 +585,9 @@ void Autopilot::WatchMonsters() {
     // From a moment back, too: the mower's turn sweeps wider than its cell.
     for (float t = -kMonsterTrail; t <= kMonsterLookAhead + 1e-3f; t += 0.25f)
       seen.path.push_back(t > 0 && patrol ? AlongWaypoints(*w, p, t) : p + v * t);
+    if (g->GetComponent<CrazyRivalWalkingBoss>())
+      for (const glm::vec3& d : CrazyRivalWalkingBoss::VECTOR_SHOTS)
+        for (int i = 1; i <= kVolleyReach; ++i) seen.path.push_back(p + glm::normalize(d) * static_cast<float>(i));
   }
   // Shots in flight, and the line a rail gun fires along: it aims two seconds before it shoots.
   for (Bullet* b : engine::GameObject::FindObjectsOfType<Bullet>()) {

@@ -126,11 +126,23 @@ struct Played {
   std::vector<std::string> log;
 };
 
-Played Play(const Level& l, uint64_t seed, bool collectCoins, const std::string& tag,
-            const std::vector<HeadlessRun::TimedInput>& extra = {}) {
-  const fs::path dir = fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / (l.set + std::to_string(l.n) + "-" + tag);
+// A fresh data folder, holding `stored` where a run is to start from progress made before.
+fs::path FreshDir(const std::string& name, const std::map<std::string, int>& stored = {}) {
+  const fs::path dir = fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
+  if (!stored.empty()) {
+    engine::Storage before;
+    EXPECT_TRUE(before.OpenDataDir(dir.string()));
+    for (const auto& [key, value] : stored) before.SetInt(key, value);
+    before.Close();
+  }
+  return dir;
+}
+
+Played Play(const Level& l, uint64_t seed, bool collectCoins, const std::string& tag,
+            const std::vector<HeadlessRun::TimedInput>& extra = {}, const std::map<std::string, int>& stored = {}) {
+  const fs::path dir = FreshDir(l.set + std::to_string(l.n) + "-" + tag, stored);
   HeadlessRun::Options o;
   o.dataDir = dir.string();
   o.seed = seed;
@@ -431,14 +443,15 @@ TEST(CampaignCurve, TheClearOfABossLevelStoresItsBossFlag) {
 }
 
 // The last level of a set has no next level: its next-level key opens the set's selection, the
-// level selection after Christmas 8, the bonus sets' screen after a bonus set's level 12.
+// level selection after Christmas 8, the bonus sets' screen after a bonus set's level 12, and
+// after the campaign's 108 the closing comic.
 TEST(CampaignCurve, TheNextLevelKeyAfterTheLastLevelOfASetOpensItsSelection) {
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
   struct Case {
     const char* set;
     int last, scene;
   };
-  for (const Case& c : {Case{"Christmas", 8, 2}, Case{"Terminator", 12, 15}}) {
+  for (const Case& c : {Case{"Christmas", 8, 2}, Case{"Terminator", 12, 15}, Case{"Normal", 108, 12}}) {
     SCOPED_TRACE(c.set);
     const std::vector<Level> levels = Levels(c.set, c.last);
     if (levels.empty() || levels.back().n != c.last) continue;
@@ -447,6 +460,66 @@ TEST(CampaignCurve, TheNextLevelKeyAfterTheLastLevelOfASetOpensItsSelection) {
     const Played next = Play(levels.back(), 1, false, "next", NextAfterTheClear(first.r.seconds));
     EXPECT_EQ(next.r.scene, c.scene) << HeadlessRun::Json(next.r);
   }
+}
+
+const Level* Find(const std::vector<Level>& levels, int n) {
+  const auto it = std::find_if(levels.begin(), levels.end(), [n](const Level& l) { return l.n == n; });
+  return it == levels.end() ? nullptr : &*it;
+}
+
+// Each boss's first defeat is stored for its achievement.
+TEST(CampaignCurve, ClearingABossLevelStoresItsBossFlag) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  const std::vector<Level> levels = Levels();
+  int checked = 0;
+  for (const auto& [n, flag] : {std::pair{25, "BOSS_1"}, std::pair{48, "BOSS_2"}, std::pair{64, "BOSS_3"},
+                                std::pair{82, "BOSS_4"}, std::pair{100, "BOSS_5"}}) {
+    const Level* l = Find(levels, n);
+    if (!l) continue;
+    SCOPED_TRACE(flag);
+    const Played p = Play(*l, 1, false, "boss");
+    ASSERT_EQ(p.r.result, "levelClear") << HeadlessRun::Json(p.r);
+    engine::Storage stored;
+    ASSERT_TRUE(stored.OpenDataDir((fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / ("Normal" + std::to_string(n) + "-boss")).string()));
+    EXPECT_GE(stored.GetInt(flag, 0), 1);
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "no boss level has a file yet";
+}
+
+// The home screen's gold medal waits for the whole campaign: with 1 to 107 cleared it is not
+// there; clearing 108 and going home shows it, which registers its achievement.
+TEST(CampaignCurve, ClearingTheLastLevelOfTheCampaignShowsTheGoldMedalAtHome) {
+  engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  const std::vector<Level> levels = Levels();
+  const Level* last = Find(levels, 108);
+  if (!last) GTEST_SKIP() << "no file for Normal 108 yet";
+  std::map<std::string, int> before;
+  for (int n = 1; n <= 107; ++n) {
+    before["time" + std::to_string(n)] = 90;
+    before["status" + std::to_string(n + 1)] = 1;
+  }
+  auto medal = [](const fs::path& dir) {
+    engine::Storage stored;
+    EXPECT_TRUE(stored.OpenDataDir(dir.string()));
+    return stored.GetInt("HEROS_MEDAL", 0);
+  };
+  HeadlessRun::Options home;
+  home.dataDir = FreshDir("home-107", before).string();
+  home.scene = 1;
+  home.seconds = 3;
+  const HeadlessRun::Result r = HeadlessRun::Run(home);
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(medal(home.dataDir), 0);
+
+  const Played first = Play(*last, 1, false, "medal", {}, before);
+  ASSERT_EQ(first.r.result, "levelClear") << HeadlessRun::Json(first.r);
+  std::vector<HeadlessRun::TimedInput> goHome = NextAfterTheClear(first.r.seconds);
+  for (HeadlessRun::TimedInput& in : goHome)
+    if (in.name == "Next") in.name = "Home";
+  const Played p = Play(*last, 1, false, "medal", goHome, before);
+  EXPECT_EQ(p.r.scene, 1) << HeadlessRun::Json(p.r);
+  EXPECT_GE(medal(fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / "Normal108-medal"), 1);
 }
 
 // Christmas opens level by level: the first clear of level 1 (which the measuring state leaves
