@@ -40,7 +40,9 @@ struct Tint {
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 Tint TintOf(const std::string& name) {
-  if (Has(name, "Gold") || Has(name, "Spittle")) return {"Gold", {0.96f, 0.74f, 0.18f, 1}, {1.0f, 0.86f, 0.35f, 1}, true};
+  // The crazy boss is the gold crazy monster, as the tutorial calls it.
+  if (Has(name, "Gold") || Has(name, "Spittle") || Has(name, "CrazyMonsterBoss"))
+    return {"Gold", {0.96f, 0.74f, 0.18f, 1}, {1.0f, 0.86f, 0.35f, 1}, true};
   if (Has(name, "GrassMonsterBig")) return {"DarkGrass", {0.07f, 0.3f, 0.13f, 1}, {0.22f, 0.45f, 0.1f, 1}};
   if (Has(name, "CookiesMan")) return {"Cookies", {0.62f, 0.4f, 0.2f, 1}, {0.42f, 0.25f, 0.12f, 1}};
   if (Has(name, "MarshmallowMan")) return {"Marshmallow", {0.98f, 0.95f, 0.93f, 1}, {1.0f, 0.78f, 0.85f, 1}};

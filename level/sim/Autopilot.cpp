@@ -81,6 +81,7 @@ constexpr float kBlastLead = 1.0f;
 // The crazy boss fires its volley at every stop, and a stop comes without warning: the cells on
 // its eight lines this near it count as its own.
 constexpr int kVolleyReach = 4;
+constexpr int kVolleyClear = 2;
 
 int DirIndex(const std::string& heading) {
   for (int i = 0; i < 4; ++i)
@@ -443,8 +444,12 @@ void Autopilot::Decide(const Point& cell, bool standing) {
     // Every way passes a monster: take it, but where it leads straight into one, turn aside
     // onto a free cell and wait there for the monster to walk on.
     cmd = find(AvoidingCells(open, danger, false));
-    if (cmd && Has(danger, cell + StepOf(*cmd)))
-      if (const auto aside = Aside(cell, heading, open, danger, MonstersSoon())) cmd = aside;
+    if (cmd && Has(danger, cell + StepOf(*cmd))) {
+      // Hemmed in on every side: the step that leads farthest from them.
+      std::optional<Cmd> aside = Aside(cell, heading, open, danger, MonstersSoon());
+      if (!aside) aside = Aside(cell, heading, open, {}, MonstersSoon());
+      if (aside) cmd = aside;
+    }
   }
   if (!cmd) {
     // Lasers in the way: drive over a switch that turns them off.
@@ -585,9 +590,14 @@ void Autopilot::WatchMonsters() {
     // From a moment back, too: the mower's turn sweeps wider than its cell.
     for (float t = -kMonsterTrail; t <= kMonsterLookAhead + 1e-3f; t += 0.25f)
       seen.path.push_back(t > 0 && patrol ? AlongWaypoints(*w, p, t) : p + v * t);
-    if (g->GetComponent<CrazyRivalWalkingBoss>())
+    if (g->GetComponent<CrazyRivalWalkingBoss>()) {
       for (const glm::vec3& d : CrazyRivalWalkingBoss::VECTOR_SHOTS)
         for (int i = 1; i <= kVolleyReach; ++i) seen.path.push_back(p + glm::normalize(d) * static_cast<float>(i));
+      // A volley fired beside the mower hits it with several shots at once: never stand next to it.
+      for (int dx = -kVolleyClear; dx <= kVolleyClear; ++dx)
+        for (int dz = -kVolleyClear; dz <= kVolleyClear; ++dz)
+          seen.path.push_back(p + glm::vec3(static_cast<float>(dx), 0, static_cast<float>(dz)));
+    }
   }
   // Shots in flight, and the line a rail gun fires along: it aims two seconds before it shoots.
   for (Bullet* b : engine::GameObject::FindObjectsOfType<Bullet>()) {

@@ -16,6 +16,7 @@
 #include "ui/ranks/WindowCurrentRank.h"
 #include "ui/select/ItemSelectCommics.h"
 #include "ui/select/ItemSelectLevel.h"
+#include "ui/select/LevelLayouts.h"
 #include "ui/select/ScreenSelectLevel.h"
 #include "ui/shop/PrizeConctroller.h"
 #include "ui/shop/WundowUnblock.h"
@@ -149,16 +150,19 @@ TEST_F(LevelSelectionTest, AnOpenCellOpensItsLevelAndALockedOneNothing) {
 }
 
 TEST_F(LevelSelectionTest, ALawnNotLaidOutLooksLockedAndIgnoresClicks) {
-  // Level 99 is open by the progress, but it has no layout yet.
-  LevelData::SetTimeLevelComplete(98, 40, "Normal");
-  LevelData::SetStatus(99, "Normal", LevelData::Status::unblock);
+  // A level open by the progress, but with no layout yet.
+  int n = 108;
+  while (n > 1 && LevelLayouts::Exists("Normal", n)) --n;
+  if (n == 1) GTEST_SKIP() << "every campaign level is laid out";
+  LevelData::SetTimeLevelComplete(n - 1, 40, "Normal");
+  LevelData::SetStatus(n, "Normal", LevelData::Status::unblock);
   Load(ScenesList::SELECTED_LEVEL);
-  ItemSelectLevel* cell = Cell(99);
+  ItemSelectLevel* cell = Cell(n);
   EXPECT_TRUE(On(cell->substrateLock) || On(cell->substrateBoss));
   EXPECT_TRUE(On(cell->icoBlock));
   cell->openLevel();
   EXPECT_EQ(Requested(), -1);
-  EXPECT_EQ(LevelData::GetCountGamingLevel(99, "Normal"), 0);
+  EXPECT_EQ(LevelData::GetCountGamingLevel(n, "Normal"), 0);
 }
 
 TEST_F(LevelSelectionTest, StarsAndBestTimesOfOpenCells) {
