@@ -221,7 +221,7 @@ const std::vector<Screen>& Screens() {
       {19, "rank-progress", [](W& w) { TutorialRead(w, 1); },
        [](W& w) {
          PlayToRank(w, 1);
-         w.Settle();
+         Shown(w, "WindowNewRank/Panel/NewRankCaption");  // the new badge has popped
        }},
       {20, "battery", [](W& w) { Cleared(w, 7); },
        [](W& w) { AfterRank(w, 8, "WindowUnblockBattery/Panel"); }},
