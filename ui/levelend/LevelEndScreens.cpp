@@ -140,6 +140,7 @@ engine::Text* CoinCount(engine::GameObject* parent, const char* name, vec2 pos, 
   engine::Text* t = MenuLook::Caption(g, "Count", vec2(170, 60), vec2(42, 0), fontSize);
   t->alignment = engine::TextAnchor::MiddleLeft;
   t->color = colour;
+  MenuLook::ChildrenFollowReadingOrder(g);  // Arabic: the count on the coin's left
   if (holder) *holder = g;
   return t;
 }
@@ -182,7 +183,10 @@ LevelClearGUI* BuildLevelClear(engine::GameObject* canvas, const Ways& ways) {
   clear->labelNumCoins = CoinCount(p, "CoinsInfo", vec2(-140, -54), 36, MenuLook::kGold, &clear->coinsInfo);
   clear->labelFirstReward =
       CoinCount(p, "FirstReward", vec2(150, -54), 36, vec4(0.6f, 1, 0.55f, 1), &clear->firstReward);
-  MenuLook::Picture(clear->firstReward, "Bonus", Icon::StarGold, vec2(28, 28), vec2(-96, 24));
+  MenuLook::FollowReadingOrder({MenuLook::Picture(clear->firstReward, "Bonus", Icon::StarGold, vec2(28, 28),
+                                                  vec2(-96, 24)),
+                                clear->coinsInfo, clear->firstReward});
+  MenuLook::ChildrenFollowReadingOrder(time);
   engine::GameObject* balance = nullptr;
   clear->labelTotalCoins = CoinCount(p, "Balance", vec2(-310, 236), 26, MenuLook::kPaleText, &balance);
 
@@ -192,6 +196,7 @@ LevelClearGUI* BuildLevelClear(engine::GameObject* canvas, const Ways& ways) {
   ad->AddComponent<engine::Button>();
   MenuLook::Picture(ad, "Video", Icon::Video, vec2(50, 50), vec2(-70, 0));
   engine::Text* adReward = MenuLook::Caption(ad, "Reward", vec2(130, 60), vec2(30, 0), 28);
+  MenuLook::ChildrenFollowReadingOrder(ad);
   ad->SetActive(false);
   auto* offer = ad->AddComponent<ButtonAdCoinsReward>();
   offer->labelReward = adReward;
