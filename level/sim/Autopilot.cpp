@@ -82,6 +82,10 @@ constexpr float kBlastLead = 1.0f;
 // its eight lines this near it count as its own.
 constexpr int kVolleyReach = 4;
 constexpr int kVolleyClear = 2;
+constexpr float kSpitLookStep = 0.25f;
+
+// Where a patrol will be `t` seconds on.
+glm::vec3 AlongWaypoints(const AnimalWalking& w, glm::vec3 p, float t);
 
 int DirIndex(const std::string& heading) {
   for (int i = 0; i < 4; ++i)
@@ -514,6 +518,22 @@ std::set<std::pair<int, int>> Autopilot::HazardCells() const {
   if (hasSpitters_)
     for (const SpitLine& line : SpitLines())
       for (size_t i = 0; i < line.live; ++i) out.insert({line.cells[i].x, line.cells[i].z});
+  // A spitter on its rounds soon turns and looks along its next leg: that line counts already.
+  for (RivalGun* gun : hasSpitters_ ? engine::GameObject::FindObjectsOfType<RivalGun>() : std::vector<RivalGun*>{}) {
+    if (!gun->monster || !gun->gameObject()->activeInHierarchy()) continue;
+    const AnimalWalking* w = gun->monster->gameObject()->GetComponent<AnimalWalking>();
+    if (!w || !w->started || w->monsterWalker() || w->pointsWalk.empty()) continue;
+    const glm::vec3 at = gun->monster->position();
+    for (float t = kSpitLookStep; t <= kMonsterLookAhead + 1e-3f; t += kSpitLookStep) {
+      const glm::vec3 q = AlongWaypoints(*w, at, t);
+      glm::vec3 d = AlongWaypoints(*w, at, t + kSpitLookStep) - q;
+      d.y = 0;
+      if (glm::length(d) < 1e-3f) continue;
+      d = glm::normalize(d);
+      for (float s = 0.5f; s <= 0.5f + RivalGun::DEFAULT_REACH + kMonsterReach; s += 0.5f)
+        out.insert({static_cast<int>(std::lround(q.x + d.x * s)), static_cast<int>(std::lround(q.z + d.z * s))});
+    }
+  }
   for (LaserGun* gun : engine::GameObject::FindObjectsOfType<LaserGun>()) {
     Laser* laser = gun->laser;
     if (!laser) continue;
