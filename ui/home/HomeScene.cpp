@@ -101,7 +101,7 @@ void BuildHomeScene(engine::Scene&) {
       ScreenLook::IconButton(menuRoot, "BonusSets", ScreenIcons::Icon::BonusSets, vec2(580, -40), MenuLook::kViolet, 116);
   engine::GameObject* fresh = MenuLook::Panel(bonus->gameObject(), "New", vec2(64, 30), vec2(38, 46), 0xe63946ff,
                                               0xffffffff);
-  MenuLook::Caption(fresh, "Label", vec2(60, 26), vec2(0, 0), 16, 261);
+  MenuLook::Caption(fresh, "Label", vec2(60, 26), vec2(0, 0), 16)->setText("NEW");
   fresh->SetActive(false);
   auto* notice = fresh->AddComponent<NoticeIcon>();
   notice->idNotice = "SuperLevels";
