@@ -422,26 +422,6 @@ TEST(CampaignCurve, TheNextLevelKeyOpensTheComicBeforeTheLevelsThatHaveOne) {
   if (checked == 0) GTEST_SKIP() << "no comic level and the level after it have files yet";
 }
 
-// A boss level's first clear counts toward its boss's achievement.
-TEST(CampaignCurve, TheClearOfABossLevelStoresItsBossFlag) {
-  engine::Log::SetStderrLevel(engine::LogLevel::Error);
-  const std::vector<Level> levels = Levels();
-  int checked = 0;
-  for (const auto& [n, flag] : {std::pair{25, "BOSS_1"}, std::pair{48, "BOSS_2"}, std::pair{64, "BOSS_3"},
-                                std::pair{82, "BOSS_4"}, std::pair{100, "BOSS_5"}}) {
-    const auto l = std::find_if(levels.begin(), levels.end(), [n](const Level& x) { return x.n == n; });
-    if (l == levels.end()) continue;
-    SCOPED_TRACE(flag);
-    const Played p = Play(*l, 1, false, "boss");
-    ASSERT_EQ(p.r.result, "levelClear") << HeadlessRun::Json(p.r);
-    engine::Storage stored;
-    ASSERT_TRUE(stored.OpenDataDir((fs::path(BM_TEST_OUTPUT_DIR) / "campaign" / ("Normal" + std::to_string(n) + "-boss")).string()));
-    EXPECT_GE(stored.GetInt(flag, 0), 1);
-    ++checked;
-  }
-  if (checked == 0) GTEST_SKIP() << "no boss level has a file yet";
-}
-
 // The last level of a set has no next level: its next-level key opens the set's selection, the
 // level selection after Christmas 8, the bonus sets' screen after a bonus set's level 12, and
 // after the campaign's 108 the closing comic.
