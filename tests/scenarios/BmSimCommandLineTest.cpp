@@ -27,20 +27,21 @@ namespace {
 Ran Sim(const std::string& args) { return RunCommand(std::string(BM_SIM_PATH) + " " + args); }
 
 // A campaign level without a file yet: the last such one.
-int LevelWithoutFile() {
-  for (int n = 108; n > 1; --n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Levels/Normal/Level%03d.json", n);
-    if (!std::filesystem::exists(std::filesystem::path(BM_SOURCE_DIR) / "resources" / name)) return n;
-  }
-  return 0;
-}
-
 std::string Dir(const std::string& name) {
   const auto d = std::filesystem::path(BM_TEST_OUTPUT_DIR) / "bm-sim" / name;
   std::filesystem::remove_all(d);
   std::filesystem::create_directories(d);
   return d.string();
+}
+
+// The game's files with only Normal's first level: level 5 there is a level without a file (every
+// level of the shipped sets has one).
+std::string SparseResources(const std::string& name) {
+  const std::string dir = Dir(name + "-resources");
+  std::filesystem::create_directories(dir + "/Levels/Normal");
+  std::filesystem::copy_file(std::filesystem::path(BM_SOURCE_DIR) / "resources/Levels/Normal/Level001.json",
+                             dir + "/Levels/Normal/Level001.json");
+  return dir;
 }
 
 TEST(BmSim, AutopilotRunEndsWithTheResultLine) {
@@ -109,7 +110,7 @@ TEST(BmSim, BadArgumentsAndFilesExitTwo) {
       {"--level Normal:0", "not in \"Normal\""},
       {"--level Normal:109", "not in \"Normal\""},
       {"--level Nowhere:1", "unknown level set"},
-      {"--level Normal:" + std::to_string(LevelWithoutFile()), "no level file"},
+      {"--resources " + SparseResources("bad") + " --level Normal:5", "no level file"},
       {"--level Dynamical:1", "the endless set \"Dynamical\" has one level, 0"},
       {"--level Normal:1 --seconds -3", "--seconds"},
       {"--level Normal:1 --seconds inf", "not \"inf\""},
@@ -187,8 +188,9 @@ TEST(BmSim, LayoutPlaysAFileInPlaceOfTheLevelsOwn) {
   std::ofstream(dir + "/yard.json") << kYard;
   std::ofstream(dir + "/drive.txt") << "0.5 right\n";
   // A level without a file of its own: the yard is played under its number.
-  const std::string n = std::to_string(LevelWithoutFile());
-  const Ran still = Sim("--data-dir " + dir + " --level Normal:" + n + " --layout " + dir + "/yard.json --seconds 1");
+  const std::string n = "5";
+  const Ran still = Sim("--data-dir " + dir + " --resources " + SparseResources("layout") + " --level Normal:" + n +
+                        " --layout " + dir + "/yard.json --seconds 1");
   ASSERT_EQ(still.code, 0) << still.out;
   EXPECT_NE(still.out.find("\"level\":" + n + ",\"result\":\"running\""), std::string::npos) << still.out;
   EXPECT_NE(still.out.find("\"cell\":[-5,4]}"), std::string::npos) << still.out;
