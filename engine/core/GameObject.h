@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +101,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  uint64_t order_ = 0;  // creation order in the world
   Scene* scene_ = nullptr;  // for roots; children ask their root
   std::vector<std::unique_ptr<Component>> components_;
 };

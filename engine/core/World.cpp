@@ -415,6 +415,7 @@ void World::ResumeRoutines(int phase) {
 GameObject* World::CreateObject(std::string name, Transform* parent) {
   auto obj = std::make_unique<GameObject>(std::move(name));
   GameObject* g = obj.get();
+  g->order_ = nextObjectOrder_++;
   objects_.push_back(std::move(obj));
   if (parent && parent->gameObject()->alive()) {
     g->transform_.parent_ = parent;
@@ -619,8 +620,11 @@ void World::FlushDestroyed() {
   }
   if (!needsSweep_) return;
   needsSweep_ = false;
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+  // A component added to an object already destroyed goes with it.
+  const auto gone = [](const Component* c) { return c->destroyed_ || !c->gameObject_->alive(); };
+  for (TypedList& list : typed_) std::erase_if(list.items, [&](const TypedEntry& e) { return gone(e.component); });
+  std::erase_if(components_, gone);
+  std::erase_if(pendingStart_, gone);
   for (auto& g : objects_) {
     if (g->alive()) {
       std::erase_if(g->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
@@ -633,6 +637,36 @@ void World::FlushDestroyed() {
     }
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g->alive(); });
+}
+
+size_t World::NewTypeSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
+const std::vector<World::TypedEntry>& World::TypedItems(size_t slot, void* (*cast)(Component*)) const {
+  if (slot >= typed_.size()) typed_.resize(slot + 1);
+  TypedList& list = typed_[slot];
+  if (list.synced == nextOrder_) return list.items;
+  const auto before = [](const TypedEntry& a, const TypedEntry& b) {
+    return a.objectOrder != b.objectOrder ? a.objectOrder < b.objectOrder : a.order < b.order;
+  };
+  auto it = std::lower_bound(components_.begin(), components_.end(), list.synced,
+                             [](const Component* c, uint64_t o) { return c->order_ < o; });
+  for (; it != components_.end(); ++it) {
+    Component* c = *it;
+    if (c->destroyed_ || !c->gameObject_->alive()) continue;
+    void* t = cast(c);
+    if (!t) continue;
+    const TypedEntry e{c, t, c->gameObject_->order_, c->order_};
+    // Most are new objects' and go last; one added to an older object goes among its own.
+    if (list.items.empty() || before(list.items.back(), e))
+      list.items.push_back(e);
+    else
+      list.items.insert(std::upper_bound(list.items.begin(), list.items.end(), e, before), e);
+  }
+  list.synced = nextOrder_;
+  return list.items;
 }
 
 // ---- scenes ----

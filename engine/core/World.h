@@ -166,8 +166,27 @@ class World {
     uint64_t version = 0;
   };
 
+  // The components of each type a Find asked for, in the order a walk over the objects and
+  // their components meets them. Brought up to date when asked (components made since are
+  // cast once), emptied of the destroyed at the sweep; the living and active are picked per call.
+  struct TypedEntry {
+    Component* component;
+    void* cast;  // the component as the type asked for
+    uint64_t objectOrder, order;
+  };
+  struct TypedList {
+    uint64_t synced = 0;  // components of this order and later are not looked at yet
+    std::vector<TypedEntry> items;
+  };
+  static size_t NewTypeSlot();
+  template <class T>
+  const std::vector<TypedEntry>& ComponentsOfType() const;
+  const std::vector<TypedEntry>& TypedItems(size_t slot, void* (*cast)(Component*)) const;
+
   Clock clock_;
   HookList hooks_[kHookCount];
+  mutable std::vector<TypedList> typed_;  // by type slot
+  uint64_t nextObjectOrder_ = 1;
   uint64_t nextOrder_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; dead entries swept at frame end
@@ -202,22 +221,31 @@ class World {
 
 namespace engine {
 template <class T>
+const std::vector<World::TypedEntry>& World::ComponentsOfType() const {
+  static const size_t slot = NewTypeSlot();
+  return TypedItems(slot, [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+}
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (auto& g : objects_) {
+  // An object's first living component of the type stands for it, as GetComponent finds it.
+  const GameObject* seen = nullptr;
+  for (const TypedEntry& e : ComponentsOfType<T>()) {
+    const Component* c = e.component;
+    if (c->destroyed_ || c->gameObject_ == seen) continue;
+    const GameObject* g = seen = c->gameObject_;
     if (!g->alive() || (!includeInactive && !g->activeInHierarchy())) continue;
-    if (T* t = g->GetComponent<T>()) {
-      if (includeInactive || t->enabled()) return t;
-    }
+    if (includeInactive || c->enabled()) return static_cast<T*>(e.cast);
   }
   return nullptr;
 }
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto& g : objects_) {
-    if (!g->alive() || (!includeInactive && !g->activeInHierarchy())) continue;
-    for (T* t : g->GetComponents<T>())
-      if (includeInactive || t->enabled()) out.push_back(t);
+  for (const TypedEntry& e : ComponentsOfType<T>()) {
+    const Component* c = e.component;
+    const GameObject* g = c->gameObject_;
+    if (c->destroyed_ || !g->alive() || (!includeInactive && !g->activeInHierarchy())) continue;
+    if (includeInactive || c->enabled()) out.push_back(static_cast<T*>(e.cast));
   }
   return out;
 }
