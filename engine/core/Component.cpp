@@ -32,7 +32,7 @@ void Component::setEnabled(bool on) {
   if (on && !enabledCalled_) {
     enabledCalled_ = true;
     OnEnable();
-    if (!started_) w.pendingStart_.push_back(this);
+    if (!started_) w.QueueStart(this);
   } else if (!on && enabledCalled_) {
     enabledCalled_ = false;
     OnDisable();

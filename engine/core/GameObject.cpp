@@ -36,16 +36,22 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 GameObject* GameObject::Find(std::string_view name) { return World::Current().Find(name); }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (auto& g : World::Current().Objects())
-    if (g->alive() && g->activeInHierarchy() && g->tag() == tag) return g.get();
+  for (GameObject* g : World::Current().ObjectsTagged(tag))
+    if (g->alive() && g->activeInHierarchy() && g->tag() == tag) return g;
   return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  for (auto& g : World::Current().Objects())
-    if (g->alive() && g->activeInHierarchy() && g->tag() == tag) out.push_back(g.get());
+  for (GameObject* g : World::Current().ObjectsTagged(tag))
+    if (g->alive() && g->activeInHierarchy() && g->tag() == tag) out.push_back(g);
   return out;
+}
+
+void GameObject::setTag(std::string t) {
+  if (t == tag_) return;
+  tag_ = std::move(t);
+  if (World::Exists()) World::Current().OnTagChanged(this);
 }
 
 void GameObject::SetActive(bool active) { World::Current().SetActive(this, active); }

@@ -163,6 +163,9 @@ void World::RunFrameEndCalls() {
 }
 
 void World::RunPendingStarts() {
+  // Those left waiting are off: nothing starts until something is queued or turned on.
+  if (!startsDue_) return;
+  startsDue_ = false;
   // Starts may create objects whose starts are also due this frame.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
@@ -233,6 +236,7 @@ void World::RunHook(int hook) {
 }
 
 void World::RefreshHooks(Component* c) {
+  startsDue_ = true;
   const bool live = c->isActiveAndEnabled();
   for (int h = 0; h < kHookCount; ++h) {
     const uint8_t bit = static_cast<uint8_t>(1u << h);
@@ -509,7 +513,7 @@ void World::Wake(Component* c) {
     c->enabledCalled_ = true;
     c->OnEnable();
   }
-  if (!c->started_) pendingStart_.push_back(c);
+  if (!c->started_) QueueStart(c);
 }
 
 void World::WakeTree(GameObject* g) {
@@ -526,7 +530,7 @@ void World::WakeTree(GameObject* g) {
     } else if (c->enabled_ && !c->enabledCalled_) {
       c->enabledCalled_ = true;
       c->OnEnable();
-      if (!c->started_) pendingStart_.push_back(c);
+      if (!c->started_) QueueStart(c);
     }
   }
   const ChildrenCopy children(g->transform_.children());
@@ -623,6 +627,7 @@ void World::FlushDestroyed() {
   // A component added to an object already destroyed goes with it.
   const auto gone = [](const Component* c) { return c->destroyed_ || !c->gameObject_->alive(); };
   for (TypedList& list : typed_) std::erase_if(list.items, [&](const TypedEntry& e) { return gone(e.component); });
+  for (TaggedList& list : tagged_) std::erase_if(list.items, [](const GameObject* g) { return !g->alive(); });
   std::erase_if(components_, gone);
   std::erase_if(pendingStart_, gone);
   for (auto& g : objects_) {
@@ -667,6 +672,27 @@ const std::vector<World::TypedEntry>& World::TypedItems(size_t slot, void* (*cas
   }
   list.synced = nextOrder_;
   return list.items;
+}
+
+const std::vector<GameObject*>& World::ObjectsTagged(std::string_view tag) const {
+  auto list = std::find_if(tagged_.begin(), tagged_.end(), [&](const TaggedList& l) { return l.tag == tag; });
+  if (list == tagged_.end()) list = tagged_.insert(tagged_.end(), TaggedList{std::string(tag), 0, tagVersion_, {}});
+  if (list->version != tagVersion_) {
+    list->items.clear();
+    list->synced = 0;
+    list->version = tagVersion_;
+  }
+  if (list->synced == nextObjectOrder_) return list->items;
+  auto it = std::lower_bound(objects_.begin(), objects_.end(), list->synced,
+                             [](const std::unique_ptr<GameObject>& g, uint64_t o) { return g->order_ < o; });
+  for (; it != objects_.end(); ++it)
+    if ((*it)->alive() && (*it)->tag_ == tag) list->items.push_back(it->get());
+  list->synced = taggedUpTo_ = nextObjectOrder_;
+  return list->items;
+}
+
+void World::OnTagChanged(const GameObject* g) {
+  if (g->order_ < taggedUpTo_) ++tagVersion_;
 }
 
 // ---- scenes ----

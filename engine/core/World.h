@@ -122,6 +122,10 @@ class World {
   friend class GameObject;
   friend class Component;
   void RunPendingStarts();
+  void QueueStart(Component* c) {
+    pendingStart_.push_back(c);
+    startsDue_ = true;
+  }
   void PhysicsSteps();
   void RunUpdate();
   void RunLateUpdate();
@@ -178,6 +182,15 @@ class World {
     uint64_t synced = 0;  // components of this order and later are not looked at yet
     std::vector<TypedEntry> items;
   };
+  // The objects with each tag asked for, in the objects' order, kept the same way; a tag changed
+  // on an object already listed makes the lists again.
+  struct TaggedList {
+    std::string tag;
+    uint64_t synced = 0, version = 0;
+    std::vector<GameObject*> items;
+  };
+  const std::vector<GameObject*>& ObjectsTagged(std::string_view tag) const;
+  void OnTagChanged(const GameObject* g);
   static size_t NewTypeSlot();
   template <class T>
   const std::vector<TypedEntry>& ComponentsOfType() const;
@@ -186,6 +199,9 @@ class World {
   Clock clock_;
   HookList hooks_[kHookCount];
   mutable std::vector<TypedList> typed_;  // by type slot
+  mutable std::vector<TaggedList> tagged_;
+  mutable uint64_t taggedUpTo_ = 0;  // objects before this order may be in a tag list
+  uint64_t tagVersion_ = 0;
   uint64_t nextObjectOrder_ = 1;
   uint64_t nextOrder_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -209,6 +225,7 @@ class World {
   std::vector<FrameEndCall> frameEnd_, frameEndRunning_;
   bool inFrame_ = false;
   bool needsSweep_ = false;     // objects or components were destroyed
+  bool startsDue_ = false;      // queued or turned on since the last look at the waiting starts
   bool routinesEnded_ = false;
   bool quitRequested_ = false;
   World* previous_ = nullptr;

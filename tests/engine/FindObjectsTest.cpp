@@ -121,3 +121,29 @@ TEST_F(FindObjectsTest, SceneUnloadEmptiesTheListsButKeepsWhatPersists) {
   EXPECT_EQ(Ids(GameObject::FindObjectsOfType<Part>()), (std::vector<std::string>{"keeper", "next"}));
   ExpectSameAsWalk("after the unload");
 }
+
+TEST_F(FindObjectsTest, TagFindsFollowRetaggingDestroyAndActivation) {
+  auto names = [](const std::vector<GameObject*>& objects) {
+    std::vector<std::string> out;
+    for (GameObject* g : objects) out.push_back(g->name());
+    return out;
+  };
+  auto tagged = [&] { return names(GameObject::FindGameObjectsWithTag("Rival")); };
+  GameObject* a = GameObject::Create("a");
+  a->setTag("Rival");
+  GameObject* b = GameObject::Create("b");
+  EXPECT_EQ(tagged(), (std::vector<std::string>{"a"}));
+  b->setTag("Rival");  // listed already as untagged
+  GameObject::Create("c")->setTag("Rival");
+  EXPECT_EQ(tagged(), (std::vector<std::string>{"a", "b", "c"}));
+  a->setTag("Untagged");
+  b->SetActive(false);
+  EXPECT_EQ(tagged(), (std::vector<std::string>{"c"}));
+  EXPECT_EQ(GameObject::FindWithTag("Rival")->name(), "c");
+  a->setTag("Rival");
+  b->SetActive(true);
+  GameObject::Destroy(GameObject::FindWithTag("Rival"));
+  EXPECT_EQ(tagged(), (std::vector<std::string>{"b", "c"}));
+  world.Frame(0.02);
+  EXPECT_EQ(tagged(), (std::vector<std::string>{"b", "c"}));
+}
