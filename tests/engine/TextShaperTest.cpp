@@ -187,7 +187,9 @@ TEST(TextShaperTest, ArabicWordsTakeTheFormsOfTheirPlaceInTheWord) {
         continue;
       }
       const TextRaster glyph = TextShaper::Render(TextShaper::Encode(std::u32string(1, *f)), TextStyle{});
-      if (!withMarks) EXPECT_TRUE(DrawnAt(word, glyph, x)) << c.word << ": U+" << std::hex << static_cast<uint32_t>(*f);
+      if (!withMarks) {
+        EXPECT_TRUE(DrawnAt(word, glyph, x)) << c.word << ": U+" << std::hex << static_cast<uint32_t>(*f);
+      }
       x += glyph.width;
     }
     EXPECT_EQ(word.width, x) << c.word;

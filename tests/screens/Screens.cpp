@@ -66,14 +66,6 @@ void AfterRank(ScreenWalk& w, int level, const std::string& node) {
   Shown(w, node);
 }
 
-// A window opened by its own Open over the level (its button's screen is not built yet).
-void OverLevel(ScreenWalk& w, int level, void (*open)(), const std::string& window) {
-  w.OpenLevel(level);
-  if (w.failed()) return;
-  open();
-  Shown(w, window + "/Panel");
-}
-
 // Presses from home, one a line, until `node` shows and its reveal is over.
 void FromHome(ScreenWalk& w, const std::string& presses, const std::string& node) {
   w.Home();

@@ -107,9 +107,11 @@ TEST_F(BombMode, AMonstersDeathEndsTheModeAndGivesTheCollidersBack) {
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_TRUE(Toggle()->buttonEnable->activeSelf());
   EXPECT_FALSE(Toggle()->buttonDisable->activeSelf());
-  for (size_t i = 0; i < boxes.size(); ++i)
-    if (boxes[i]->gameObject()->activeInHierarchy())
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i]->gameObject()->activeInHierarchy()) {
       EXPECT_EQ(boxes[i]->enabled(), before[i]) << boxes[i]->gameObject()->name();
+    }
+  }
 }
 
 // Outside the mode a death must not switch on what others switched off since the level began.

@@ -141,8 +141,8 @@ TEST_F(Animals, ThePigBathesJumpsAndTrotsEachInItsCountsAndWithoutWayPointsNever
     int cycles = 0;
   };
   const float rest = pig->jumpAnim->_yDefaultPos;
-  Watch jump{pig->jumpAnim, rest + pig->jumpAnim->_yPos / 2, true};
-  Watch bath{pig->bathingAnim, rest - pig->bathingAnim->_yBottomPos / 2, false};
+  Watch jump{pig->jumpAnim, rest + pig->jumpAnim->_yPos / 2, true, {}};
+  Watch bath{pig->bathingAnim, rest - pig->bathingAnim->_yBottomPos / 2, false, {}};
   int trots = 0;
   bool wasTrotting = false, wasDusty = false;
   const vec3 stillAt = still->transform().position();
