@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Canvas.h"
 #include "foundation/CanvasForever.h"
+#include "ui/framework/SpriteOnShow.h"
 #include "ui/framework/WindowMessage.h"
 #include "ui/ranks/WindowBuyGun.h"
 #include "ui/ranks/WindowCurrentRank.h"
@@ -28,6 +29,8 @@ class KeptWindowsMaker : public engine::Component {
 template <class Window>
 void Make(engine::GameObject* canvas) {
   if (Window::instance) return;
+  // Awake now, so it hears what shows it, but hidden: its pictures are drawn when it first shows.
+  SpriteOnShow::Hold hold;
   engine::World& w = engine::World::Current();
   w.BeginBuild();
   Window* window = Window::Build(canvas);

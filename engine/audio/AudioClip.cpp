@@ -29,6 +29,11 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> pcm, int channels, i
 }
 
 const std::vector<float>& AudioClip::samples() const {
+  if (render_) {
+    samples_ = render_();
+    render_ = nullptr;
+    samples_.resize(frames_ * static_cast<size_t>(channels_));  // the length it was promised
+  }
   if (samples_.empty() && !pcm_.empty()) {
     samples_.resize(pcm_.size());
     for (size_t i = 0; i < pcm_.size(); ++i) samples_[i] = static_cast<float>(pcm_[i]) / 32767.0f;
@@ -39,6 +44,13 @@ const std::vector<float>& AudioClip::samples() const {
 std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, size_t frames, int channels, int frequency) {
   auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>(), channels, frequency);
   clip->frames_ = frames;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, size_t frames, int channels, int frequency,
+                                               std::function<std::vector<float>()> render) {
+  auto clip = Silence(std::move(name), frames, channels, frequency);
+  clip->render_ = std::move(render);
   return clip;
 }
 
@@ -63,9 +75,10 @@ float AudioClip::Rms() const {
 
 std::vector<int16_t> AudioClip::ToPcm16() const {
   if (!pcm_.empty()) return pcm_;
-  std::vector<int16_t> out(samples_.size());
-  for (size_t i = 0; i < samples_.size(); ++i)
-    out[i] = static_cast<int16_t>(std::lrint(std::clamp(samples_[i], -1.0f, 1.0f) * 32767.0f));
+  const std::vector<float>& all = samples();
+  std::vector<int16_t> out(all.size());
+  for (size_t i = 0; i < all.size(); ++i)
+    out[i] = static_cast<int16_t>(std::lrint(std::clamp(all[i], -1.0f, 1.0f) * 32767.0f));
   return out;
 }
 
@@ -107,7 +120,7 @@ bool AudioClip::WriteWav(const std::string& path) const {
 }
 
 AudioClip::MixerData* AudioClip::MixerChunk() const {
-  if (!Audio::IsOpen() || (pcm_.empty() && samples_.empty())) return nullptr;
+  if (!Audio::IsOpen() || (pcm_.empty() && samples().empty())) return nullptr;
   if (!mix_) {
     mix_ = std::make_unique<MixerData>();
     // The 16-bit samples when the clip keeps them, whatever a test converted.

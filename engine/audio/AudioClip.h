@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ class AudioClip {
   // A clip of the given length with no samples: what headless runs play in place of music.
   static std::shared_ptr<AudioClip> Silence(std::string name, size_t frames, int channels = 1,
                                             int frequency = kSampleRate);
+  // A clip whose samples are made the first time they are asked for (played or read): its
+  // length is known at once, so whatever plays it keeps its timing while nothing is heard.
+  static std::shared_ptr<AudioClip> Deferred(std::string name, size_t frames, int channels, int frequency,
+                                             std::function<std::vector<float>()> render);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -45,6 +50,7 @@ class AudioClip {
  private:
   std::string name_;
   mutable std::vector<float> samples_;
+  mutable std::function<std::vector<float>()> render_;  // until the samples are first asked for
   std::vector<int16_t> pcm_;
   int channels_;
   int frequency_;

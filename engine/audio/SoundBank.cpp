@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -58,12 +59,24 @@ void SoundBank::Register(const std::string& name, Generator make) {
   if (Resources::IsValidPath(name)) Resources::RegisterAsset<AudioClip>(name, [name] { return SoundBank::Get(name); });
 }
 
+// Headless, nothing hears an effect: it is rendered only if its samples are read, and its
+// length, which what plays it goes by, is known without them.
 void SoundBank::RegisterEffect(const std::string& name, const SynthParams& params) {
-  Register(name, [name, params] { return Synth::MakeClip(name, params); });
+  Register(name, [name, params] {
+    if (Audio::Headless())
+      return AudioClip::Deferred(name, Synth::Frames(params), 1, Synth::kSampleRate,
+                                 [params] { return Synth::Render(params); });
+    return Synth::MakeClip(name, params);
+  });
 }
 
 void SoundBank::RegisterEffect(const std::string& name, const std::vector<SynthLayer>& layers) {
-  Register(name, [name, layers] { return Synth::MakeClip(name, layers); });
+  Register(name, [name, layers] {
+    if (Audio::Headless())
+      return AudioClip::Deferred(name, Synth::Frames(layers), 1, Synth::kSampleRate,
+                                 [layers] { return Synth::RenderLayers(layers); });
+    return Synth::MakeClip(name, layers);
+  });
 }
 
 void SoundBank::RegisterMusic(const std::string& name, const MusicStyle& style, uint32_t seed) {
@@ -112,7 +125,9 @@ std::shared_ptr<ClipRequest> SoundBank::GetAsync(const std::string& name) {
     return std::make_shared<FutureRequest>(Made());
   }
   if (!it->second.made.valid()) {
-    it->second.made = std::async(std::launch::async, it->second.make).share();
+    // Headless clips cost next to nothing to make: no thread for them.
+    const auto policy = Audio::Headless() ? std::launch::deferred : std::launch::async;
+    it->second.made = std::async(policy, it->second.make).share();
     ++B().started;
   }
   return std::make_shared<FutureRequest>(it->second.made);

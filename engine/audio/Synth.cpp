@@ -36,12 +36,68 @@ float Envelope(const SynthParams& p, float t) {
   return 0.0f;
 }
 
+// Where the note is at each sample. Render and the length without rendering both step it, so
+// they agree to the sample on where a falling slide drops below its floor.
+struct Pitch {
+  explicit Pitch(const SynthParams& params) : p(params), slide(params.slide) {}
+
+  // The frequency at sample i (in order, once each); `restarted` says a repeat began here.
+  float At(size_t i, bool& restarted) {
+    const float t = static_cast<float>(i) * dt;
+    restarted = p.repeatTime > 0 && sinceRepeat >= p.repeatTime;
+    if (restarted) {
+      sinceRepeat = 0;
+      octaves = 0;
+      slide = p.slide;
+      arp = 1.0f;
+    }
+    if (p.arpTime > 0 && sinceRepeat >= p.arpTime) arp = p.arpMultiplier;
+    float freq = p.frequency * std::exp2(octaves) * arp;
+    if (p.vibratoDepth > 0) freq *= 1.0f + p.vibratoDepth * std::sin(2.0f * kPi * p.vibratoSpeed * t);
+    return freq;
+  }
+  void Step() {
+    slide += p.deltaSlide * dt;
+    octaves += slide * dt;
+    sinceRepeat += dt;
+  }
+  // The slide fell out of range: the sound is over.
+  bool Ended(float freq) const { return p.minFrequency > 0 && freq < p.minFrequency && p.slide < 0; }
+
+  const SynthParams& p;
+  const float dt = 1.0f / static_cast<float>(Synth::kSampleRate);
+  float octaves = 0, slide;  // pitch offset from the start, octaves
+  float arp = 1.0f;
+  float sinceRepeat = 0;
+};
+
+// The envelope's samples, cut where a falling slide ends.
+size_t Length(const SynthParams& p) {
+  const size_t n = static_cast<size_t>(std::max(0.0f, p.Duration()) * static_cast<float>(Synth::kSampleRate));
+  if (!(p.minFrequency > 0 && p.slide < 0)) return n;
+  Pitch pitch(p);
+  bool restarted;
+  for (size_t i = 0; i < n; ++i) {
+    if (pitch.Ended(pitch.At(i, restarted))) return i;
+    pitch.Step();
+  }
+  return n;
+}
+
 }  // namespace
+
+size_t Synth::Frames(const SynthParams& p) { return Length(p); }
+
+size_t Synth::Frames(const std::vector<SynthLayer>& layers) {
+  size_t frames = 0;
+  for (const SynthLayer& layer : layers)
+    frames = std::max(frames, static_cast<size_t>(std::max(0.0f, layer.start) * kSampleRate) + Frames(layer.params));
+  return frames;
+}
 
 std::vector<float> Synth::Render(const SynthParams& p) {
   const float fs = static_cast<float>(kSampleRate);
-  const float duration = std::max(0.0f, p.Duration());
-  const size_t n = static_cast<size_t>(duration * fs);
+  const size_t n = Frames(p);
   std::vector<float> out(n, 0.0f);
   Rng rng(p.seed);
 
@@ -54,29 +110,15 @@ std::vector<float> Synth::Render(const SynthParams& p) {
   const float highStep = std::pow(std::max(p.highPassSweep, 1e-3f), 1.0f / fs);
 
   double phase = 0;
-  float octaves = 0, slide = p.slide;  // pitch offset from the start, octaves
+  Pitch pitch(p);
   float duty = p.duty;
-  float arp = 1.0f;
-  float sinceRepeat = 0;
-  const float dt = 1.0f / fs;
+  const float dt = pitch.dt;
 
   for (size_t i = 0; i < n; ++i) {
     const float t = static_cast<float>(i) * dt;
-    if (p.repeatTime > 0 && sinceRepeat >= p.repeatTime) {
-      sinceRepeat = 0;
-      octaves = 0;
-      slide = p.slide;
-      duty = p.duty;
-      arp = 1.0f;
-    }
-    if (p.arpTime > 0 && sinceRepeat >= p.arpTime) arp = p.arpMultiplier;
-
-    float freq = p.frequency * std::exp2(octaves) * arp;
-    if (p.vibratoDepth > 0) freq *= 1.0f + p.vibratoDepth * std::sin(2.0f * kPi * p.vibratoSpeed * t);
-    if (p.minFrequency > 0 && freq < p.minFrequency && p.slide < 0) {
-      out.resize(i);  // the slide fell out of range: the sound is over
-      break;
-    }
+    bool restarted;
+    float freq = pitch.At(i, restarted);
+    if (restarted) duty = p.duty;
     freq = std::clamp(freq, 1.0f, fs * 0.45f);
     const float inc = freq / fs;
 
@@ -110,10 +152,8 @@ std::vector<float> Synth::Render(const SynthParams& p) {
     if (p.tremoloDepth > 0) amp *= 1.0f - p.tremoloDepth * 0.5f * (1.0f + std::sin(2.0f * kPi * p.tremoloSpeed * t));
     out[i] = v * amp;
 
-    slide += p.deltaSlide * dt;
-    octaves += slide * dt;
+    pitch.Step();
     duty += p.dutySweep * dt;
-    sinceRepeat += dt;
   }
   Limit(out);
   return out;

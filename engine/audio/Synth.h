@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,9 @@ class Synth {
  public:
   static constexpr int kSampleRate = 44100;
 
+  // How many frames Render and RenderLayers give, without rendering.
+  static size_t Frames(const SynthParams& p);
+  static size_t Frames(const std::vector<SynthLayer>& layers);
   // Mono float samples; never above 1 in magnitude.
   static std::vector<float> Render(const SynthParams& p);
   static std::vector<float> RenderLayers(const std::vector<SynthLayer>& layers, int channels = 1);

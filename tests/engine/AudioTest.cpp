@@ -29,6 +29,18 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds) {
   p.decay = 0;
   return Synth::MakeClip(name, p);
 }
+
+// A source plays the clip for exactly its length.
+void ExpectPlaysForItsLength(const std::shared_ptr<AudioClip>& clip) {
+  World world;
+  auto* s = GameObject::Create("s")->AddComponent<AudioSource>();
+  s->setClip(clip);
+  s->Play();
+  world.Frame(clip->lengthSeconds() - 0.001);
+  EXPECT_TRUE(s->isPlaying());
+  world.Frame(0.001);
+  EXPECT_FALSE(s->isPlaying());
+}
 }  // namespace
 
 // ---- synthesis ----
@@ -54,6 +66,24 @@ TEST(Synth, LengthFollowsTheEnvelopeAndAFallingSlideEndsAtItsFloor) {
   p.slide = -4;          // two octaves down after 0.5 s: 200 Hz
   p.minFrequency = 400;  // reached after 0.25 s
   EXPECT_NEAR(Synth::Render(p).size(), 0.25 * Synth::kSampleRate, 2.0);
+
+  // The length without rendering is the rendered one to the sample, floors, vibrato, repeats and
+  // arpeggios included, and for layers that start late or end early.
+  std::vector<SynthParams> all{p};
+  for (int preset = 0; preset <= static_cast<int>(Synth::Preset::Click); ++preset)
+    for (uint32_t seed : {1u, 2u, 9u}) all.push_back(Synth::FromPreset(static_cast<Synth::Preset>(preset), seed));
+  SynthParams wobble = p;
+  wobble.vibratoDepth = 0.3f;
+  wobble.vibratoSpeed = 7;
+  wobble.repeatTime = 0.1f;
+  wobble.arpTime = 0.05f;
+  wobble.arpMultiplier = 0.5f;
+  wobble.deltaSlide = -3;
+  all.push_back(wobble);
+  for (const SynthParams& q : all) EXPECT_EQ(Synth::Frames(q), Synth::Render(q).size());
+  const std::vector<SynthLayer> layers{{0.0f, p, 0}, {0.3f, wobble, 0}, {0.05f, all[3], 0}};
+  EXPECT_EQ(Synth::Frames(layers), Synth::RenderLayers(layers).size());
+  EXPECT_EQ(Synth::Frames(std::vector<SynthLayer>{}), 0u);
 }
 
 TEST(Synth, EveryPresetStaysUnderFullScaleEvenWhenPushed) {
@@ -311,21 +341,40 @@ TEST(Audio, HeadlessOpensNoDeviceAndMusicIsSilenceOfItsFullLength) {
   ASSERT_NE(quiet, nullptr);
   EXPECT_TRUE(quiet->samples().empty());
 
-  // A source plays it for exactly as long as the music lasts.
-  World world;
-  auto* s = GameObject::Create("s")->AddComponent<AudioSource>();
-  s->setClip(quiet);
-  s->Play();
-  world.Frame(quiet->lengthSeconds() - 0.001);
-  EXPECT_TRUE(s->isPlaying());
-  world.Frame(0.001);
-  EXPECT_FALSE(s->isPlaying());
+  ExpectPlaysForItsLength(quiet);  // as long as the music lasts
 
   Audio::SetHeadless(false);
   SoundBank::Clear();
   const auto heard = Composer::Compose("Test/march", style, 5);
   EXPECT_EQ(quiet->frames(), heard->frames());
   EXPECT_EQ(quiet->channels(), heard->channels());
+}
+
+TEST(Audio, HeadlessEffectsKeepTheirLengthAndAreTheSameSoundWhenRead) {
+  Audio::Close();
+  SoundBank::Clear();
+  const SynthParams laser = Synth::FromPreset(Synth::Preset::Laser, 3);
+  const std::vector<SynthLayer> layers{{0.0f, Synth::FromPreset(Synth::Preset::Jump, 2), 0},
+                                       {0.12f, laser, 0}};
+  Audio::SetHeadless(true);
+  SoundBank::RegisterEffect("Test/laser", laser);
+  SoundBank::RegisterEffect("Test/layers", layers);
+  const auto quiet = SoundBank::Get("Test/laser");
+  const auto quietLayers = SoundBank::Get("Test/layers");
+  auto request = SoundBank::GetAsync("Test/layers");
+  ASSERT_TRUE(request->isDone()) << "made at once, on no thread";
+  EXPECT_EQ(request->clip(), quietLayers);
+
+  ExpectPlaysForItsLength(quietLayers);  // as when it is heard
+  Audio::SetHeadless(false);
+
+  const auto heard = Synth::MakeClip("Test/laser", laser);
+  const auto heardLayers = Synth::MakeClip("Test/layers", layers);
+  EXPECT_EQ(quiet->frames(), heard->frames());
+  EXPECT_EQ(quietLayers->frames(), heardLayers->frames());
+  EXPECT_EQ(quiet->samples(), heard->samples()) << "read, it is rendered as it would have been";
+  EXPECT_EQ(quietLayers->samples(), heardLayers->samples());
+  SoundBank::Clear();
 }
 
 // ---- named clips ----

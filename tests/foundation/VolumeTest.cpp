@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
@@ -157,6 +158,21 @@ TEST_F(VolumeTest, GameSoundsAreRegisteredByNameAndAllRenderUnclipped) {
   auto jingle = engine::Resources::Load<AudioClip>("Music/" + GameSounds::NewRankTracks().front());
   ASSERT_NE(jingle, nullptr);
   EXPECT_LT(jingle->length(), 6.0f);
+}
+
+// A headless run plays each effect for exactly as long as a heard one, though nothing renders it.
+TEST_F(VolumeTest, EveryEffectLastsAsLongHeadlessAsHeard) {
+  GameSounds::Register();
+  std::vector<size_t> heard;
+  for (const std::string& name : GameSounds::EffectNames()) heard.push_back(engine::SoundBank::Get(name)->frames());
+  engine::SoundBank::DropCache();
+  engine::Audio::SetHeadless(true);
+  for (size_t i = 0; i < heard.size(); ++i) {
+    const std::string& name = GameSounds::EffectNames()[i];
+    EXPECT_EQ(engine::SoundBank::Get(name)->frames(), heard[i]) << name;
+  }
+  engine::Audio::SetHeadless(false);
+  engine::SoundBank::DropCache();
 }
 
 // ---- sounds on enable ----

@@ -52,7 +52,6 @@ engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, g
                           unsigned rgba, unsigned border, glm::vec2 anchor) {
   // A clear picture over the whole panel takes the pointer when the caller asks it to.
   engine::GameObject* g = engine::ui::Image(name, parent, size, pos, glm::vec4(1, 1, 1, 0), anchor);
-  const auto pieces = MenuIcons::PanelPieces(rgba, border);
   const float r = static_cast<float>(MenuIcons::kPanelRadius);
   const glm::vec2 mid = glm::max(size - glm::vec2(2 * r), glm::vec2(0));
   const float xs[3] = {-size.x / 2 + r / 2, 0, size.x / 2 - r / 2}, ws[3] = {r, mid.x, r};
@@ -62,7 +61,7 @@ engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, g
   for (int i = 0; i < 9; ++i) {
     engine::GameObject* piece = engine::ui::Image("Piece", g, glm::vec2(ws[cols[i]], hs[rows[i]]),
                                                   glm::vec2(xs[cols[i]], ys[rows[i]]), glm::vec4(1));
-    piece->GetComponent<engine::UIImage>()->sprite = pieces[i];
+    SpriteOnShow::On(piece, [rgba, border, i] { return MenuIcons::PanelPieces(rgba, border)[static_cast<size_t>(i)]; });
   }
   return g;
 }

@@ -3,6 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/UIImage.h"
 
+namespace {
+int held = 0;
+}
+
+SpriteOnShow::Hold::Hold() { ++held; }
+SpriteOnShow::Hold::~Hold() { --held; }
+
 void SpriteOnShow::On(engine::GameObject* object, std::function<std::shared_ptr<const engine::Sprite>()> make) {
   auto* s = object->GetComponent<SpriteOnShow>();
   if (!s) s = object->AddComponent<SpriteOnShow>();
@@ -11,6 +18,7 @@ void SpriteOnShow::On(engine::GameObject* object, std::function<std::shared_ptr<
 }
 
 void SpriteOnShow::OnEnable() {
+  if (held > 0) return;
   auto* image = GetComponent<engine::UIImage>();
   if (!image || image->sprite || !make) return;
   image->sprite = make();

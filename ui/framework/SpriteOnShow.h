@@ -18,5 +18,14 @@ class SpriteOnShow : public engine::Component {
   // Adds one to the object (or replaces its maker).
   static void On(engine::GameObject* object, std::function<std::shared_ptr<const engine::Sprite>()> make);
 
+  // While one lives, nothing is drawn: for a window built awake and hidden at once, whose
+  // pictures then come when it first shows.
+  struct Hold {
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+  };
+
   void OnEnable() override;
 };
