@@ -334,7 +334,11 @@ class Session {
       const auto cmd = static_cast<Controls::ControlManager::CommandType>(c);
       Controls::ControlManager::Callback keep([this, cmd] {
         TimedInput in;
-        in.seconds = std::floor((live_ ? frameAt_ : 0.0) * 1000) / 1000;
+        // Replayed commands go in before a frame. One sent in a physics step acts from that
+        // frame on; one sent later in the frame (the autopilot's first, from its update) first
+        // acts in the next frame's steps, so it is kept at the time the next frame starts.
+        const double at = !live_ ? 0.0 : engine::Time::inFixedTimeStep() ? frameAt_ : Now();
+        in.seconds = std::floor(at * 1000 + 1e-6) / 1000;
         in.name = Controls::ControlManager::CommandName(cmd);
         r_.sent.push_back(in);
       });

@@ -416,24 +416,30 @@ TEST(BmSim, ABadLayoutExitsTwoWithItsProblems) {
 }
 
 // The autopilot's commands, recorded, replay to the same end; asked to, it takes the level's coin.
+// Level 94 took a hit from its boss on replay while the first command was kept a frame early.
 TEST(BmSim, ARecordedRunReplaysToItsOwnFinalLine) {
   const std::string dir = Dir("record");
-  const std::string route = dir + "/route.txt";
-  const Ran recorded =
-      Sim("--data-dir " + Dir("record/a") + " --seed 1 --level Normal:8 --autopilot --collect-coins --record " + route);
-  ASSERT_EQ(recorded.code, 0) << recorded.out;
-  const std::string line = recorded.out.substr(recorded.out.rfind('{'));
-  EXPECT_NE(line.find("\"result\":\"levelClear\""), std::string::npos) << line;
-  EXPECT_NE(line.find("\"coinsTaken\":1,"), std::string::npos) << line;
-  std::ifstream in(route);
-  std::string first;
-  std::getline(in, first);
-  EXPECT_EQ(first[0], '#');
-  std::getline(in, first);
-  EXPECT_EQ(first, "0.000 right") << "the first command starts the level";
-  const Ran replayed = Sim("--data-dir " + Dir("record/b") + " --seed 1 --level Normal:8 --input " + route);
-  ASSERT_EQ(replayed.code, 0) << replayed.out;
-  EXPECT_EQ(replayed.out.substr(replayed.out.rfind('{')), line);
+  struct Case {
+    std::string run, pilot, coins;
+  };
+  for (const Case& c : {Case{"--seed 1 --level Normal:8", " --collect-coins", "\"coinsTaken\":1,"},
+                        Case{"--seed 1 --level Normal:94 --measuring", "", ""}}) {
+    const std::string route = dir + "/route.txt";
+    const Ran recorded = Sim("--data-dir " + Dir("record/a") + " " + c.run + c.pilot + " --autopilot --record " + route);
+    ASSERT_EQ(recorded.code, 0) << recorded.out;
+    const std::string line = recorded.out.substr(recorded.out.rfind('{'));
+    EXPECT_NE(line.find("\"result\":\"levelClear\""), std::string::npos) << line;
+    EXPECT_NE(line.find(c.coins), std::string::npos) << line;
+    std::ifstream in(route);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first[0], '#');
+    std::getline(in, first);
+    EXPECT_EQ(first, "0.020 right") << "the first command, sent in the first frame's update, acts from the next";
+    const Ran replayed = Sim("--data-dir " + Dir("record/b") + " " + c.run + " --input " + route);
+    ASSERT_EQ(replayed.code, 0) << replayed.out;
+    EXPECT_EQ(replayed.out.substr(replayed.out.rfind('{')), line) << c.run;
+  }
   EXPECT_EQ(Sim("--data-dir " + Dir("record/c") + " --level Normal:1 --seconds 1 --record " + dir).code, 1)
       << "a folder cannot take the timeline";
 }
