@@ -452,7 +452,24 @@ void Renderer::ReleaseTargets() {
     // A texture still bound lives on in the driver after its name is deleted.
     for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
       gl::ActiveTexture(unit);
-      gl::BindTexture(GL_TEXTURE_2D, 0);
+      gl::BindTexture(GL_TEXTURE_2D, WhiteTexture());
+    }
+    // A software driver holds on to the buffers its last few flushed frames drew into and
+    // sampled until as many later ones went through: a few draws that write no pixel, each
+    // flushed, let go of them (one or two were not always enough).
+    if (final_.valid()) {
+      gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+      gl::Viewport(0, 0, size_.x, size_.y);
+      gl::Disable(GL_DEPTH_TEST);
+      gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      final_.Use();
+      gl::BindVertexArray(emptyVao_);
+      for (int i = 0; i < 4; ++i) {
+        gl::DrawArrays(GL_TRIANGLES, 0, 3);
+        gl::Flush();
+      }
+      gl::BindVertexArray(0);
+      gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     gl::Finish();
   }
