@@ -14,6 +14,7 @@
 #include "level/input/ControlManager.h"
 #include "ui/framework/MenuLook.h"
 #include "ui/framework/PixelCanvas.h"
+#include "ui/framework/SpriteOnShow.h"
 
 using Controls::ControlManager;
 
@@ -49,8 +50,10 @@ void PauseMark(PixelCanvas& c, vec2 at, vec4 colour) {
 constexpr float kK = 58;  // a key and its gap
 
 // W A S D, the arrows, and Esc with the pause mark: 640 x 150.
+constexpr vec2 kKeyboardSize(640, 150), kPadSize(360, 190);
+
 PixelCanvas Keyboard() {
-  PixelCanvas c(640, 150);
+  PixelCanvas c(static_cast<int>(kKeyboardSize.x), static_cast<int>(kKeyboardSize.y));
   for (const vec2 at : {vec2(1, 0), vec2(0, 1), vec2(1, 1), vec2(2, 1)}) Key(c, 20 + at.x * kK, 20 + at.y * kK, 52, 52);
   for (int i = 0; i < 4; ++i) {
     const vec2 at[4] = {{1, 0}, {1, 1}, {0, 1}, {2, 1}};
@@ -65,7 +68,7 @@ PixelCanvas Keyboard() {
 // The pad: its body, the stick and the d-pad that drive, the face buttons, and the close
 // button with the pause mark: 360 x 190.
 PixelCanvas Pad() {
-  PixelCanvas c(360, 190);
+  PixelCanvas c(static_cast<int>(kPadSize.x), static_cast<int>(kPadSize.y));
   const vec4 body{0.26f, 0.29f, 0.36f, 1}, rim{0.12f, 0.14f, 0.18f, 1}, dark{0.16f, 0.18f, 0.23f, 1};
   for (const vec4 col : {rim, body}) {
     const float in = col == rim ? 0.0f : 5.0f;
@@ -95,13 +98,13 @@ PixelCanvas Pad() {
   return c;
 }
 
-engine::GameObject* Picture(engine::GameObject* parent, const char* name, const PixelCanvas& art, vec2 pos) {
-  engine::GameObject* g = engine::ui::Image(name, parent, vec2(static_cast<float>(art.width()),
-                                                              static_cast<float>(art.height())),
-                                            pos, vec4(1));
-  auto* img = g->GetComponent<engine::UIImage>();
-  img->sprite = art.ToSprite(std::string("Help") + name);
-  img->raycastTarget = false;
+// Drawn when it first shows: a player on a keyboard never sees the pad's picture.
+engine::GameObject* Picture(engine::GameObject* parent, const char* name, vec2 size, PixelCanvas (*art)(), vec2 pos) {
+  engine::GameObject* g = engine::ui::Image(name, parent, size, pos, vec4(1));
+  g->GetComponent<engine::UIImage>()->raycastTarget = false;
+  SpriteOnShow::On(g, [name = std::string("Help") + name, art] {
+    return std::shared_ptr<const engine::Sprite>(art().ToSprite(name));
+  });
   return g;
 }
 
@@ -121,12 +124,12 @@ StartGameLabel* StartGameLabel::Build(engine::GameObject& startDisplay, PauseScr
   MenuLook::Panel(&startDisplay, "Backing", vec2(700, 210), vec2(0, 6), 0x10203a90, 0xffffff30)
       ->GetComponent<engine::UIImage>()
       ->raycastTarget = false;
-  engine::GameObject* keys = Picture(&startDisplay, "ButtonsPC", Keyboard(), vec2(0, 0));
+  engine::GameObject* keys = Picture(&startDisplay, "ButtonsPC", kKeyboardSize, Keyboard, vec2(0, 0));
   const char* wasd[] = {"W", "A", "S", "D"};
   const vec2 at[] = {{1, 0}, {0, 1}, {1, 1}, {2, 1}};
   for (int i = 0; i < 4; ++i) Letter(keys, wasd[i], 20 + at[i].x * kK, 20 + at[i].y * kK, 52, 52);
   Letter(keys, "Esc", 470, 49, 88, 52);
-  engine::GameObject* pad = Picture(&startDisplay, "JoystickPC", Pad(), vec2(0, 20));
+  engine::GameObject* pad = Picture(&startDisplay, "JoystickPC", kPadSize, Pad, vec2(0, 20));
   auto* label = new StartGameLabel();
   label->buttonsPC = keys;
   label->joystickPC = pad;

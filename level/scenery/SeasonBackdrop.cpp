@@ -4,6 +4,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
+#include "foundation/LevelManager.h"
 #include "level/scenery/ScenePictures.h"
 #include "level/scenery/SpriteChristmasReplacer.h"
 #include "ui/framework/PixelCanvas.h"
@@ -32,8 +33,10 @@ engine::UIImage* AddSeasonBackdrop(engine::GameObject* screen) {
   image->raycastTarget = false;
   auto* swap = g->AddComponent<SpriteChristmasReplacer>();
   swap->image = image;
-  swap->sprite = ScenePictures::Snowflakes();
-  swap->backgroundTerminator = ScenePictures::Circuit();
+  // Only the picture this level's set shows is drawn: the swap wakes within this level.
+  const std::string& set = LevelManager::CurrentType();
+  if (set == LevelManager::CHRISMTAS) swap->sprite = ScenePictures::Snowflakes();
+  if (set == LevelManager::TERMINATOR_TYPE) swap->backgroundTerminator = ScenePictures::Circuit();
   g->SetActive(true);
   return image;
 }

@@ -62,7 +62,7 @@ HintAchievements* HintAchievements::Create() {
   engine::GameObject* root = engine::ui::Node("HintAchievements", canvas, kPlate, {0, kPlate.y}, {0.5f, 1.0f});
   auto* hint = root->AddComponent<HintAchievements>();
   engine::GameObject* plate = engine::ui::Image("Plate", root, kPlate, {0, 0}, glm::vec4(1));
-  plate->GetComponent<engine::UIImage>()->sprite = Plates::Popup();
+  hint->plate = plate->GetComponent<engine::UIImage>();
   engine::GameObject* iconNode = engine::ui::Image("Icon", root, {92, 92}, {-kPlate.x / 2 + 62, 0}, glm::vec4(1));
   hint->icon = iconNode->GetComponent<engine::UIImage>();
   auto label = [&](const char* name, float y, glm::vec2 size, int fontSize, glm::vec4 colour) {
@@ -108,6 +108,7 @@ void HintAchievements::show(const std::string& key) {
       if (auto* font = label->GetComponent<LabelFontIniter>()) font->UpdateFont();
   if (engine::Text* t = nameText.get()) t->setText(name);
   if (engine::Text* t = descriptionText.get()) t->setText(description);
+  if (engine::UIImage* p = plate.get(); p && !p->sprite) p->sprite = Plates::Popup();
   gameObject()->SetActive(true);
   StartRoutine(InitIcon(key, ++shows_));
   startAnimateShow();

@@ -28,6 +28,7 @@ class HintAchievements : public engine::Component {
 
   engine::Weak<engine::Text> nameText, descriptionText;
   engine::Weak<engine::UIImage> icon;
+  engine::Weak<engine::UIImage> plate;  // its picture drawn at the first show
   engine::Weak<engine::AudioSource> audioSource;
 
   // The popup on the persistent canvas, hidden; the live one when it exists already.

@@ -14,7 +14,9 @@ void SpriteOnShow::On(engine::GameObject* object, std::function<std::shared_ptr<
   auto* s = object->GetComponent<SpriteOnShow>();
   if (!s) s = object->AddComponent<SpriteOnShow>();
   s->make = std::move(make);
-  if (object->activeInHierarchy()) s->OnEnable();
+  // Added outside a build it woke before it had a maker; inside one, it wakes (and draws, if
+  // still shown) when the build ends.
+  if (s->woke_ && object->activeInHierarchy()) s->OnEnable();
 }
 
 void SpriteOnShow::OnEnable() {

@@ -27,5 +27,9 @@ class SpriteOnShow : public engine::Component {
     Hold& operator=(const Hold&) = delete;
   };
 
+  void Awake() override { woke_ = true; }
   void OnEnable() override;
+
+ private:
+  bool woke_ = false;
 };

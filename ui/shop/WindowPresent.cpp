@@ -17,6 +17,7 @@
 #include "ui/framework/MenuIcons.h"
 #include "ui/framework/MenuLook.h"
 #include "ui/framework/ScreenLook.h"
+#include "ui/framework/SpriteOnShow.h"
 #include "ui/shop/ConveyorHand.h"
 #include "ui/shop/ConveyorScreen.h"
 #include "ui/shop/PresentFromConveyorScreen.h"
@@ -85,9 +86,8 @@ ConveyorScreen* Machine(engine::GameObject* root, WindowPresent* window) {
   floor->transform().setLocalScale(glm::vec3(0.78f, 0.78f, 1));  // the claw's whole travel in view
   engine::GameObject* beltRow = engine::ui::Node("BeltRow", floor, vec2(1408, 64), vec2(0, 150), vec2(0.5f));
   for (int i = 0; i < 23; ++i)
-    engine::ui::Image("Piece", beltRow, vec2(64, 64), vec2(-704.0f + 64.0f * i, 0), vec4(1))
-        ->GetComponent<engine::UIImage>()
-        ->sprite = PrizePictures::Belt();
+    SpriteOnShow::On(engine::ui::Image("Piece", beltRow, vec2(64, 64), vec2(-704.0f + 64.0f * i, 0), vec4(1)),
+                     PrizePictures::Belt);
   auto* conveyor = screen->AddComponent<ConveyorScreen>();
   conveyor->windowPresent = window;
   conveyor->belt = &beltRow->transform();
@@ -97,7 +97,7 @@ ConveyorScreen* Machine(engine::GameObject* root, WindowPresent* window) {
   for (int k = 0; k < static_cast<int>(PrizePictures::Kind::Count); ++k) {
     engine::GameObject* t = engine::ui::Image(PrizePictures::kNames[k], floor, vec2(ConveyorScreen::kPresentSize),
                                               vec2(2000, 0), vec4(1));
-    t->GetComponent<engine::UIImage>()->sprite = PrizePictures::Present(static_cast<PrizePictures::Kind>(k));
+    SpriteOnShow::On(t, [k] { return PrizePictures::Present(static_cast<PrizePictures::Kind>(k)); });
     t->setTag("ConveyorPresent");
     t->AddComponent<PresentFromConveyorScreen>();
     t->SetActive(false);
@@ -107,8 +107,7 @@ ConveyorScreen* Machine(engine::GameObject* root, WindowPresent* window) {
   engine::GameObject* claw = engine::ui::Node("Claw", floor, vec2(120, 150), vec2(0, 615), vec2(0.5f));
   claw->GetComponent<engine::RectTransform>()->pivot = vec2(0.5f, 0);
   engine::ui::Image("Cable", claw, vec2(8, 700), vec2(0, 420), vec4(0.35f, 0.38f, 0.45f, 1));
-  engine::ui::Image("Picture", claw, vec2(120, 150), vec2(0, 0), vec4(1))->GetComponent<engine::UIImage>()->sprite =
-      PrizePictures::Claw();
+  SpriteOnShow::On(engine::ui::Image("Picture", claw, vec2(120, 150), vec2(0, 0), vec4(1)), PrizePictures::Claw);
   engine::GameObject* contact = engine::ui::Node("Contact", claw, vec2(0), vec2(0, -20), vec2(0.5f));
   auto* hand = claw->AddComponent<ConveyorHand>();
   hand->conveyorScreen = conveyor;
@@ -148,13 +147,12 @@ PresentScreen* Prize(engine::GameObject* root, WindowPresent* window) {
   MenuLook::Panel(screen, "Panel", vec2(760, 620), vec2(0, 0), 0x1d3557fa, 0xffd166ff);
   engine::Text* title = MenuLook::Caption(screen, "Title", vec2(700, 60), vec2(0, 260), 36, 237);
   title->color = MenuLook::kGold;
-  engine::ui::Image("Rays", screen, vec2(520, 520), vec2(0, 40), vec4(1))->GetComponent<engine::UIImage>()->sprite =
-      PrizePictures::Rays();
+  SpriteOnShow::On(engine::ui::Image("Rays", screen, vec2(520, 520), vec2(0, 40), vec4(1)), PrizePictures::Rays);
   auto* prize = screen->AddComponent<PresentScreen>();
   for (int k = 0; k < static_cast<int>(PrizePictures::Kind::Count); ++k) {
     engine::GameObject* box =
         engine::ui::Image(PrizePictures::kNames[k], screen, vec2(180, 180), vec2(0, -60), vec4(1));
-    box->GetComponent<engine::UIImage>()->sprite = PrizePictures::OpenPresent(static_cast<PrizePictures::Kind>(k));
+    SpriteOnShow::On(box, [k] { return PrizePictures::OpenPresent(static_cast<PrizePictures::Kind>(k)); });
     prize->presents.push_back(box);
   }
   prize->lawnmower =

@@ -1,4 +1,5 @@
 // Stars, badges, two-state looks, the resource counter and the earned-coins label.
+#include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/widgets/Text.h"
 #include "foundation/ResorcesData.h"
@@ -7,6 +8,7 @@
 #include "ui/framework/FlashingObjectGUI.h"
 #include "ui/framework/ItemEarnCountCoins.h"
 #include "ui/framework/ItemRescourceInfo.h"
+#include "ui/framework/MenuIcons.h"
 #include "ui/framework/MenuLook.h"
 #include "ui/framework/NoticeIcon.h"
 #include "ui/framework/ScreenLook.h"
@@ -152,4 +154,21 @@ TEST_F(SmallWidgetsTest, ScreenPicturesAreDrawnWhenFirstShown) {
       ScreenLook::IconButton(canvas->gameObject(), "Gear", ScreenIcons::Icon::Gear, glm::vec2(0), MenuLook::kBlue);
   EXPECT_EQ(shown->transform().Find("Icon")->gameObject()->GetComponent<engine::UIImage>()->sprite,
             ScreenIcons::Get(ScreenIcons::Icon::Gear));
+
+  // Built shown but hidden before its build ends (a scene's screen, a template), nothing is drawn
+  // until it shows; a panel's pieces likewise.
+  engine::World& w = engine::World::Current();
+  w.BeginBuild();
+  engine::GameObject* later = Part("Later", canvas->gameObject());
+  auto* snow = ScreenLook::Picture(later, "Flake", ScreenIcons::Icon::Snowflake, glm::vec2(40), glm::vec2(0))
+                   ->GetComponent<engine::UIImage>();
+  engine::GameObject* panel = MenuLook::Panel(later, "Panel", glm::vec2(200), glm::vec2(0), 0x336699ff, 0xffffffff);
+  later->SetActive(false);
+  w.EndBuild();
+  auto* piece = panel->transform().Find("Piece")->gameObject()->GetComponent<engine::UIImage>();
+  EXPECT_FALSE(snow->sprite);
+  EXPECT_FALSE(piece->sprite);
+  later->SetActive(true);
+  EXPECT_EQ(snow->sprite, ScreenIcons::Get(ScreenIcons::Icon::Snowflake));
+  EXPECT_EQ(piece->sprite, MenuIcons::PanelPieces(0x336699ff, 0xffffffff)[0]);
 }
