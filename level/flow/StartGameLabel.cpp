@@ -130,6 +130,9 @@ StartGameLabel* StartGameLabel::Build(engine::GameObject& startDisplay, PauseScr
   for (int i = 0; i < 4; ++i) Letter(keys, wasd[i], 20 + at[i].x * kK, 20 + at[i].y * kK, 52, 52);
   Letter(keys, "Esc", 470, 49, 88, 52);
   engine::GameObject* pad = Picture(&startDisplay, "JoystickPC", kPadSize, Pad, vec2(0, 20));
+  // Both hidden until the label wakes and shows the one for the player's controller.
+  keys->SetActive(false);
+  pad->SetActive(false);
   auto* label = new StartGameLabel();
   label->buttonsPC = keys;
   label->joystickPC = pad;

@@ -150,7 +150,8 @@ int LevelLoader::RegisterLevelPrefabs() {
        it.increment(ec)) {
     if (ec) break;
     if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    fs::path rel = fs::relative(it->path(), engine::Resources::Root(), ec);
+    // Below the folder the walk started from, as written: no links to resolve for each file.
+    fs::path rel = fs::path("Levels") / it->path().lexically_relative(base);
     std::string path = rel.replace_extension().generic_string();
     if (!engine::Resources::IsValidPath(path)) continue;
     engine::Resources::RegisterPrefab(path, [path](engine::GameObject& root) { Load(path, root); });

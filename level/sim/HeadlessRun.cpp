@@ -51,6 +51,7 @@
 #include "level/sim/Autopilot.h"
 #include "services/OutsideServices.h"
 #include "ui/MenuScenes.h"
+#include "ui/framework/SpriteOnShow.h"
 
 namespace HeadlessRun {
 namespace {
@@ -354,6 +355,9 @@ class Session {
       return in.kind == TimedInput::Kind::Click || in.kind == TimedInput::Kind::Press;
     });
     if (drawing_ || clicks) engine::CanvasSystem::Attach(world_);
+    // Nothing is drawn nor pointed at: the screens' pictures need not be made.
+    wasDrawingPictures_ = SpriteOnShow::Drawing();
+    SpriteOnShow::SetDrawing(drawing_ || clicks);
     if (drawing_) {
       engine::WindowOptions wo;
       wo.headless = true;
@@ -498,6 +502,7 @@ class Session {
     r_.progressStored = store_.IsOpen() && store_.failedWrites() == 0;
     SetPersistentServices(nullptr);
     engine::Storage::SetCurrent(previousStore_);
+    SpriteOnShow::SetDrawing(wasDrawingPictures_);
   }
 
   const Options& o_;
@@ -513,6 +518,7 @@ class Session {
   engine::RenderSystem render_;
 
   double origin_ = 0;
+  bool wasDrawingPictures_ = true;
   bool live_ = false;
   std::string result_;  // the latest end
   bool ended_ = false;  // and nothing started since
@@ -547,7 +553,8 @@ Result Run(const Options& o) {
     r.error = std::string("SDL could not start: ") + SDL_GetError();
     return r;
   }
-  engine::Input::Init();
+  // Input comes from the timeline and the autopilot: no pads are looked for or polled.
+  engine::Input::SetPumpEvents(false);
   engine::Input::Reset();
   if (o.seed) engine::Random::Seed(*o.seed);
   // Nothing is heard: no device, and music only as long as it lasts.
@@ -556,6 +563,7 @@ Result Run(const Options& o) {
   Session(o, r).Play();
   engine::Audio::SetHeadless(wasHeadless);
   engine::Input::Reset();
+  engine::Input::SetPumpEvents(true);
   SDL_Quit();
   return r;
 }

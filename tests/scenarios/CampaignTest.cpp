@@ -10,8 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/storage/Storage.h"
+#include "engine/widgets/UIImage.h"
 #include "level/sim/HeadlessRun.h"
+#include "ui/framework/SpriteOnShow.h"
 
 namespace {
 
@@ -99,6 +102,30 @@ TEST(CampaignInput, NoInputNoStart) {
   EXPECT_EQ(trace.find("startGame"), std::string::npos) << trace;
   EXPECT_NEAR(r.seconds, 60, 1e-3);
   EXPECT_FLOAT_EQ(r.fuel, 1.0f);
+}
+
+// A run that draws nothing and points at nothing leaves the screens' pictures unmade; the
+// level plays the same.
+TEST(CampaignInput, ARunThatDrawsNothingMakesNoScreenPictures) {
+  HeadlessRun::Options o;
+  o.dataDir = FreshDir("nopictures");
+  o.set = "Normal";
+  o.level = 1;
+  o.seconds = 1;
+  int seen = 0, drawn = 0;
+  o.afterFrame = [&](double) {
+    for (const char* name : {"ButtonsPC", "Play"})
+      if (engine::GameObject* g = engine::GameObject::Find(name))
+        if (auto* image = g->GetComponent<engine::UIImage>(); image && g->activeInHierarchy()) {
+          ++seen;
+          drawn += image->sprite != nullptr;
+        }
+  };
+  const HeadlessRun::Result r = HeadlessRun::Run(o);
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_GT(seen, 0) << "the start's help is shown";
+  EXPECT_EQ(drawn, 0);
+  EXPECT_TRUE(SpriteOnShow::Drawing()) << "the next run draws again";
 }
 
 TEST(CampaignInput, OneDirectionDrivesUntilTheTankIsDry) {

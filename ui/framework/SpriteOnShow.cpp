@@ -5,7 +5,11 @@
 
 namespace {
 int held = 0;
-}
+bool drawing = true;
+}  // namespace
+
+void SpriteOnShow::SetDrawing(bool on) { drawing = on; }
+bool SpriteOnShow::Drawing() { return drawing; }
 
 SpriteOnShow::Hold::Hold() { ++held; }
 SpriteOnShow::Hold::~Hold() { --held; }
@@ -20,7 +24,7 @@ void SpriteOnShow::On(engine::GameObject* object, std::function<std::shared_ptr<
 }
 
 void SpriteOnShow::OnEnable() {
-  if (held > 0) return;
+  if (held > 0 || !drawing) return;
   auto* image = GetComponent<engine::UIImage>();
   if (!image || image->sprite || !make) return;
   image->sprite = make();

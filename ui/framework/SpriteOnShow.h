@@ -27,6 +27,11 @@ class SpriteOnShow : public engine::Component {
     Hold& operator=(const Hold&) = delete;
   };
 
+  // Off for a run that nothing draws (a headless run taking no picture): the images stay
+  // without their pictures. On by default.
+  static void SetDrawing(bool on);
+  static bool Drawing();
+
   void Awake() override { woke_ = true; }
   void OnEnable() override;
 
