@@ -25,6 +25,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Window.h"
 #include "engine/render/detail/RenderRegistry.h"
+#include "engine/render/detail/Texture.h"
 #include "support/OffscreenRenderTest.h"
 
 using namespace engine;
@@ -191,6 +192,42 @@ TEST_F(RenderTest, InterfaceTexturesComeFromPixelsWithTheirUvRect) {
   EXPECT_TRUE(Near(Frame().At(65, 30), {0, 255, 0}));
   ui.DestroyTexture(tex);
   EXPECT_FALSE(ui.HasTexture(tex));
+}
+
+// Once shown, a picture is held by the driver alone; it still changes region by region, and a
+// new context (the window closed and opened again) shows it as it was.
+TEST_F(RenderTest, APictureShownLivesInTheDriverAndOutlivesItsContext) {
+  AddCamera({0, 0, -5});
+  Renderer2D& ui = Renderer2D::Instance();
+  Textures& all = Textures::Instance();
+  const uint8_t px[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red | blue
+  const size_t held = all.cpuBytes();
+  TextureId tex = ui.CreateTexture(2, 1, px);
+  EXPECT_EQ(all.cpuBytes(), held + 8) << "waits on the CPU side until shown";
+  auto show = [&] {
+    Quad2D q;
+    q.rect = {10, 10, 80, 40};
+    q.texture = tex;
+    ui.DrawQuad(q);
+    return Frame();
+  };
+  show();
+  EXPECT_EQ(all.cpuBytes(), held);
+  const uint8_t green[4] = {0, 255, 0, 255};
+  ui.UpdateTextureRegion(tex, 1, 0, 1, 1, green);
+  EXPECT_TRUE(Near(show().At(70, 30), {0, 255, 0}));
+  EXPECT_EQ(all.Pixels(tex), (std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 255}));
+  ui.UpdateTextureRegion(tex, 0, 0, 1, 1, green);  // waiting when the context goes
+
+  render.Detach();
+  window->Close();
+  OpenWindow(kW, kH);
+  ASSERT_TRUE(render.Attach(window));
+  render.swapBuffers = false;
+  const Image again = show();
+  EXPECT_TRUE(Near(again.At(30, 30), {0, 255, 0}));
+  EXPECT_TRUE(Near(again.At(70, 30), {0, 255, 0}));
+  ui.DestroyTexture(tex);
 }
 
 TEST_F(RenderTest, LawnGridIsAHandfulOfInstancedDrawCalls) {

@@ -38,6 +38,7 @@ void Textures::Update(TextureId id, int width, int height, const uint8_t* rgba) 
     std::memcpy(e.pixels.data(), rgba, bytes);
   else
     std::fill(e.pixels.begin(), e.pixels.end(), 0);
+  e.pending.clear();
   e.dirtyAll = true;
 }
 
@@ -50,16 +51,14 @@ void Textures::UpdateRegion(TextureId id, int x, int y, int width, int height, c
     Log::Warning("Texture region outside the texture: " + std::to_string(id));
     return;
   }
-  for (int row = 0; row < height; ++row)
-    std::memcpy(&e.pixels[(static_cast<size_t>(y + row) * e.width + x) * 4],
-                rgba + static_cast<size_t>(row) * width * 4, static_cast<size_t>(width) * 4);
-  if (e.dirtyAll) return;
-  if (e.dx1 <= e.dx0) {
-    e.dx0 = x, e.dy0 = y, e.dx1 = x + width, e.dy1 = y + height;
-  } else {
-    e.dx0 = std::min(e.dx0, x), e.dy0 = std::min(e.dy0, y);
-    e.dx1 = std::max(e.dx1, x + width), e.dy1 = std::max(e.dy1, y + height);
+  const size_t row = static_cast<size_t>(width) * 4;
+  if (e.dirtyAll) {
+    // Not uploaded yet: the whole picture goes up on the next bind.
+    for (int r = 0; r < height; ++r)
+      std::memcpy(&e.pixels[(static_cast<size_t>(y + r) * e.width + x) * 4], rgba + r * row, row);
+    return;
   }
+  e.pending.push_back(Region{x, y, width, height, std::vector<uint8_t>(rgba, rgba + row * height)});
 }
 
 void Textures::Destroy(TextureId id) {
@@ -75,9 +74,45 @@ glm::ivec2 Textures::Size(TextureId id) const {
   return it == textures_.end() ? glm::ivec2(0) : glm::ivec2(it->second.width, it->second.height);
 }
 
-const std::vector<uint8_t>* Textures::Pixels(TextureId id) const {
+size_t Textures::cpuBytes() const {
+  size_t n = 0;
+  for (const auto& [id, e] : textures_) {
+    n += e.pixels.size();
+    for (const Region& r : e.pending) n += r.rgba.size();
+  }
+  return n;
+}
+
+std::vector<uint8_t> Textures::ReadBack(const Entry& e) {
+  std::vector<uint8_t> out(static_cast<size_t>(e.width) * e.height * 4, 0);
+  if (out.empty() || !gl::Loaded()) return out;
+  // Through a frame buffer: ES has no way to read a texture's image straight.
+  GLint drawFbo = 0, readFbo = 0;
+  gl::GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFbo);
+  gl::GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFbo);
+  unsigned fbo = 0;
+  gl::GenFramebuffers(1, &fbo);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.gl, 0);
+  if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  } else {
+    Log::Warning("A picture could not be read back from the driver; it is blank from now on");
+  }
+  gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<unsigned>(drawFbo));
+  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<unsigned>(readFbo));
+  gl::DeleteFramebuffers(1, &fbo);
+  return out;
+}
+
+std::vector<uint8_t> Textures::Pixels(TextureId id) {
   auto it = textures_.find(id);
-  return it == textures_.end() ? nullptr : &it->second.pixels;
+  if (it == textures_.end()) return {};
+  Entry& e = it->second;
+  if (e.dirtyAll) return e.pixels;
+  Bind(id);  // what is waiting goes up first
+  return ReadBack(e);
 }
 
 unsigned Textures::Bind(TextureId id) {
@@ -100,28 +135,45 @@ unsigned Textures::Bind(TextureId id) {
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(e.width, 1), std::max(e.height, 1), 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, e.width && e.height ? e.pixels.data() : nullptr);
     e.dirtyAll = false;
-    e.dx0 = e.dx1 = 0;
-  } else if (e.dx1 > e.dx0) {
-    gl::PixelStorei(GL_UNPACK_ROW_LENGTH, e.width);
-    gl::TexSubImage2D(GL_TEXTURE_2D, 0, e.dx0, e.dy0, e.dx1 - e.dx0, e.dy1 - e.dy0, GL_RGBA, GL_UNSIGNED_BYTE,
-                      &e.pixels[(static_cast<size_t>(e.dy0) * e.width + e.dx0) * 4]);
-    gl::PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    e.dx0 = e.dx1 = 0;
+    // The driver keeps its own copy: a second one here would only take memory.
+    e.pixels = {};
   }
+  for (const Region& r : e.pending)
+    gl::TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, r.rgba.data());
+  e.pending.clear();
   return e.gl;
 }
 
 void Textures::ForgetGL() {
+  bool lost = false;
   for (auto& [id, e] : textures_) {
+    if (e.gl && !e.dirtyAll) {
+      // Only the old context held it: nothing to upload again.
+      lost = true;
+      e.pixels.assign(static_cast<size_t>(e.width) * e.height * 4, 0);
+      e.pending.clear();
+    }
     e.gl = 0;
     e.dirtyAll = true;
   }
+  if (lost) Log::Warning("The GL context went away with pictures only it held; they are blank");
 }
 
 void Textures::ReleaseGL() {
   if (gl::Loaded())
-    for (auto& [id, e] : textures_)
-      if (e.gl) gl::DeleteTextures(1, &e.gl);
+    for (auto& [id, e] : textures_) {
+      if (!e.gl) continue;
+      if (!e.dirtyAll) {
+        gl::BindTexture(GL_TEXTURE_2D, e.gl);
+        for (const Region& r : e.pending)
+          gl::TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, r.rgba.data());
+        e.pending.clear();
+        e.pixels = ReadBack(e);
+        e.dirtyAll = true;
+      }
+      gl::DeleteTextures(1, &e.gl);
+      e.gl = 0;
+    }
   ForgetGL();
 }
 
