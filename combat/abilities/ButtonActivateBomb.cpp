@@ -7,6 +7,7 @@
 #include "engine/widgets/UIBuild.h"
 #include "engine/widgets/UIImage.h"
 #include "foundation/EventManager.h"
+#include "ui/framework/SpriteOnShow.h"
 
 void ButtonActivateBomb::Awake() {
   EventManager::AddEventListener(BombController::DISABLE_MODE_AFTER_BOOM, {this, &ButtonActivateBomb::DisableBombMode});
@@ -47,7 +48,7 @@ engine::GameObject* Face(const char* name, engine::GameObject* parent, float siz
   engine::GameObject* g = engine::ui::Image(name, parent, glm::vec2(size), glm::vec2(0), glm::vec4(0));
   g->GetComponent<engine::UIImage>()->raycastTarget = true;  // the face takes the click
   engine::GameObject* icon = engine::ui::Image("Icon", g, glm::vec2(size), glm::vec2(0), glm::vec4(1));
-  icon->GetComponent<engine::UIImage>()->sprite = AbilityIcons::Icon(TypeAdditionalSettings::bombWithDetonate);
+  SpriteOnShow::On(icon, [] { return AbilityIcons::Icon(TypeAdditionalSettings::bombWithDetonate); });
   g->AddComponent<engine::Button>();
   return g;
 }
