@@ -33,9 +33,11 @@
 #include "level/grid/Hedge.h"
 #include "level/grid/LevelDataController.h"
 #include "level/grid/Portal.h"
+#include "level/layout/LevelGenerator.h"
 #include "level/mower/MoveControllerTurf.h"
 #include "level/mower/Turfer.h"
 #include "level/pickups/Coin.h"
+#include "level/sim/CoverageTour.h"
 
 namespace {
 
@@ -59,6 +61,11 @@ constexpr std::array<Dir, 4> kDirs = {{
 
 // A turn stops the mower for two physics steps: about a fifth of a cell.
 constexpr float kTurnCost = 0.2f;
+// Measured from cut to cut a turn costs three steps (the step of the command still drives on):
+// where the whole drive is planned ahead, that is what counts.
+constexpr float kTourTurnCost = 0.28f;
+constexpr int kTourKicks = 300;
+constexpr int kOffTour = 3;  // decisions the usual way before a route is planned again
 // Standing this many decisions against a pushed box that does not move: give that push up.
 constexpr int kPressLimit = 12;
 // A monster's touch costs a fifth of the tank, far more than any detour: the cells it stands on
@@ -443,7 +450,9 @@ void Autopilot::Decide(const Point& cell, bool standing) {
           cell, heading, [&](const Point& p) { return Has(grass, p); }, costs, jumps_);
     return cmd;
   };
-  std::optional<Cmd> cmd = find(AvoidingCells(open, danger, true));
+  std::optional<Cmd> cmd;
+  if (coins.empty()) cmd = FollowTour(cell, heading, grass, open, danger);
+  if (!cmd) cmd = find(AvoidingCells(open, danger, true));
   if (!cmd && !danger.empty()) {
     // Every way passes a monster: take it, but where it leads straight into one, turn aside
     // onto a free cell and wait there for the monster to walk on.
@@ -479,6 +488,38 @@ void Autopilot::Decide(const Point& cell, bool standing) {
     return;
   }
   Send(*cmd, heading);
+}
+
+std::optional<Cmd> Autopilot::FollowTour(const Point& cell, const std::string& heading, const Cells& grass,
+                                         const Costs& open, const Cells& danger) {
+  if (!LevelGenerator::instance() || grass.empty()) return std::nullopt;
+  if (offTour_ > 0) {
+    --offTour_;
+    return std::nullopt;
+  }
+  // On the route where it was, or a cell or two on.
+  bool on = false;
+  for (size_t i = tourAt_; i < std::min(tour_.size(), tourAt_ + 3) && !on; ++i)
+    if (tour_[i] == cell) {
+      tourAt_ = i;
+      on = true;
+    }
+  if (!on) {
+    // The lawn's first route is worth the search: the tank barely lasts a good one. Later ones
+    // (after a monster drove it off) are quick.
+    tour_ = CoverageTour::Plan(cell, StepOf(kDirs[static_cast<size_t>(DirIndex(heading))].cmd), grass, open,
+                               kTourTurnCost, tours_++ == 0 ? kTourKicks : 0);
+    tourAt_ = 0;
+  }
+  const Point next = tourAt_ + 1 < tour_.size() ? tour_[tourAt_ + 1] : cell;
+  const Point step = next - cell;
+  if (std::abs(step.x) + std::abs(step.z) != 1 || open(next) < 0 || Has(danger, next)) {
+    // Shut, near a monster, or at its end with grass left: the usual way for a few cells.
+    tour_.clear();
+    offTour_ = kOffTour;
+    return std::nullopt;
+  }
+  return kDirs[static_cast<size_t>(DirIndex(step))].cmd;
 }
 
 std::set<std::pair<int, int>> Autopilot::MonsterCells(const Point& near) const {

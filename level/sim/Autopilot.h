@@ -27,7 +27,9 @@ class ButtonHedge;
 // hedge button), pushes it there and plans again. Portals are ways to their exits. Asked to, it
 // fetches every coin that lies on the lawn before it cuts on. It keeps clear of monsters, shots
 // and a rail gun's line of fire, takes laser beams for walls and drives over a switch to turn
-// them off; a jumper's blast is a wall round it from just before each landing till it ends.
+// them off; a jumper's blast is a wall round it from just before each landing till it ends. On a
+// generated lawn it follows a route planned over all the grass, where one tile left in a dead
+// end would cost a drive back.
 class Autopilot : public engine::Component {
  public:
   using Cmd = Controls::ControlManager::CommandType;
@@ -73,6 +75,11 @@ class Autopilot : public engine::Component {
   // Drives behind the box and on into it; false once the push is over (done or hopeless).
   bool DrivePush(const Modules::Point& cell, const std::string& heading, bool standing);
   void Send(Cmd cmd, const std::string& heading);
+  // On a generated lawn: the next step of a route over all its grass, planned anew whenever the
+  // mower is off it. None where that step is shut or near a monster: then the usual way.
+  std::optional<Cmd> FollowTour(const Modules::Point& cell, const std::string& heading,
+                                const std::set<std::pair<int, int>>& grass, const Costs& open,
+                                const std::set<std::pair<int, int>>& danger);
   // Where each monster stands and how it moves, sampled every physics step.
   void WatchMonsters();
   // The cells near `near` that the monsters stand on or walk into soon.
@@ -90,6 +97,10 @@ class Autopilot : public engine::Component {
   std::optional<Push> push_;
   std::set<std::pair<const Box*, std::pair<int, int>>> failed_;
   std::optional<Modules::Point> decided_;
+  std::vector<Modules::Point> tour_;
+  size_t tourAt_ = 0;
+  int tours_ = 0;    // routes planned on this lawn
+  int offTour_ = 0;  // decisions left the usual way
   // Each monster's position and where it will be, from a moment back to the look-ahead.
   struct Seen {
     glm::vec3 at{0};

@@ -18,6 +18,7 @@
 #include "engine/storage/Storage.h"
 #include "foundation/Balance.h"
 #include "foundation/BonusRewardData.h"
+#include "foundation/FuelData.h"
 #include "level/sim/HeadlessRun.h"
 #include "support/ChildProcess.h"
 
@@ -95,6 +96,29 @@ TEST(BmSim, EndlessRunsRepeatByTheirSeedAndTheRecordKeepsTheBest) {
   const std::string other = run(dir, 12);
   EXPECT_NE(number(other, "grass"), grass) << "another seed, another maze";
   EXPECT_EQ(record(), std::max(grass, number(other, "grass")));
+}
+
+// The autopilot's route over a generated lawn cuts all of it, and the next lawn loads. The best
+// route it finds on these lawns takes two or three seconds more than the 75 a fresh tank holds,
+// so the tank here is the one the first fuel skill gives.
+TEST(BmSim, TheAutopilotClearsTheFirstEndlessLawn) {
+  for (int seed = 1; seed <= 5; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string dir = Dir("endless-first-" + std::to_string(seed));
+    {
+      engine::Storage store;
+      ASSERT_TRUE(store.OpenDataDir(dir));
+      store.SetInt(Data::FuelData::LEVEL_FUEL, 1);
+      store.Flush();
+    }
+    const Ran r =
+        Sim("--data-dir " + dir + " --level Dynamical:0 --autopilot --seconds 110 --seed " + std::to_string(seed));
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::string last = r.out.substr(r.out.rfind('{'));
+    const size_t lawns = last.find("\"lawns\":");
+    ASSERT_NE(lawns, std::string::npos) << last;
+    EXPECT_GE(std::stoi(last.substr(lawns + 8)), 1) << last;
+  }
 }
 
 TEST(BmSim, BadArgumentsAndFilesExitTwo) {
