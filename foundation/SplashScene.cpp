@@ -66,7 +66,7 @@ class SplashScreen : public engine::Component {
     const double shown = engine::Time::realtimeSinceStartup();
     co_await engine::NextFrame();  // the picture is on the screen
     SetUpScene();
-    (void)engine::Font::Default();
+    (void)engine::Font::Default()->file();  // found now, while the splash shows
     co_await engine::WaitRealSeconds(kShowSeconds - (engine::Time::realtimeSinceStartup() - shown));
     if (auto* switcher = GetComponent<SceneSwitcher>()) switcher->LoadNextScene();
   }

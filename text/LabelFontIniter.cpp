@@ -16,9 +16,12 @@ constexpr const char* kNormalPath = "Fonts/PixelMillennium";
 // GNU Unifont covers every script the tables use; Terminus is the Cyrillic pixel face, with
 // Unifont standing in where Terminus is not installed.
 void LabelFontIniter::RegisterFonts() {
+  // Looked for when a label first draws with it.
   engine::Resources::RegisterAsset<engine::Font>(kCyrillicPath, [] {
-    if (auto f = engine::Font::FromFamilies({"Terminus (TTF)", "Terminus"})) return f;
-    return engine::Font::Default();
+    return engine::Font::Deferred([] {
+      if (auto f = engine::Font::FromFamilies({"Terminus (TTF)", "Terminus"})) return f;
+      return engine::Font::Default();
+    });
   });
   engine::Resources::RegisterAsset<engine::Font>(kNormalPath, [] { return engine::Font::Default(); });
 }

@@ -117,7 +117,7 @@ std::shared_ptr<Font> Font::FromFile(const std::string& file) {
 }
 
 std::shared_ptr<Font> Font::Default() {
-  static std::shared_ptr<Font> font = [] {
+  static std::shared_ptr<Font> font = Deferred([] {
     std::shared_ptr<Font> f = FromFamilies({"Unifont"});
     if (f) f->pixelGrid = 16;  // every glyph is drawn on a 16-pixel em
     if (!f) {
@@ -125,11 +125,33 @@ std::shared_ptr<Font> Font::Default() {
     }
     if (!f) Log::Error("No font found through fontconfig");
     return f;
-  }();
+  });
   return font;
 }
 
+std::shared_ptr<Font> Font::Deferred(std::function<std::shared_ptr<Font>()> find) {
+  auto font = std::make_shared<Font>("", "", 0);
+  font->find_ = [find = std::move(find)](Font& self) {
+    if (const std::shared_ptr<Font> found = find()) {
+      found->Resolve();
+      self.family_ = found->family_;
+      self.file_ = found->file_;
+      self.index_ = found->index_;
+      self.pixelGrid = found->pixelGrid;
+    }
+  };
+  return font;
+}
+
+void Font::ResolveNow() const {
+  const auto find = std::move(find_);
+  find_ = nullptr;
+  find(const_cast<Font&>(*this));
+}
+
 TTF_Font* Font::Sized(int pixelSize) const {
+  Resolve();
+  if (file_.empty()) return nullptr;  // none was found
   if (pixelSize < 1) pixelSize = 1;
   if (auto it = sizes_.find(pixelSize); it != sizes_.end()) return it->second;
   TTF_Font* f = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -20,17 +21,35 @@ class Font {
   static std::shared_ptr<Font> FromFile(const std::string& file);
   // The face used where a label has no font, and for characters its own font lacks: GNU
   // Unifont (every script the game shows), else whatever sans face fontconfig offers.
+  // Found through fontconfig when first used (its sizes, glyphs, family or file asked for), so
+  // a run that draws no text never starts fontconfig.
   static std::shared_ptr<Font> Default();
+  // A font that `find` gives when it is first used; a face without a file when it gives none.
+  static std::shared_ptr<Font> Deferred(std::function<std::shared_ptr<Font>()> find);
 
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  const std::string& family() const { return family_; }
+  const std::string& family() const {
+    Resolve();
+    return family_;
+  }
   // The face's design grid in pixels (a pixel face), 0 for others: text in it is drawn crisp at
   // whole multiples of the grid.
   int pixelGrid = 0;
-  const std::string& file() const { return file_; }
+  int grid() const {
+    Resolve();
+    return pixelGrid;
+  }
+  const std::string& file() const {
+    Resolve();
+    return file_;
+  }
+  long index() const {
+    Resolve();
+    return index_;
+  }
 
   // The face at a pixel size; null when the file cannot be opened.
   TTF_Font* Sized(int pixelSize) const;
@@ -40,6 +59,12 @@ class Font {
   Font(std::string family, std::string file, long index);
 
  private:
+  void Resolve() const {
+    if (find_) ResolveNow();
+  }
+  void ResolveNow() const;
+
+  mutable std::function<void(Font&)> find_;  // until first used
   std::string family_;
   std::string file_;
   long index_ = 0;

@@ -218,8 +218,11 @@ bool Analyse(std::string_view utf8, const TextStyle& style, Shaping& sh, std::ve
   // A pixel face between multiples of its grid draws its squares unevenly, grey at the edges and
   // broken where they meet at corners: it is laid out and drawn at the multiple below, then
   // enlarged square by square.
-  const int grid = sh.fonts[0]->pixelGrid;
-  if (grid > 0 && px >= 2 * grid && px % grid != 0 && sh.fonts[1] == sh.fonts[0]) {
+  // (Only when the label is in the fallback's own face, whichever font object names it.)
+  const int grid = sh.fonts[0]->grid();
+  const bool fallbackFace = sh.fonts[1] && sh.fonts[1]->file() == sh.fonts[0]->file() &&
+                            sh.fonts[1]->index() == sh.fonts[0]->index();
+  if (grid > 0 && px >= 2 * grid && px % grid != 0 && fallbackFace) {
     const int base = px / grid * grid;
     sh.scale = static_cast<float>(px) / static_cast<float>(base);
     px = base;

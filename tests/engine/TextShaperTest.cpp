@@ -97,6 +97,30 @@ TEST(TextShaperTest, PixelFacesAreFoundThroughFontconfig) {
   EXPECT_FALSE(Font::FromFamilies({"No Such Family 12345"}));
 }
 
+// A deferred face is looked for once, at its first use, and is then the face found; one that
+// finds nothing draws nothing (no crash, no file).
+TEST(TextShaperTest, ADeferredFaceIsFoundAtItsFirstUse) {
+  int looked = 0;
+  const std::shared_ptr<Font> later = Font::Deferred([&looked] {
+    ++looked;
+    return Font::FromFamilies({"Terminus (TTF)", "Terminus"});
+  });
+  EXPECT_EQ(looked, 0);
+  EXPECT_TRUE(later->HasGlyph(U'Ж'));
+  EXPECT_EQ(later->file(), Font::FromFamilies({"Terminus (TTF)", "Terminus"})->file());
+  EXPECT_EQ(looked, 1);
+
+  const std::shared_ptr<Font> none = Font::Deferred([] { return std::shared_ptr<Font>(); });
+  EXPECT_EQ(none->Sized(16), nullptr);
+  EXPECT_FALSE(none->HasGlyph(U'A'));
+  EXPECT_TRUE(none->file().empty());
+  // Shaping with it falls back to the default face as with a label that has no font.
+  TextStyle style;
+  style.font = none;
+  style.pixelSize = 16;
+  EXPECT_TRUE(TextShaper::MissingGlyphs("Hello", style).empty());
+}
+
 TEST(TextShaperTest, EveryLanguageDrawsRealGlyphsAndTheCardIsSaved) {
   const std::shared_ptr<Font> cyr = Font::FromFamilies({"Terminus (TTF)", "Terminus"});
   std::vector<TextRaster> rows;
