@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
+#include "engine/audio/detail/PackedPcm.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,6 +16,14 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 256;
+// Packed chunks (music) playing at once; each unpacks one block at a time into its own slot.
+constexpr int kUnpackSlots = 4;
+
+struct UnpackSlot {
+  const PackedPcm* source = nullptr;
+  size_t block = SIZE_MAX;
+  int16_t samples[PackedPcm::kBlockFrames * 2];
+};
 
 // One playing chunk. The callback reads these under the device lock; the main thread changes
 // them under it too.
@@ -24,6 +34,7 @@ struct Channel {
   float volume = 1;
   uint64_t position = 0;  // in chunk frames, 32.32 fixed point
   uint64_t step = 1ull << 32;
+  int slot = -1;  // its unpack slot when the chunk is packed
 };
 
 struct MixerState {
@@ -34,6 +45,7 @@ struct MixerState {
   int generation = 0;
   int frequency = 0;
   std::array<Channel, kChannels> channels;
+  std::array<UnpackSlot, kUnpackSlots> slots;
   int used = 0;  // channels below this index may be playing
   uint64_t nextOwner = 1;
 };
@@ -70,6 +82,17 @@ void Mix(void*, Uint8* stream, int bytes) {
       if (k->samples) {
         l = k->samples[at];
         r = k->samples[right];
+      } else if (k->packed) {
+        UnpackSlot& u = s.slots[static_cast<size_t>(ch.slot)];
+        const size_t frame = k->packedStart + i, block = frame / PackedPcm::kBlockFrames;
+        if (u.source != k->packed || u.block != block) {
+          k->packed->Unpack(block, u.samples);
+          u.source = k->packed;
+          u.block = block;
+        }
+        const size_t in = (frame % PackedPcm::kBlockFrames) * static_cast<size_t>(k->channels);
+        l = static_cast<float>(u.samples[in]) * (1.0f / 32767.0f);
+        r = static_cast<float>(u.samples[k->channels == 2 ? in + 1 : in]) * (1.0f / 32767.0f);
       } else {
         l = static_cast<float>(k->pcm[at]) * (1.0f / 32767.0f);
         r = static_cast<float>(k->pcm[right]) * (1.0f / 32767.0f);
@@ -179,11 +202,24 @@ uint64_t Audio::NewOwnerId() { return State().nextOwner++; }
 
 int Audio::PlayChunk(const AudioChunk* chunk, bool loop, uint64_t owner, float volume) {
   MixerState& s = State();
-  if (!s.open || !chunk || chunk->frames == 0 || (!chunk->samples && !chunk->pcm)) return -1;
+  if (!s.open || !chunk || chunk->frames == 0 || (!chunk->samples && !chunk->pcm && !chunk->packed)) return -1;
   Lock lock(s.device);
+  int slot = -1;
+  if (!chunk->samples && !chunk->pcm) {
+    // A slot no playing channel unpacks into.
+    for (int i = 0; i < kUnpackSlots && slot < 0; ++i) {
+      bool taken = false;
+      for (int c = 0; c < s.used && !taken; ++c)
+        taken = s.channels[static_cast<size_t>(c)].chunk && s.channels[static_cast<size_t>(c)].slot == i;
+      if (!taken) slot = i;
+    }
+    if (slot < 0) return -1;  // that many tracks at once: this one stays silent
+    s.slots[static_cast<size_t>(slot)].source = nullptr;
+  }
   for (int c = 0; c < kChannels; ++c) {
     Channel& ch = s.channels[static_cast<size_t>(c)];
     if (ch.chunk) continue;
+    ch.slot = slot;
     ch.chunk = chunk;
     ch.owner = owner;
     ch.loop = loop;

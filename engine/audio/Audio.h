@@ -5,14 +5,19 @@
 
 namespace engine {
 
+class PackedPcm;
+
 // Samples the mixer plays, interleaved when stereo, owned by whoever made the chunk: floats, or
-// 16-bit samples when `samples` is null.
+// 16-bit samples when `samples` is null, or 16-bit samples packed without loss (from frame
+// `packedStart` of them) when both are null.
 struct AudioChunk {
   const float* samples = nullptr;
   size_t frames = 0;
   int channels = 1;
   int frequency = 44100;
   const int16_t* pcm = nullptr;
+  const PackedPcm* packed = nullptr;
+  size_t packedStart = 0;
 };
 
 // The process's mixer, on SDL's own audio device: it adds up the playing chunks straight from

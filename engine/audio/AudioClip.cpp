@@ -9,6 +9,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/detail/MixerData.h"
+#include "engine/audio/detail/PackedPcm.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,9 +24,9 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
 }
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> pcm, int channels, int frequency)
-    : name_(std::move(name)), pcm_(std::move(pcm)), channels_(std::clamp(channels, 1, 2)), frequency_(std::max(1, frequency)) {
-  pcm_.resize(pcm_.size() - pcm_.size() % static_cast<size_t>(channels_));
-  frames_ = pcm_.size() / static_cast<size_t>(channels_);
+    : name_(std::move(name)), channels_(std::clamp(channels, 1, 2)), frequency_(std::max(1, frequency)) {
+  frames_ = pcm.size() / static_cast<size_t>(channels_);
+  if (frames_) packed_ = std::make_unique<PackedPcm>(pcm.data(), frames_, channels_);
 }
 
 const std::vector<float>& AudioClip::samples() const {
@@ -34,9 +35,10 @@ const std::vector<float>& AudioClip::samples() const {
     render_ = nullptr;
     samples_.resize(frames_ * static_cast<size_t>(channels_));  // the length it was promised
   }
-  if (samples_.empty() && !pcm_.empty()) {
-    samples_.resize(pcm_.size());
-    for (size_t i = 0; i < pcm_.size(); ++i) samples_[i] = static_cast<float>(pcm_[i]) / 32767.0f;
+  if (samples_.empty() && packed_) {
+    const std::vector<int16_t> pcm = packed_->UnpackAll();
+    samples_.resize(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) samples_[i] = static_cast<float>(pcm[i]) / 32767.0f;
   }
   return samples_;
 }
@@ -74,7 +76,7 @@ float AudioClip::Rms() const {
 }
 
 std::vector<int16_t> AudioClip::ToPcm16() const {
-  if (!pcm_.empty()) return pcm_;
+  if (packed_) return packed_->UnpackAll();
   const std::vector<float>& all = samples();
   std::vector<int16_t> out(all.size());
   for (size_t i = 0; i < all.size(); ++i)
@@ -120,12 +122,12 @@ bool AudioClip::WriteWav(const std::string& path) const {
 }
 
 AudioClip::MixerData* AudioClip::MixerChunk() const {
-  if (!Audio::IsOpen() || (pcm_.empty() && samples().empty())) return nullptr;
+  if (!Audio::IsOpen() || (!packed_ && samples().empty())) return nullptr;
   if (!mix_) {
     mix_ = std::make_unique<MixerData>();
-    // The 16-bit samples when the clip keeps them, whatever a test converted.
-    if (!pcm_.empty())
-      mix_->chunk = AudioChunk{nullptr, frames_, channels_, frequency_, pcm_.data()};
+    // The packed samples when the clip keeps them, whatever a test converted.
+    if (packed_)
+      mix_->chunk = AudioChunk{nullptr, frames_, channels_, frequency_, nullptr, packed_.get(), 0};
     else
       mix_->chunk = AudioChunk{samples_.data(), frames_, channels_, frequency_, nullptr};
   }

@@ -7,9 +7,11 @@
 
 namespace engine {
 
+class PackedPcm;
+
 // A piece of sound in memory: samples in [-1, 1], interleaved when stereo. Short clips keep
-// floats; long ones (music) keep 16-bit samples, half the memory, which the mixer plays as
-// they are.
+// floats; long ones (music) keep 16-bit samples packed without loss (about two thirds of their
+// size), which the mixer unpacks block by block as it plays them.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
@@ -51,7 +53,7 @@ class AudioClip {
   std::string name_;
   mutable std::vector<float> samples_;
   mutable std::function<std::vector<float>()> render_;  // until the samples are first asked for
-  std::vector<int16_t> pcm_;
+  std::unique_ptr<PackedPcm> packed_;
   int channels_;
   int frequency_;
   size_t frames_ = 0;

@@ -113,8 +113,10 @@ void AudioSource::StartMixer(int64_t offsetTicks) {
   const size_t skip = frame * static_cast<size_t>(m->chunk.channels);
   if (m->chunk.samples)
     tail_->samples = m->chunk.samples + skip;
-  else
+  else if (m->chunk.pcm)
     tail_->pcm = m->chunk.pcm + skip;
+  else
+    tail_->packedStart = m->chunk.packedStart + frame;
   tail_->frames = m->chunk.frames - frame;
   channel_ = Audio::PlayChunk(tail_.get(), false, owner_, volume_);
 }

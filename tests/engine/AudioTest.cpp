@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -15,6 +17,7 @@
 #include "engine/audio/Composer.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Synth.h"
+#include "engine/audio/detail/PackedPcm.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -288,33 +291,43 @@ TEST(Audio, WithNoUsableDeviceTheMixerFallsBackToTheDummyDriver) {
   s->Stop();
 }
 
-TEST(Audio, TheMixerAddsUpPlayingClipsFromTheirOwnSamples) {
-  // SDL's disk driver writes what the device is given to a file, in the mixer's own format.
-  const std::string out = std::string(BM_TEST_OUTPUT_DIR) + "/mixer.raw";
+// What the device is given while `play` starts sounds and 300 ms pass: SDL's disk driver writes
+// it to a file of the test's own (tests run side by side), in the mixer's format (stereo floats).
+std::vector<float> Heard(const std::function<void(World&)>& play) {
+  const std::string out = std::string(BM_TEST_OUTPUT_DIR) + "/mixer-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw";
   std::remove(out.c_str());
   Audio::Close();
   SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
   SDL_setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
   SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
-  ASSERT_TRUE(Audio::Open());
-  ASSERT_EQ(Audio::DriverName(), "disk");
-  World world;
-  auto* a = GameObject::Create("a")->AddComponent<AudioSource>();
-  auto* b = GameObject::Create("b")->AddComponent<AudioSource>();
-  // A constant level is easy to find again: 0.25 at half volume, and 0.2 beside it.
-  a->setClip(std::make_shared<AudioClip>("flat", std::vector<float>(4410, 0.25f)));
-  b->setClip(std::make_shared<AudioClip>("flat2", std::vector<float>(2205, 0.4f)));
-  a->Play();
-  b->setVolume(0.5f);
-  b->Play();
-  SDL_Delay(300);
-  Audio::Close();
+  EXPECT_TRUE(Audio::Open());
+  EXPECT_EQ(Audio::DriverName(), "disk");
+  {
+    World world;
+    play(world);
+    SDL_Delay(300);
+    Audio::Close();
+  }
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-
   std::ifstream in(out, std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<float> samples(bytes.size() / sizeof(float));
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
+}
+
+TEST(Audio, TheMixerAddsUpPlayingClipsFromTheirOwnSamples) {
+  const std::vector<float> samples = Heard([](World&) {
+    auto* a = GameObject::Create("a")->AddComponent<AudioSource>();
+    auto* b = GameObject::Create("b")->AddComponent<AudioSource>();
+    // A constant level is easy to find again: 0.25 at half volume, and 0.2 beside it.
+    a->setClip(std::make_shared<AudioClip>("flat", std::vector<float>(4410, 0.25f)));
+    b->setClip(std::make_shared<AudioClip>("flat2", std::vector<float>(2205, 0.4f)));
+    a->Play();
+    b->setVolume(0.5f);
+    b->Play();
+  });
   int both = 0, first = 0, other = 0;
   for (float v : samples) {
     if (std::fabs(v - 0.45f) < 1e-4f) ++both;
@@ -325,6 +338,72 @@ TEST(Audio, TheMixerAddsUpPlayingClipsFromTheirOwnSamples) {
   EXPECT_EQ(both, 2205 * 2);
   EXPECT_EQ(first, 2205 * 2);
   EXPECT_EQ(other, 0);
+}
+
+// 16-bit samples that are hard to pack: a tune, noise on it, full-scale jumps between the two
+// extremes and a length that ends part-way through a block.
+std::vector<int16_t> Awkward(size_t frames, int channels, uint32_t seed) {
+  std::vector<int16_t> pcm(frames * static_cast<size_t>(channels));
+  uint32_t r = seed;
+  for (size_t f = 0; f < frames; ++f)
+    for (int c = 0; c < channels; ++c) {
+      r = r * 1664525u + 1013904223u;
+      double v = 12000 * std::sin(0.03 * static_cast<double>(f) * (c + 1)) + static_cast<int>(r >> 24) - 128;
+      if (f / 700 % 5 == 3) v = (f % 2) ? 32767 : -32768;
+      pcm[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] = static_cast<int16_t>(v);
+    }
+  return pcm;
+}
+
+TEST(PackedPcm, UnpacksToTheSameSamplesBlockByBlockAndTakesLessRoomForMusic) {
+  struct Case {
+    size_t frames;
+    int channels;
+  };
+  for (const Case c : {Case{1, 1}, Case{1023, 2}, Case{5 * PackedPcm::kBlockFrames + 17, 2}, Case{3000, 1}}) {
+    const std::vector<int16_t> pcm = Awkward(c.frames, c.channels, static_cast<uint32_t>(c.frames));
+    const PackedPcm packed(pcm.data(), c.frames, c.channels);
+    EXPECT_EQ(packed.UnpackAll(), pcm) << c.frames << " frames, " << c.channels << " channels";
+    // Any block alone, as the mixer asks for them.
+    const size_t last = packed.blocks() - 1;
+    std::vector<int16_t> block(PackedPcm::kBlockFrames * 2);
+    const size_t n = packed.Unpack(last, block.data());
+    EXPECT_EQ(n, c.frames - last * PackedPcm::kBlockFrames);
+    EXPECT_TRUE(std::equal(block.begin(), block.begin() + static_cast<long>(n) * c.channels,
+                           pcm.begin() + static_cast<long>(last * PackedPcm::kBlockFrames) * c.channels));
+  }
+  const std::vector<int16_t> music = Composer::Compose("m", "bright", 11)->ToPcm16();
+  const PackedPcm packed(music.data(), music.size() / 2, 2);
+  EXPECT_EQ(packed.UnpackAll(), music);
+  EXPECT_LT(packed.bytes(), music.size() * 2 * 3 / 4);
+}
+
+// What the device gets from a 16-bit clip is its samples as they were, from the start or from a
+// point in the middle.
+TEST(Audio, TheMixerPlaysPackedSamplesAsTheyWere) {
+  const std::vector<int16_t> pcm = Awkward(3 * 44100, 2, 7);
+  for (const float start : {0.0f, 1.0f}) {
+    const std::vector<float> heard = Heard([&](World&) {
+      auto* a = GameObject::Create("a")->AddComponent<AudioSource>();
+      a->setClip(std::make_shared<AudioClip>("tune", pcm, 2));
+      a->setTime(start);
+      a->Play();
+    });
+    auto expected = [&](size_t i) { return std::clamp(static_cast<float>(pcm[i]) * (1.0f / 32767.0f), -1.f, 1.f); };
+    // The device may run a little before the play starts, and the start is a frame either way.
+    size_t lead = 0;
+    while (lead < heard.size() && heard[lead] == 0) ++lead;
+    lead -= lead % 2;
+    size_t first = SIZE_MAX;
+    for (size_t f = static_cast<size_t>(start * 44100) - (start > 0 ? 2 : 0); f <= static_cast<size_t>(start * 44100) + 2; ++f)
+      if (first == SIZE_MAX && heard[lead] == expected(f * 2) && heard[lead + 1] == expected(f * 2 + 1)) first = f * 2;
+    ASSERT_NE(first, SIZE_MAX) << "from " << start << " s";
+    size_t wrong = 0, compared = 0;
+    for (size_t i = 0; lead + i < heard.size() && first + i < pcm.size(); ++i, ++compared)
+      wrong += heard[lead + i] != expected(first + i);
+    EXPECT_GT(compared, 2u * PackedPcm::kBlockFrames * 3);
+    EXPECT_EQ(wrong, 0u) << "from " << start << " s";
+  }
 }
 
 TEST(Audio, HeadlessOpensNoDeviceAndMusicIsSilenceOfItsFullLength) {
