@@ -3,6 +3,9 @@
 // in steady state (counted by the global operator new below).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "bench/AllocCounter.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -189,6 +192,13 @@ void RenderLawn(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max<int64_t>(state.iterations(), 1);
   state.counters["draw_calls"] = scene.render.renderer().stats().drawCalls;
   state.SetLabel(scene.window.glDescription());
+  // BM_BENCH_PNG=DIR keeps the last frame of each effect set, to look at what was measured.
+  if (const char* dir = std::getenv("BM_BENCH_PNG")) {
+    scene.render.RequestCapture([&](const Image& img) {
+      img.SavePNG(std::string(dir) + "/render_lawn_" + std::to_string(state.range(0)) + ".png");
+    });
+    scene.Frame();
+  }
 }
 
 }  // namespace

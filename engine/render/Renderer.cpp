@@ -218,7 +218,8 @@ bool Renderer::Ensure(Program which) {
       {"particle", kParticleVertex, kParticleFragment, ""},
       {"bright", kFullscreenVertex, kBrightFragment, ""},
       {"blur", kFullscreenVertex, kBlurFragment, ""},
-      {"final", kFullscreenVertex, kFinalFragment, ""},
+      {"final", kFullscreenVertex, kFinalFragment, "#define SMOOTH 1\n#define BLOOM 0\n"},
+      {"final", kFullscreenVertex, kFinalFragment, "#define SMOOTH 1\n#define BLOOM 1\n"},
       {"glow", kFullscreenVertex, kGlowFragment, ""},
   };
   const int i = static_cast<int>(which);
@@ -243,6 +244,7 @@ Shader& Renderer::ProgramShader(Program which) {
     case Program::Bright: return bright_;
     case Program::Blur: return blur_;
     case Program::Final: return final_;
+    case Program::FinalBloom: return finalBloom_;
     default: return glow_;
   }
 }
@@ -264,7 +266,7 @@ void Renderer::Shutdown() {
   particleVao_ = lineVao_ = uiVao_ = emptyVao_ = 0;
   white_ = dot_ = 0;
   for (Shader& s : litVariants_) s.Destroy();
-  for (Shader* s : {&depth_, &particle_, &color_, &bright_, &blur_, &final_, &glow_}) s->Destroy();
+  for (Shader* s : {&depth_, &particle_, &color_, &bright_, &blur_, &final_, &finalBloom_, &glow_}) s->Destroy();
   ready_ = false;
 }
 
@@ -655,7 +657,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     // An effect whose programs cannot be built is left out.
     const bool smoothing = options_.antiAliasing && Ensure(Program::Final);
     const bool bloom = options_.bloom && Ensure(Program::Bright) && Ensure(Program::Blur) &&
-                       Ensure(Program::Glow) && Ensure(Program::Final);
+                       (smoothing ? Ensure(Program::FinalBloom) : Ensure(Program::Glow));
     EnsureTargets(smoothing, bloom);
     gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
@@ -859,6 +861,8 @@ void Renderer::DrawLineItems(const CameraView& view) {
   gl::Enable(GL_CULL_FACE);
 }
 
+// The glow: the bright parts of the picture, a quarter of its size, into bloomA_; one blur pass
+// over that into bloomB_, which the glow is taken from.
 void Renderer::ApplyBloom(unsigned source, glm::vec2 texel) {
   gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
   gl::Viewport(0, 0, bloomA_.width, bloomA_.height);
@@ -872,18 +876,11 @@ void Renderer::ApplyBloom(unsigned source, glm::vec2 texel) {
 
   blur_.Use();
   blur_.Set("uSource", 0);
-  // One round of taps spread twice as wide as a plain blur: a broad glow from two small passes
-  // (every pass waits for the one before it).
-  const float spread = 2.f;
   gl::BindFramebuffer(GL_FRAMEBUFFER, bloomB_.fbo);
-  blur_.Set("uStep", glm::vec2(spread / bloomA_.width, 0));
+  blur_.Set("uStep", glm::vec2(1.f / bloomA_.width, 1.f / bloomA_.height));
   gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
-  gl::BindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
-  blur_.Set("uStep", glm::vec2(0, spread / bloomA_.height));
-  gl::BindTexture(GL_TEXTURE_2D, bloomB_.color);
-  gl::DrawArrays(GL_TRIANGLES, 0, 3);
-  stats_.drawCalls += 3;
+  stats_.drawCalls += 2;
 }
 
 void Renderer::AddGlow() {
@@ -895,7 +892,7 @@ void Renderer::AddGlow() {
   glow_.Set("uBloom", 0);
   glow_.Set("uIntensity", options_.bloomIntensity);
   gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, bloomA_.color);
+  gl::BindTexture(GL_TEXTURE_2D, bloomB_.color);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
   SetBlend(BlendMode::Opaque);
   ++stats_.drawCalls;
@@ -905,13 +902,15 @@ void Renderer::AddGlow() {
 void Renderer::FinalPass(unsigned source) {
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl::Viewport(0, 0, size_.x, size_.y);
-  final_.Use();
-  final_.Set("uScene", 0);
-  final_.Set("uBloom", 1);
-  final_.Set("uIntensity", targetsBloom_ ? options_.bloomIntensity : 0.f);
-  final_.Set("uSmooth", targetsSmooth_ ? 1 : 0);
-  gl::ActiveTexture(GL_TEXTURE1);
-  gl::BindTexture(GL_TEXTURE_2D, targetsBloom_ ? bloomA_.color : source);
+  Shader& final = targetsBloom_ ? finalBloom_ : final_;
+  final.Use();
+  final.Set("uScene", 0);
+  if (targetsBloom_) {
+    final.Set("uBloom", 1);
+    final.Set("uIntensity", options_.bloomIntensity);
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_2D, bloomB_.color);
+  }
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, source);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
@@ -952,7 +951,7 @@ void Renderer::EndFrame() {
       gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, bloomB_.fbo);
       gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, bloomB_.width, bloomB_.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
       ApplyBloom(bloomB_.color, glm::vec2(0.5f / bloomB_.width, 0.5f / bloomB_.height));
-      AddGlow();
+      if (Ensure(Program::Glow)) AddGlow();  // multisampled pictures take this path too
     }
   }
   Draw2D();

@@ -110,8 +110,9 @@ class Renderer {
   };
 
   bool BuildShaders();
-  enum class Program { Lit0, Lit2, Lit4, Lit8, Depth, Particle, Bright, Blur, Final, Glow };
-  static constexpr int kPrograms = 10;
+  // Final: the last full-screen pass with smoothing; FinalBloom adds the glow in the same pass.
+  enum class Program { Lit0, Lit2, Lit4, Lit8, Depth, Particle, Bright, Blur, Final, FinalBloom, Glow };
+  static constexpr int kPrograms = 11;
   // Builds the program on first use; false (logged once) when it cannot be built.
   bool Ensure(Program which);
   Shader& ProgramShader(Program which);
@@ -170,7 +171,7 @@ class Renderer {
   static constexpr int kLitVariants = 4;
   Shader litVariants_[kLitVariants];
   Shader* litPtr_ = &litVariants_[0];
-  Shader depth_, particle_, color_, bright_, blur_, final_, glow_;
+  Shader depth_, particle_, color_, bright_, blur_, final_, finalBloom_, glow_;
   unsigned failed_ = 0;  // programs that would not build, by bit
   bool compiled_ = false;  // a program was built this frame
   bool litReady_ = false;

@@ -180,56 +180,68 @@ void main() {
 }
 )";
 
+// One round over the quarter-size glow: a centre tap and two rings of filtered taps (each blends
+// a 2 x 2 block), a wide soft spot from a single small pass.
 const char* const kBlurFragment = R"(
 in vec2 vUV;
 uniform sampler2D uSource;
 uniform vec2 uStep;
 layout(location = 0) out vec4 fragColor;
+vec3 Ring(vec2 a, vec2 b) {
+  return texture(uSource, vUV + a * uStep).rgb + texture(uSource, vUV - a * uStep).rgb +
+         texture(uSource, vUV + b * uStep).rgb + texture(uSource, vUV - b * uStep).rgb;
+}
 void main() {
-  vec3 c = texture(uSource, vUV).rgb * 0.227;
-  c += texture(uSource, vUV + uStep * 1.385).rgb * 0.316;
-  c += texture(uSource, vUV - uStep * 1.385).rgb * 0.316;
-  c += texture(uSource, vUV + uStep * 3.231).rgb * 0.070;
-  c += texture(uSource, vUV - uStep * 3.231).rgb * 0.070;
+  vec3 c = texture(uSource, vUV).rgb * 0.16;
+  c += Ring(vec2(1.5, 0.5), vec2(-0.5, 1.5)) * 0.13;
+  c += Ring(vec2(2.0, 3.8), vec2(-3.8, 2.0)) * 0.08;
   fragColor = vec4(c, 1.0);
 }
 )";
 
-// The last full-screen pass: optional edge smoothing and the bloom glow added on top. The
-// smoothing blends a pixel toward its four neighbours as far as their contrast says there is an
-// edge; five exact reads (texelFetch) per pixel, which a software rasteriser can afford where a
-// directional search along the edge costs it nearly twice as much.
+// The last full-screen pass, in variants: SMOOTH softens edges, BLOOM adds the glow on top.
+// Smoothing blends a pixel toward its four neighbours as far as their contrast says there is an
+// edge. This pass shades every pixel of the screen and a software rasteriser pays for each read,
+// so two of the neighbours come without one: inside a 2 x 2 block of pixels the derivatives are
+// the differences to the pixel beside and the pixel above or below.
 const char* const kFinalFragment = R"(
+#if defined(GL_ARB_derivative_control)
+#define DX dFdxFine
+#define DY dFdyFine
+#else
+#define DX dFdx
+#define DY dFdy
+#endif
 in vec2 vUV;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform float uIntensity;
-uniform int uSmooth;
 layout(location = 0) out vec4 fragColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 
 vec3 At(ivec2 p, ivec2 last) { return texelFetch(uScene, clamp(p, ivec2(0), last), 0).rgb; }
 
-vec3 Smooth(ivec2 p, ivec2 last) {
-  vec3 m = At(p, last);
-  vec3 n = At(p + ivec2(0, 1), last), so = At(p + ivec2(0, -1), last);
-  vec3 e = At(p + ivec2(1, 0), last), w = At(p + ivec2(-1, 0), last);
-  float lM = dot(m, kLuma);
-  float lN = dot(n, kLuma), lS = dot(so, kLuma), lE = dot(e, kLuma), lW = dot(w, kLuma);
-  float lMin = min(lM, min(min(lN, lS), min(lE, lW)));
-  float lMax = max(lM, max(max(lN, lS), max(lE, lW)));
-  float contrast = lMax - lMin;
-  float k = clamp((contrast - max(0.05, lMax * 0.125)) * 4.0, 0.0, 0.5);
-  return mix(m, (n + so + e + w) * 0.25, k);
-}
-
 void main() {
   ivec2 p = ivec2(gl_FragCoord.xy);
   ivec2 last = textureSize(uScene, 0) - 1;
-  vec3 c = uSmooth == 1 ? Smooth(p, last) : At(p, last);
-  if (uIntensity > 0.0) {
-    c += texture(uBloom, vUV).rgb * uIntensity;
-  }
+  vec3 c = At(p, last);
+#if SMOOTH
+  // The partner inside the block is to the right on even columns and to the left on odd ones;
+  // the other neighbour is read.
+  ivec2 away = ivec2(((p & 1) << 1) - 1);
+  vec2 toward = -vec2(away);
+  vec3 h1 = c + toward.x * DX(c), v1 = c + toward.y * DY(c);
+  vec3 h2 = At(p + ivec2(away.x, 0), last), v2 = At(p + ivec2(0, away.y), last);
+  float lM = dot(c, kLuma);
+  float lH1 = dot(h1, kLuma), lH2 = dot(h2, kLuma), lV1 = dot(v1, kLuma), lV2 = dot(v2, kLuma);
+  float lMin = min(lM, min(min(lH1, lH2), min(lV1, lV2)));
+  float lMax = max(lM, max(max(lH1, lH2), max(lV1, lV2)));
+  float k = clamp((lMax - lMin - max(0.05, lMax * 0.125)) * 4.0, 0.0, 0.5);
+  c = mix(c, (h1 + h2 + v1 + v2) * 0.25, k);
+#endif
+#if BLOOM
+  c += texture(uBloom, vUV).rgb * uIntensity;
+#endif
   fragColor = vec4(c, 1.0);
 }
 )";

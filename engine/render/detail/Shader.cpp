@@ -14,6 +14,8 @@ Shader::~Shader() { Destroy(); }
 
 std::string Shader::Header(bool es, bool fragment) {
   std::string h = es ? "#version 300 es\n" : "#version 330 core\n";
+  // Exact per-pixel derivatives where the desktop driver has them (a driver without only warns).
+  if (fragment && !es) h += "#extension GL_ARB_derivative_control : enable\n";
   // Desktop GLSL accepts (and ignores) precision statements, so both get them.
   if (fragment)
     h += "precision highp float;\nprecision highp sampler2DShadow;\n";
