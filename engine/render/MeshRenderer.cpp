@@ -13,6 +13,18 @@ Material& MeshRenderer::material() {
   return *sharedMaterial;
 }
 
+bool MeshRenderer::StandsStill(const glm::mat4& world) {
+  // A few frames, so something that stops for a frame between moves is not taken for still.
+  constexpr uint8_t kFrames = 3;
+  if (world != drawnAt_) {
+    drawnAt_ = world;
+    stillFrames_ = 0;
+  } else if (stillFrames_ < kFrames) {
+    ++stillFrames_;
+  }
+  return stillFrames_ >= kFrames;
+}
+
 void MeshRenderer::OnEnable() { RenderRegistry::Add(RenderRegistry::Get().meshes, this); }
 void MeshRenderer::OnDisable() { RenderRegistry::Remove(RenderRegistry::Get().meshes, this); }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 
@@ -33,8 +36,14 @@ class MeshRenderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Called as it is drawn: whether it has stood at this place for the last few frames (its shadow
+  // is then kept from frame to frame).
+  bool StandsStill(const glm::mat4& world);
+
  private:
   bool ownsMaterial_ = false;
+  glm::mat4 drawnAt_{0};
+  uint8_t stillFrames_ = 0;
 };
 
 }  // namespace engine

@@ -153,8 +153,10 @@ void RenderSystem::Draw() {
   renderer_.BeginFrame(size);
   renderer_.SetLighting(lighting_);
   for (MeshRenderer* r : reg.meshes)
-    if (r->mesh && r->sharedMaterial)
-      renderer_.DrawMesh(*r->mesh, *r->sharedMaterial, r->transform().localToWorldMatrix());
+    if (r->mesh && r->sharedMaterial) {
+      const glm::mat4& m = r->transform().localToWorldMatrix();
+      renderer_.DrawMesh(*r->mesh, *r->sharedMaterial, m, r->StandsStill(m));
+    }
   for (ParticleEmitter* e : reg.emitters) renderer_.DrawParticles(e->simulation, e->material.get());
   for (LineStrip* l : reg.lines) {
     if (l->positions.size() < 2) continue;

@@ -129,6 +129,8 @@ Renderer::Renderer() {
   particleData_.reserve(4096);
   lines_.reserve(64);
   lineVertices_.reserve(2048);
+  stillShadows_.reserve(64);
+  movingShadows_.reserve(64);
 }
 
 Renderer::~Renderer() { Shutdown(); }
@@ -365,11 +367,11 @@ void Renderer::BeginFrame(glm::ivec2 size) {
   stats_ = RenderStats{};
 }
 
-void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model) {
+void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, bool still) {
   if (!frameOpen_ || mesh.indices.empty()) return;
   uint32_t index = static_cast<uint32_t>(matrices_.size());
   matrices_.push_back(model);
-  Item item{&mesh, &material, index, 0};
+  Item item{&mesh, &material, index, 0, still};
   if (material.transparent())
     transparent_.push_back(item);
   else
@@ -433,21 +435,104 @@ void Renderer::PrepareBatches(const CameraView& view) {
     instanceData_.push_back(matrices_[it.matrix]);
     it.matrix = static_cast<uint32_t>(instanceData_.size() - 1);
   }
+  PrepareShadows();
   Stream(GL_ARRAY_BUFFER, instanceVbo_, instanceData_.data(), instanceData_.size() * sizeof(glm::mat4), instanceCap_);
   for (const Batch& b : batches_) UploadMesh(*b.mesh);
   for (const Item& it : transparent_) UploadMesh(*it.mesh);
   instancesUploaded_ = true;
 }
 
+// Fits the light's view around everything drawn and sorts the casters into the ones that stand
+// still and the moving ones, each in one instanced call per mesh. The still ones are left out
+// while the map they drew still shows them.
+void Renderer::PrepareShadows() {
+  stillShadows_.clear();
+  movingShadows_.clear();
+  shadowsWanted_ = options_.shadows && lighting_.hasSun && lighting_.sun.shadows && hasBounds_ && !items_.empty();
+  if (!shadowsWanted_) return;
+  // An orthographic box fitted around everything drawn, seen along the light. The bounds are
+  // rounded out to whole units so the map holds still while things move inside them.
+  const glm::vec3 lo = glm::floor(boundsMin_) - 1.f, hi = glm::ceil(boundsMax_) + 1.f;
+  const glm::vec3 centre = (lo + hi) * 0.5f;
+  const float radius = glm::length(hi - lo) * 0.5f;
+  glm::vec3 dir = glm::normalize(lighting_.sun.direction);
+  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::mat4 view = glm::lookAt(centre - dir * radius * 2.f, centre, up);
+  glm::vec3 vmin(1e30f), vmax(-1e30f);
+  for (int i = 0; i < 8; ++i) {
+    glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    glm::vec3 v(view * glm::vec4(corner, 1));
+    vmin = glm::min(vmin, v);
+    vmax = glm::max(vmax, v);
+  }
+  glm::mat4 proj = glm::ortho(vmin.x, vmax.x, vmin.y, vmax.y, -vmax.z - 0.5f, -vmin.z + 0.5f);
+  lightViewProj_ = proj * view;
+
+  // FNV-1a over the still casters in the order they came (the registry's), and the light.
+  uint64_t key = 1469598103934665603ull;
+  auto word = [&key](uint32_t w) { key = (key ^ w) * 1099511628211ull; };
+  auto matrix = [&word](const glm::mat4& m) {
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) {
+        uint32_t w;
+        std::memcpy(&w, &m[c][r], sizeof w);
+        word(w);
+      }
+  };
+  matrix(lightViewProj_);
+  const int size = std::clamp(options_.shadowMapSize, 256, 8192);
+  word(static_cast<uint32_t>(size));
+  // items_ is sorted by material and mesh by now; the key only needs to be the same for the
+  // same casters in the same places.
+  for (const Item& it : items_) {
+    if (!it.still || !it.material->castShadows) continue;
+    const uint64_t mesh = reinterpret_cast<uintptr_t>(it.mesh);
+    word(static_cast<uint32_t>(mesh));
+    word(static_cast<uint32_t>(mesh >> 32));
+    word(it.mesh->version());
+    matrix(matrices_[it.matrix]);
+  }
+  stillValid_ = stillValid_ && stillTex_ && shadowSize_ == size && key == stillKey_;
+  stillKey_ = key;
+
+  // Depth needs no material: one call per mesh.
+  auto collect = [this](bool still, std::vector<ShadowBatch>& out) {
+    for (const Item& it : items_) {
+      if (it.still != still || !it.material->castShadows) continue;
+      ShadowBatch* b = nullptr;
+      for (ShadowBatch& x : out)
+        if (x.mesh == it.mesh) b = &x;
+      if (!b) {
+        out.push_back(ShadowBatch{it.mesh, 0, 0});
+        b = &out.back();
+      }
+      ++b->count;
+    }
+    for (ShadowBatch& b : out) {
+      b.first = static_cast<uint32_t>(instanceData_.size());
+      for (const Item& it : items_)
+        if (it.still == still && it.mesh == b.mesh && it.material->castShadows)
+          instanceData_.push_back(matrices_[it.matrix]);
+    }
+  };
+  if (!stillValid_) collect(true, stillShadows_);
+  collect(false, movingShadows_);
+  for (const ShadowBatch& b : stillShadows_) UploadMesh(*b.mesh);
+  for (const ShadowBatch& b : movingShadows_) UploadMesh(*b.mesh);
+}
+
 void Renderer::ReleaseTargets() {
   const bool live = gl::Loaded() && generation_ == gl::Generation();
   if (live) {
-    if (shadowTex_) gl::DeleteTextures(1, &shadowTex_);
-    if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
+    for (unsigned* tex : {&shadowTex_, &stillTex_})
+      if (*tex) gl::DeleteTextures(1, tex);
+    for (unsigned* fbo : {&shadowFbo_, &stillFbo_})
+      if (*fbo) gl::DeleteFramebuffers(1, fbo);
   }
-  shadowTex_ = shadowFbo_ = 0;
+  shadowTex_ = shadowFbo_ = stillTex_ = stillFbo_ = 0;
   shadowSize_ = 0;
-  shadowReady_ = false;
+  shadowReady_ = stillValid_ = false;
+  shadowSampled_ = 0;
   for (Target* t : {&scene_, &bloomA_, &bloomB_}) FreeTarget(*t);
   targetsMsaa_ = targetsSmooth_ = targetsBloom_ = false;
   if (live) {
@@ -565,70 +650,80 @@ void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
   targetsBloom_ = bloom && bloomA_.fbo && bloomB_.fbo;
 }
 
-void Renderer::RenderShadowMap(const CameraView&) {
+bool Renderer::MakeShadowMap(unsigned& fbo, unsigned& tex, int size) {
+  if (!tex) gl::GenTextures(1, &tex);
+  gl::BindTexture(GL_TEXTURE_2D, tex);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  if (!fbo) gl::GenFramebuffers(1, &fbo);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
+  GLenum none = GL_NONE;
+  gl::DrawBuffers(1, &none);
+  gl::ReadBuffer(GL_NONE);
+  return gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void Renderer::DrawShadowBatches(const std::vector<ShadowBatch>& batches) {
+  for (const ShadowBatch& b : batches) {
+    gl::BindVertexArray(b.mesh->gpu().vao);
+    SetInstanceAttributes(b.first * sizeof(glm::mat4));
+    gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(b.count));
+    ++stats_.shadowDrawCalls;
+  }
+}
+
+void Renderer::RenderShadowMap() {
   shadowReady_ = false;
-  if (!options_.shadows || !lighting_.hasSun || !lighting_.sun.shadows || !hasBounds_ || batches_.empty()) return;
-  if (!Ensure(Program::Depth)) return;
-  int size = std::clamp(options_.shadowMapSize, 256, 8192);
-  if (!shadowTex_ || shadowSize_ != size) {
-    if (!shadowTex_) gl::GenTextures(1, &shadowTex_);
-    gl::BindTexture(GL_TEXTURE_2D, shadowTex_);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    if (!shadowFbo_) gl::GenFramebuffers(1, &shadowFbo_);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
-    GLenum none = GL_NONE;
-    gl::DrawBuffers(1, &none);
-    gl::ReadBuffer(GL_NONE);
-    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  if (!shadowsWanted_ || !Ensure(Program::Depth)) return;
+  const int size = std::clamp(options_.shadowMapSize, 256, 8192);
+  if (!stillTex_ || shadowSize_ != size) {
+    if (!MakeShadowMap(stillFbo_, stillTex_, size)) {
       Log::Warning("Shadow map unavailable; shadows off");
       options_.shadows = false;
       gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
       return;
     }
+    if (shadowTex_) MakeShadowMap(shadowFbo_, shadowTex_, size);
     shadowSize_ = size;
   }
-  // An orthographic box fitted around everything drawn, seen along the light. The bounds are
-  // rounded out to whole units so the map holds still while things move inside them.
-  const glm::vec3 lo = glm::floor(boundsMin_) - 1.f, hi = glm::ceil(boundsMax_) + 1.f;
-  const glm::vec3 centre = (lo + hi) * 0.5f;
-  const float radius = glm::length(hi - lo) * 0.5f;
-  glm::vec3 dir = glm::normalize(lighting_.sun.direction);
-  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  glm::mat4 view = glm::lookAt(centre - dir * radius * 2.f, centre, up);
-  glm::vec3 vmin(1e30f), vmax(-1e30f);
-  for (int i = 0; i < 8; ++i) {
-    glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-    glm::vec3 v(view * glm::vec4(corner, 1));
-    vmin = glm::min(vmin, v);
-    vmax = glm::max(vmax, v);
-  }
-  glm::mat4 proj = glm::ortho(vmin.x, vmax.x, vmin.y, vmax.y, -vmax.z - 0.5f, -vmin.z + 0.5f);
-  lightViewProj_ = proj * view;
-
-  gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   gl::Viewport(0, 0, shadowSize_, shadowSize_);
   gl::DepthMask(GL_TRUE);
-  gl::Clear(GL_DEPTH_BUFFER_BIT);
   gl::Enable(GL_DEPTH_TEST);
   gl::Disable(GL_CULL_FACE);
   gl::Enable(GL_POLYGON_OFFSET_FILL);
   gl::PolygonOffset(1.5f, 3.f);
   depth_.Use();
   depth_.Set("uLightViewProj", lightViewProj_);
-  for (const Batch& b : batches_) {
-    if (!b.material->castShadows) continue;
-    gl::BindVertexArray(b.mesh->gpu().vao);
-    SetInstanceAttributes(b.first * sizeof(glm::mat4));
-    gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(b.count));
-    ++stats_.shadowDrawCalls;
+  if (!stillValid_) {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+    DrawShadowBatches(stillShadows_);
+    stillValid_ = true;
+    stats_.stillShadowsDrawn = true;
+  }
+  shadowSampled_ = stillTex_;
+  if (!movingShadows_.empty()) {
+    if (!shadowTex_ && !MakeShadowMap(shadowFbo_, shadowTex_, shadowSize_)) {
+      Log::Warning("Shadow map unavailable; shadows off");
+      options_.shadows = false;
+      gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+      return;
+    }
+    // The still shadows copied (a plain copy for a software rasteriser), the moving ones on top.
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+    gl::BlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    DrawShadowBatches(movingShadows_);
+    shadowSampled_ = shadowTex_;
   }
   gl::Disable(GL_POLYGON_OFFSET_FILL);
   shadowReady_ = true;
@@ -653,7 +748,7 @@ void Renderer::RenderCamera(const CameraView& view) {
   if (!ready_ || !frameOpen_) return;
   if (!sceneStarted_) {
     PrepareBatches(view);
-    RenderShadowMap(view);
+    RenderShadowMap();
     // An effect whose programs cannot be built is left out.
     const bool smoothing = options_.antiAliasing && Ensure(Program::Final);
     const bool bloom = options_.bloom && Ensure(Program::Bright) && Ensure(Program::Blur) &&
@@ -726,7 +821,7 @@ void Renderer::DrawOpaque(const CameraView& view) {
     gl::Uniform4fv(lit.Location("uPointColor"), pointSlots_, &colour[0].x);
   }
   gl::ActiveTexture(GL_TEXTURE1);
-  gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadowTex_ : 0);
+  gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadowSampled_ : 0);
   SetBlend(BlendMode::Opaque);
   gl::DepthMask(GL_TRUE);
   const Material* bound = nullptr;

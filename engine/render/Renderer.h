@@ -18,7 +18,8 @@ class ParticleSimulation;
 
 struct RenderOptions {
   bool shadows = true;
-  int shadowMapSize = 512;  // drawing the map is most of what shadows cost a software rasteriser
+  // Drawn again only when something that casts a shadow moves (and then only the moving ones).
+  int shadowMapSize = 1024;
   bool antiAliasing = true;
   // Multisampling costs a software rasteriser far more than smoothing the finished picture, so
   // the post-process smoothing is the default.
@@ -45,6 +46,7 @@ struct RenderStats {
   int drawCalls = 0;
   int instances = 0;
   int shadowDrawCalls = 0;
+  bool stillShadowsDrawn = false;  // the map of the casters that stand still was drawn again
 };
 
 // The GL renderer. Draw calls are queued during a frame and drawn through each camera:
@@ -70,7 +72,8 @@ class Renderer {
 
   void BeginFrame(glm::ivec2 size);
   void SetLighting(const Lighting& lighting) { lighting_ = lighting; }
-  void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model);
+  // still: the object stands where it stood the last frames, so its shadow can be kept.
+  void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, bool still = false);
   void DrawParticles(const ParticleSimulation& particles, const Material* material);
   // A camera-facing ribbon through the points; colour and width run from the first to the last.
   void DrawLine(std::span<const glm::vec3> points, float startWidth, float endWidth, glm::vec4 startColor,
@@ -90,6 +93,11 @@ class Renderer {
     const Material* material;
     uint32_t matrix;  // index into matrices_
     float depth;      // view depth, for transparent sorting
+    bool still;
+  };
+  struct ShadowBatch {
+    const Mesh* mesh;
+    uint32_t first, count;  // instances in instanceData_
   };
   struct ParticleItem {
     const ParticleSimulation* sim;
@@ -120,7 +128,10 @@ class Renderer {
   void EnsureTargets(bool msaa, bool bloom);
   void FreeTarget(Target& t);
   bool MakeTarget(Target& t, int w, int h, int samples, bool depth);
-  void RenderShadowMap(const CameraView& view);
+  void PrepareShadows();
+  bool MakeShadowMap(unsigned& fbo, unsigned& tex, int size);
+  void DrawShadowBatches(const std::vector<ShadowBatch>& batches);
+  void RenderShadowMap();
   void DrawOpaque(const CameraView& view);
   void DrawTransparent(const CameraView& view);
   void DrawParticleItems(const CameraView& view);
@@ -179,10 +190,17 @@ class Renderer {
   unsigned lineVao_ = 0, lineVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, emptyVao_ = 0;
   unsigned white_ = 0, dot_ = 0;
   size_t instanceCap_ = 0, particleCap_ = 0, lineCap_ = 0, uiCap_ = 0;
-  unsigned shadowFbo_ = 0, shadowTex_ = 0;
+  // Two maps: the shadows of the casters that stand still, drawn again only when they change,
+  // and a copy of it with the moving casters added each frame.
+  unsigned stillFbo_ = 0, stillTex_ = 0, shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 0;
+  uint64_t stillKey_ = 0;  // what the still map shows: its casters and the light
+  bool stillValid_ = false;
+  bool shadowsWanted_ = false;
+  std::vector<ShadowBatch> stillShadows_, movingShadows_;
   glm::mat4 lightViewProj_{1};
   bool shadowReady_ = false;
+  unsigned shadowSampled_ = 0;  // the map the lit pass reads
   int pointCount_ = 0;
   int pointSlots_ = 0;  // lights the chosen variant takes
   Target scene_, bloomA_, bloomB_;

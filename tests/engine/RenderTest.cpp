@@ -310,6 +310,48 @@ TEST_F(RenderTest, ShadowsFollowTheQualityLevel) {
   EXPECT_TRUE(Near(at(Frame(), 1.2f), {221, 221, 221})) << "no shadows at level 1";
 }
 
+// The map of what stands still is kept from frame to frame; only moving casters are drawn again.
+TEST_F(RenderTest, StillShadowsAreKeptAndAMovingCastersShadowFollowsIt) {
+  AddCamera({0, 10, 0}, {90, 0, 0}, true, 6);
+  AddSun({60, 0, 0}, glm::vec4(1), true);  // shadows fall 1.15 units toward +z
+  auto white = Material::Create({1, 1, 1, 1});
+  auto ground = Material::Create({1, 1, 1, 1});
+  ground->castShadows = false;
+  AddMesh(Mesh::Plane({12, 12}), ground, {0, 0, 0});
+  AddMesh(Mesh::Box({1, 0.2f, 1}), white, {-3, 2, 0});
+  GameObject* mover = AddMesh(Mesh::Box({1, 0.2f, 1}), white, {3, 2, 0});
+  const float unit = kH / 12.f;
+  auto at = [&](const Image& img, float x, float z) {
+    return img.At(static_cast<int>(kW / 2 + x * unit), static_cast<int>(kH / 2 - z * unit));
+  };
+  const RenderStats& stats = render.renderer().stats();
+  render.drawUnchanged = true;  // a frame with nothing new would not be drawn at all
+
+  Image img;
+  for (int i = 0; i < 6; ++i) img = Frame();
+  EXPECT_EQ(stats.shadowDrawCalls, 0) << "nothing moved: the kept map serves";
+  EXPECT_FALSE(stats.stillShadowsDrawn);
+  EXPECT_TRUE(Near(at(img, -3, 1.2f), {0, 0, 0}, 12));
+  EXPECT_TRUE(Near(at(img, 3, 1.2f), {0, 0, 0}, 12));
+
+  for (int i = 1; i <= 4; ++i) {
+    mover->transform().setPosition({3, 2, -0.75f * i});
+    img = Frame();
+    if (i > 1) {
+      EXPECT_EQ(stats.shadowDrawCalls, 1) << "only the moving box, frame " << i;
+      EXPECT_FALSE(stats.stillShadowsDrawn) << i;
+    }
+  }
+  EXPECT_TRUE(Near(at(img, -3, 1.2f), {0, 0, 0}, 12)) << "the still box keeps its shadow";
+  EXPECT_TRUE(Near(at(img, 3, 1.2f), {221, 221, 221})) << "the moving box's old shadow is gone";
+  EXPECT_TRUE(Near(at(img, 3, -3 + 1.2f), {0, 0, 0}, 12)) << "and its shadow is under it now";
+
+  for (int i = 0; i < 5; ++i) img = Frame();
+  EXPECT_EQ(stats.shadowDrawCalls, 0) << "it stopped: its shadow joins the kept map";
+  EXPECT_TRUE(Near(at(img, 3, -3 + 1.2f), {0, 0, 0}, 12));
+  EXPECT_TRUE(Near(at(img, 3, 1.2f), {221, 221, 221}));
+}
+
 TEST_F(RenderTest, APictureAtRestGivesBackItsBuffersAndIsTheSameWhenDrawnAgain) {
   GameObject* cam = AddCamera({0, 10, 0}, {90, 0, 0}, true, 6);
   cam->AddComponent<AntiAliasing>();
