@@ -21,6 +21,8 @@ const std::map<engine::Key, std::string>& KeysSymbols() {
     // Punctuation keys show their own character (the key code is that character).
     for (char ch : std::string("!\"#$&'()*+,-./:;<=>?@[\\]^_`")) t[static_cast<engine::Key>(ch)] = std::string(1, ch);
     for (char d = '0'; d <= '9'; ++d) t[static_cast<engine::Key>(d)] = std::string(1, d);
+    // Letters by their capital, as SDL names them.
+    for (char c = 'a'; c <= 'z'; ++c) t[static_cast<engine::Key>(c)] = std::string(1, static_cast<char>(c - 'a' + 'A'));
     return t;
   }();
   return table;

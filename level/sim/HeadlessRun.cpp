@@ -547,9 +547,10 @@ Result Run(const Options& o) {
   // A screenshot needs GL: the offscreen driver gives it without a display.
   const bool drawing = !o.screenshot.empty();
   SDL_setenv("SDL_VIDEODRIVER", drawing ? "offscreen" : "dummy", drawing ? 1 : 0);
-  // No event queue is read here: the caller ends the run on a signal through Options::stop.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  // No event queue is read here: the caller ends the run on a signal through Options::stop. A
+  // run that draws nothing needs nothing of SDL started.
+  if (drawing) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (drawing && SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     r.error = std::string("SDL could not start: ") + SDL_GetError();
     return r;
   }
