@@ -542,21 +542,28 @@ void Renderer::ReleaseTargets() {
       gl::BindTexture(GL_TEXTURE_2D, WhiteTexture());
     }
     // A software driver holds on to the buffers its last few flushed frames drew into and
-    // sampled until as many later ones went through: a few draws that write no pixel, each
-    // flushed, let go of them (one or two were not always enough).
-    if (final_.valid()) {
+    // sampled until as many later ones went through (one or two were not always enough): a
+    // few draws as the interface draws (nothing new for the driver to compile), each flushed,
+    // of a clear triangle that leaves every pixel as it was.
+    if (color_.valid()) {
+      const Vertex2D clear[3] = {{{0, 0}, {0, 0}, {1, 1, 1, 0}}, {{4, 0}, {0, 0}, {1, 1, 1, 0}}, {{0, 4}, {0, 0}, {1, 1, 1, 0}}};
       gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
       gl::Viewport(0, 0, size_.x, size_.y);
       gl::Disable(GL_DEPTH_TEST);
-      gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      final_.Use();
-      gl::BindVertexArray(emptyVao_);
+      gl::Disable(GL_CULL_FACE);
+      SetBlend(BlendMode::Transparent);
+      Stream(GL_ARRAY_BUFFER, uiVbo_, clear, sizeof clear, uiCap_);
+      color_.Use();
+      color_.Set("uTex", 0);
+      color_.Set("uColor", glm::vec4(1));
+      color_.Set("uViewProj", glm::ortho(0.f, static_cast<float>(size_.x), static_cast<float>(size_.y), 0.f, -1.f, 1.f));
+      gl::BindVertexArray(uiVao_);
       for (int i = 0; i < 4; ++i) {
         gl::DrawArrays(GL_TRIANGLES, 0, 3);
         gl::Flush();
       }
       gl::BindVertexArray(0);
-      gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      SetBlend(BlendMode::Opaque);
     }
     gl::Finish();
   }
