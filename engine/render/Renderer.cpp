@@ -216,6 +216,10 @@ bool Renderer::Ensure(Program which) {
       {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 2\n"},
       {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 4\n"},
       {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 8\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 0\n#define TEXTURED 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 2\n#define TEXTURED 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 4\n#define TEXTURED 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 8\n#define TEXTURED 1\n"},
       {"depth", kDepthVertex, kDepthFragment, ""},
       {"particle", kParticleVertex, kParticleFragment, ""},
       {"bright", kFullscreenVertex, kBrightFragment, ""},
@@ -241,6 +245,10 @@ Shader& Renderer::ProgramShader(Program which) {
     case Program::Lit2: return litVariants_[1];
     case Program::Lit4: return litVariants_[2];
     case Program::Lit8: return litVariants_[3];
+    case Program::Lit0Textured: return litVariants_[4];
+    case Program::Lit2Textured: return litVariants_[5];
+    case Program::Lit4Textured: return litVariants_[6];
+    case Program::Lit8Textured: return litVariants_[7];
     case Program::Depth: return depth_;
     case Program::Particle: return particle_;
     case Program::Bright: return bright_;
@@ -736,12 +744,18 @@ void Renderer::RenderShadowMap() {
   shadowReady_ = true;
 }
 
-void Renderer::BindMaterial(const Material& m) {
-  Shader& lit = *litPtr_;
+bool Renderer::BindMaterial(const Material& m) {
   gl::ActiveTexture(GL_TEXTURE0);
-  unsigned tex = m.mainTexture ? Textures::Instance().Bind(m.mainTexture) : 0;
-  if (!tex) gl::BindTexture(GL_TEXTURE_2D, WhiteTexture());
-  lit.Set("uTextured", tex ? 1 : 0);
+  const unsigned tex = m.mainTexture ? Textures::Instance().Bind(m.mainTexture) : 0;
+  const int variant = litVariant_ + (tex ? kLitVariants : 0);
+  if (!Ensure(static_cast<Program>(static_cast<int>(Program::Lit0) + variant))) return false;
+  Shader& lit = litVariants_[variant];
+  if (litPtr_ != &lit || !(litViewSet_ & (1u << variant))) lit.Use();
+  litPtr_ = &lit;
+  if (!(litViewSet_ & (1u << variant))) {
+    SetViewUniforms(lit);
+    litViewSet_ |= 1u << variant;
+  }
   lit.Set("uColor", m.finalColor());
   lit.Set("uEmission", m.emission);
   lit.Set("uLit", m.lit ? 1 : 0);
@@ -749,6 +763,35 @@ void Renderer::BindMaterial(const Material& m) {
   lit.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
   lit.Set("uShadows", shadowReady_ && m.receiveShadows && m.lit ? 1 : 0);
   if (pointSlots_) lit.Set("uPointGain", m.lit ? 1.f : 0.f);
+  return true;
+}
+
+// What every lit variant needs from the camera and the lights, set once per camera and variant.
+void Renderer::SetViewUniforms(Shader& lit) {
+  const CameraView& view = *litView_;
+  lit.Set("uTex", 0);
+  lit.Set("uShadowMap", 1);
+  lit.Set("uViewProj", view.viewProjection());
+  lit.Set("uLightViewProj", lightViewProj_);
+  lit.Set("uCameraPos", view.position);
+  const Lighting& L = lighting_;
+  lit.Set("uSunDir", L.hasSun ? glm::normalize(L.sun.direction) : glm::vec3(0, -1, 0));
+  lit.Set("uSunColor", L.hasSun ? L.sun.color : glm::vec3(0));
+  lit.Set("uShadowStrength", L.sun.shadowStrength);
+  lit.Set("uSky", L.ambientSky);
+  lit.Set("uEquator", L.ambientEquator);
+  lit.Set("uGround", L.ambientGround);
+  if (pointSlots_) {
+    glm::vec4 posRange[Lighting::kMaxPointLights], colour[Lighting::kMaxPointLights];
+    const int count = std::clamp(L.pointCount, 0, Lighting::kMaxPointLights);
+    for (int i = 0; i < pointSlots_; ++i) {
+      const bool on = i < count;
+      posRange[i] = on ? glm::vec4(L.points[i].position, std::max(L.points[i].range, 0.f)) : glm::vec4(0);
+      colour[i] = on ? glm::vec4(L.points[i].color, 1) : glm::vec4(0);
+    }
+    gl::Uniform4fv(lit.Location("uPointPosRange"), pointSlots_, &posRange[0].x);
+    gl::Uniform4fv(lit.Location("uPointColor"), pointSlots_, &colour[0].x);
+  }
 }
 
 void Renderer::RenderCamera(const CameraView& view) {
@@ -795,48 +838,26 @@ void Renderer::RenderCamera(const CameraView& view) {
 
 void Renderer::DrawOpaque(const CameraView& view) {
   const int lights = std::clamp(lighting_.pointCount, 0, Lighting::kMaxPointLights);
-  const int variant = lights == 0 ? 0 : lights <= 2 ? 1 : lights <= 4 ? 2 : 3;
+  litVariant_ = lights == 0 ? 0 : lights <= 2 ? 1 : lights <= 4 ? 2 : 3;
   static constexpr int kSlots[kLitVariants] = {0, 2, 4, 8};
-  litPtr_ = &litVariants_[variant];
-  pointSlots_ = kSlots[variant];
-  litReady_ = Ensure(static_cast<Program>(static_cast<int>(Program::Lit0) + variant));
+  pointSlots_ = kSlots[litVariant_];
+  pointCount_ = lights;
+  litViewSet_ = 0;
+  litView_ = &view;
+  litReady_ = Ensure(static_cast<Program>(static_cast<int>(Program::Lit0) + litVariant_));
   if (!litReady_) return;
-  Shader& lit = *litPtr_;
-  lit.Use();
-  lit.Set("uTex", 0);
-  lit.Set("uShadowMap", 1);
-  lit.Set("uViewProj", view.viewProjection());
-  lit.Set("uLightViewProj", lightViewProj_);
-  lit.Set("uCameraPos", view.position);
-  const Lighting& L = lighting_;
-  lit.Set("uSunDir", L.hasSun ? glm::normalize(L.sun.direction) : glm::vec3(0, -1, 0));
-  lit.Set("uSunColor", L.hasSun ? L.sun.color : glm::vec3(0));
-  lit.Set("uShadowStrength", L.sun.shadowStrength);
-  lit.Set("uSky", L.ambientSky);
-  lit.Set("uEquator", L.ambientEquator);
-  lit.Set("uGround", L.ambientGround);
-  glm::vec4 posRange[Lighting::kMaxPointLights], colour[Lighting::kMaxPointLights];
-  int count = std::clamp(L.pointCount, 0, Lighting::kMaxPointLights);
-  for (int i = 0; i < count; ++i) {
-    posRange[i] = glm::vec4(L.points[i].position, std::max(L.points[i].range, 0.f));
-    colour[i] = glm::vec4(L.points[i].color, 1);
-  }
-  pointCount_ = count;
-  if (pointSlots_) {
-    for (int i = count; i < pointSlots_; ++i) posRange[i] = glm::vec4(0), colour[i] = glm::vec4(0);
-    gl::Uniform4fv(lit.Location("uPointPosRange"), pointSlots_, &posRange[0].x);
-    gl::Uniform4fv(lit.Location("uPointColor"), pointSlots_, &colour[0].x);
-  }
   gl::ActiveTexture(GL_TEXTURE1);
   gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadowSampled_ : 0);
   SetBlend(BlendMode::Opaque);
   gl::DepthMask(GL_TRUE);
   const Material* bound = nullptr;
+  bool usable = false;
   for (const Batch& b : batches_) {
     if (b.material != bound) {
-      BindMaterial(*b.material);
+      usable = BindMaterial(*b.material);
       bound = b.material;
     }
+    if (!usable) continue;
     gl::BindVertexArray(b.mesh->gpu().vao);
     SetInstanceAttributes(b.first * sizeof(glm::mat4));
     gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
@@ -853,10 +874,9 @@ void Renderer::DrawTransparent(const CameraView& view) {
     it.depth = glm::dot(p - view.position, view.forward);
   }
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-  // Uniforms are still set from DrawOpaque (same program).
   gl::DepthMask(GL_FALSE);
   for (const Item& it : transparent_) {
-    BindMaterial(*it.material);
+    if (!BindMaterial(*it.material)) continue;
     SetBlend(it.material->blend == BlendMode::Opaque ? BlendMode::Transparent : it.material->blend);
     gl::BindVertexArray(it.mesh->gpu().vao);
     SetInstanceAttributes(it.matrix * sizeof(glm::mat4));

@@ -119,8 +119,12 @@ class Renderer {
 
   bool BuildShaders();
   // Final: the last full-screen pass with smoothing; FinalBloom adds the glow in the same pass.
-  enum class Program { Lit0, Lit2, Lit4, Lit8, Depth, Particle, Bright, Blur, Final, FinalBloom, Glow };
-  static constexpr int kPrograms = 11;
+  // Lit programs by point lights (0, 2, 4, 8), then the same reading a texture.
+  enum class Program {
+    Lit0, Lit2, Lit4, Lit8, Lit0Textured, Lit2Textured, Lit4Textured, Lit8Textured,
+    Depth, Particle, Bright, Blur, Final, FinalBloom, Glow
+  };
+  static constexpr int kPrograms = 15;
   // Builds the program on first use; false (logged once) when it cannot be built.
   bool Ensure(Program which);
   Shader& ProgramShader(Program which);
@@ -136,7 +140,10 @@ class Renderer {
   void DrawTransparent(const CameraView& view);
   void DrawParticleItems(const CameraView& view);
   void DrawLineItems(const CameraView& view);
-  void BindMaterial(const Material& m);
+  // Binds the material's texture and the lit program that fits it; false when that program
+  // cannot be built.
+  bool BindMaterial(const Material& m);
+  void SetViewUniforms(Shader& lit);
   void SetInstanceAttributes(size_t byteOffset);
   void PrepareBatches(const CameraView& view);
   void ApplyBloom(unsigned source, glm::vec2 texel);
@@ -178,10 +185,14 @@ class Renderer {
   std::vector<LineVertex> lineVertices_;
   bool instancesUploaded_ = false;
 
-  // Lit variants for 0, 2, 4 and 8 point lights; lit_ is the one this frame uses.
+  // Lit variants for 0, 2, 4 and 8 point lights, untextured then textured (a software rasteriser
+  // pays for a texture read on every pixel even when the texture is plain white).
   static constexpr int kLitVariants = 4;
-  Shader litVariants_[kLitVariants];
+  Shader litVariants_[kLitVariants * 2];
   Shader* litPtr_ = &litVariants_[0];
+  int litVariant_ = 0;      // by the point lights this frame
+  unsigned litViewSet_ = 0;  // variants given this camera's uniforms, by bit
+  const CameraView* litView_ = nullptr;
   Shader depth_, particle_, color_, bright_, blur_, final_, finalBloom_, glow_;
   unsigned failed_ = 0;  // programs that would not build, by bit
   bool compiled_ = false;  // a program was built this frame

@@ -5,7 +5,8 @@ namespace engine::shaders {
 // Ambient, sun and rim are worked out per vertex (exact on the flat faces most models are made
 // of); point lights and shadows per pixel. A software rasteriser spends most of a frame in here,
 // so the fragment shader comes in variants with a fixed number of point lights (POINT_LIGHTS,
-// defined when it is built): a loop of unknown length costs far more than the lights.
+// defined when it is built): a loop of unknown length costs far more than the lights. TEXTURED
+// variants read the material's texture; the others read none.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -62,7 +63,6 @@ in vec4 vShadowPos;
 in vec3 vAmbient;
 in vec3 vSun;
 uniform sampler2D uTex;
-uniform int uTextured;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -83,7 +83,11 @@ float Shadow() {
 }
 
 void main() {
-  vec4 base = uTextured == 1 ? texture(uTex, vUV) * uColor : uColor;
+#ifdef TEXTURED
+  vec4 base = texture(uTex, vUV) * uColor;
+#else
+  vec4 base = uColor;
+#endif
   vec3 light = vAmbient + (uShadows == 1 ? vSun * Shadow() : vSun);
 #if POINT_LIGHTS > 0
   // A fixed count the compiler can unroll; lights not in use have no range.
