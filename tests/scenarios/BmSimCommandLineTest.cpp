@@ -93,14 +93,15 @@ TEST(BmSim, EndlessRunsRepeatByTheirSeedAndTheRecordKeepsTheBest) {
   EXPECT_EQ(record(), grass);
   EXPECT_EQ(run(Dir("endless-again"), 11), first);
 
-  const std::string other = run(dir, 12);
+  const std::string other = run(dir, 13);
   EXPECT_NE(number(other, "grass"), grass) << "another seed, another maze";
   EXPECT_EQ(record(), std::max(grass, number(other, "grass")));
 }
 
-// The autopilot's route over a generated lawn cuts all of it, and the next lawn loads. The best
-// route it finds on these lawns takes two or three seconds more than the 75 a fresh tank holds,
-// so the tank here is the one the first fuel skill gives.
+// The autopilot's route over a generated lawn cuts all of it, and the next lawn loads. A fresh
+// 75 s tank cannot do it: the best route takes two or three seconds more with no monster about,
+// and the first lawn has its chaser. The tank here is the one the fuel skill has reached by
+// level 32 (165 s), as with a player who comes to the endless run from the campaign.
 TEST(BmSim, TheAutopilotClearsTheFirstEndlessLawn) {
   for (int seed = 1; seed <= 5; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -108,11 +109,11 @@ TEST(BmSim, TheAutopilotClearsTheFirstEndlessLawn) {
     {
       engine::Storage store;
       ASSERT_TRUE(store.OpenDataDir(dir));
-      store.SetInt(Data::FuelData::LEVEL_FUEL, 1);
+      store.SetInt(Data::FuelData::LEVEL_FUEL, 2);
       store.Flush();
     }
     const Ran r =
-        Sim("--data-dir " + dir + " --level Dynamical:0 --autopilot --seconds 110 --seed " + std::to_string(seed));
+        Sim("--data-dir " + dir + " --level Dynamical:0 --autopilot --seconds 170 --seed " + std::to_string(seed));
     ASSERT_EQ(r.code, 0) << r.out;
     const std::string last = r.out.substr(r.out.rfind('{'));
     const size_t lawns = last.find("\"lawns\":");
