@@ -62,22 +62,27 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
-  // Contacts, sent by the physics layer.
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*c*/) {}
-  virtual void OnCollisionStay(const Collision& /*c*/) {}
-  virtual void OnCollisionExit(const Collision& /*c*/) {}
+  // Contacts, sent by the physics layer. As above, the base versions note that there is no such
+  // hook, so the physics stops sending it; an override never calls them.
+  virtual void OnTriggerEnter(Collider& /*other*/) { noContactHooks_ |= kTriggerEnterBit; }
+  virtual void OnTriggerStay(Collider& /*other*/) { noContactHooks_ |= kTriggerStayBit; }
+  virtual void OnTriggerExit(Collider& /*other*/) { noContactHooks_ |= kTriggerExitBit; }
+  virtual void OnCollisionEnter(const Collision& /*c*/) { noContactHooks_ |= kCollisionEnterBit; }
+  virtual void OnCollisionStay(const Collision& /*c*/) { noContactHooks_ |= kCollisionStayBit; }
+  virtual void OnCollisionExit(const Collision& /*c*/) { noContactHooks_ |= kCollisionExitBit; }
 
  private:
   friend class GameObject;
   friend class World;
   friend struct RoutineState;
+  friend class Physics;
   static constexpr uint8_t kFixedUpdateBit = 1, kUpdateBit = 2, kLateUpdateBit = 4;
+  static constexpr uint8_t kTriggerEnterBit = 1, kTriggerStayBit = 2, kTriggerExitBit = 4, kCollisionEnterBit = 8,
+                           kCollisionStayBit = 16, kCollisionExitBit = 32;
   GameObject* gameObject_ = nullptr;
   uint64_t order_ = 0;      // creation order in the world
   uint8_t noHooks_ = 0;     // per-frame hooks found to be the base's
+  uint8_t noContactHooks_ = 0;  // contact hooks found to be the base's
   uint8_t inHookLists_ = 0; // per-frame hook lists the world keeps it in
   bool enabled_ = true;
   bool awoken_ = false;

@@ -42,11 +42,13 @@ glm::vec3 Transform::YawToDirection(float yaw) {
 void Transform::setLocalEulerAngles(const glm::vec3& e) {
   localEuler_ = e;
   localRotation_ = EulerToQuat(e);
+  Changed();
 }
 
 void Transform::setLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
   localEuler_ = QuatToEuler(localRotation_);
+  Changed();
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -65,6 +67,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(p, 1)) : p;
+  Changed();
 }
 
 glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -116,12 +119,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Reparented();
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
     const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1);
     localScale_ =
         glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+    Changed();
   }
   owner_->UpdateActiveInHierarchy();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,13 +21,19 @@ class Transform {
   GameObject* gameObject() const { return owner_; }
 
   const glm::vec3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Changed();
+  }
   const glm::vec3& localEulerAngles() const { return localEuler_; }
   void setLocalEulerAngles(const glm::vec3& e);
   const glm::quat& localRotation() const { return localRotation_; }
   void setLocalRotation(const glm::quat& q);
   const glm::vec3& localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Changed();
+  }
 
   glm::vec3 position() const;
   void setPosition(const glm::vec3& p);
@@ -65,6 +72,13 @@ class Transform {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   bool IsChildOf(const Transform* other) const;
 
+  // Stamps from one clock that moves on with every change of any transform's place, turn, scale
+  // or parent: what was worked out from a chain of parents at clock() holds while no link of
+  // the chain has a newer stamp, so a cache need not compare the values themselves.
+  static uint64_t clock() { return clock_; }
+  uint64_t changedAt() const { return changedAt_; }
+  uint64_t reparentedAt() const { return reparentedAt_; }
+
   static glm::quat EulerToQuat(const glm::vec3& degrees);
   static glm::vec3 QuatToEuler(const glm::quat& q);  // degrees, each in [0, 360)
   // Direction a yaw faces on the ground: (cos, 0, -sin).
@@ -73,8 +87,14 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+  void Changed() { changedAt_ = ++clock_; }
+  void Reparented() { reparentedAt_ = changedAt_ = ++clock_; }
+
+  static inline uint64_t clock_ = 0;
   GameObject* owner_;
   Transform* parent_ = nullptr;
+  uint64_t changedAt_ = ++clock_;
+  uint64_t reparentedAt_ = changedAt_;
   std::vector<Transform*> children_;
   glm::vec3 localPosition_{0};
   glm::vec3 localEuler_{0};

@@ -423,6 +423,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::move(obj));
   if (parent && parent->gameObject()->alive()) {
     g->transform_.parent_ = parent;
+    g->transform_.Reparented();
     parent->children_.push_back(&g->transform_);
     g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
   } else {

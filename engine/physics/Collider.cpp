@@ -15,10 +15,8 @@ namespace {
 std::atomic<uint64_t> g_nextColliderId{1};
 }
 
-// The parent chain's room is made with the collider: a pooled object enabled during play then
-// registers without an allocation.
-Collider::Collider() : id_(g_nextColliderId++) { chain_.reserve(kChainRoom); }
-Collider::Collider(Shape s) : shape(s), id_(g_nextColliderId++) { chain_.reserve(kChainRoom); }
+Collider::Collider() : id_(g_nextColliderId++) {}
+Collider::Collider(Shape s) : shape(s), id_(g_nextColliderId++) {}
 Collider::Collider(const Collider& o)
     : Component(o),
       shape(o.shape),
@@ -26,9 +24,7 @@ Collider::Collider(const Collider& o)
       size(o.size),
       radius(o.radius),
       isTrigger(o.isTrigger),
-      id_(g_nextColliderId++) {
-  chain_.reserve(kChainRoom);
-}
+      id_(g_nextColliderId++) {}
 
 Collider::~Collider() {
   if (physics_) physics_->Remove(this);
@@ -53,72 +49,47 @@ bool SameWords(const V& a, const V& b) {
 }
 }  // namespace
 
-void Collider::CheckChain(bool& sameParents, bool& samePlaces) const {
-  sameParents = samePlaces = false;
-  if (!chainValid_) return;
-  const Transform* t = &transform();
-  bool places = true;
-  for (const Link& l : chain_) {
-    if (l.t != t) return;
-    places = places && SameWords(l.position, t->localPosition()) && SameWords(l.rotation, t->localRotation()) &&
-             SameWords(l.scale, t->localScale());
-    t = t->parent();
+void Collider::ChainStamps(uint64_t& changed, uint64_t& reparented) const {
+  changed = reparented = 0;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    changed = std::max(changed, t->changedAt());
+    reparented = std::max(reparented, t->reparentedAt());
   }
-  if (t) return;
-  sameParents = true;
-  samePlaces = places;
 }
 
 void Collider::StepState(Rigidbody*& body, Bounds& b) const {
-  bool sameParents, samePlaces;
-  CheckChain(sameParents, samePlaces);
-  if (physics_ && sameParents && bodyGeneration_ == Rigidbody::generation()) {
-    body = body_;
-  } else {
-    body = attachedRigidbody();  // fills the chain again when the parents changed
-    CheckChain(sameParents, samePlaces);
-  }
-  b = BoundsAfterCheck(sameParents, samePlaces);
-}
-
-void Collider::FillChain() const {
-  chain_.clear();
-  for (const Transform* t = &transform(); t; t = t->parent())
-    chain_.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
-  chainValid_ = true;
+  uint64_t changed, reparented;
+  ChainStamps(changed, reparented);
+  body = physics_ && reparented <= bodyAt_ && bodyGeneration_ == Rigidbody::generation() ? body_ : attachedRigidbody();
+  b = BoundsAfterCheck(changed);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
   // Kept only while registered: then the chain is active and every body on it has had its
   // create and enable calls, which is what moves the body generation on.
-  if (physics_) {
-    bool sameParents, samePlaces;
-    CheckChain(sameParents, samePlaces);
-    if (sameParents && bodyGeneration_ == Rigidbody::generation()) return body_;
+  if (physics_ && bodyGeneration_ == Rigidbody::generation()) {
+    uint64_t changed, reparented;
+    ChainStamps(changed, reparented);
+    if (reparented <= bodyAt_) return body_;
   }
   Rigidbody* rb = GetComponentInParent<Rigidbody>();
   rb = rb && rb->simulated() ? rb : nullptr;
   if (physics_) {
-    bool sameParents, samePlaces;
-    CheckChain(sameParents, samePlaces);
-    if (!sameParents) {
-      FillChain();
-      boundsValid_ = false;
-    }
     body_ = rb;
     bodyGeneration_ = Rigidbody::generation();
+    bodyAt_ = Transform::clock();
   }
   return rb;
 }
 
 Bounds Collider::bounds() const {
-  bool sameParents, samePlaces;
-  CheckChain(sameParents, samePlaces);
-  return BoundsAfterCheck(sameParents, samePlaces);
+  uint64_t changed, reparented;
+  ChainStamps(changed, reparented);
+  return BoundsAfterCheck(changed);
 }
 
-Bounds Collider::BoundsAfterCheck(bool sameParents, bool samePlaces) const {
-  if (samePlaces && boundsValid_ && shape == boundsShape_ && radius == boundsRadius_ &&
+Bounds Collider::BoundsAfterCheck(uint64_t changed) const {
+  if (boundsValid_ && changed <= boundsAt_ && shape == boundsShape_ && radius == boundsRadius_ &&
       SameWords(center, boundsCenter_) && SameWords(size, boundsSize_))
     return bounds_;
 
@@ -136,18 +107,8 @@ Bounds Collider::BoundsAfterCheck(bool sameParents, bool samePlaces) const {
     h = glm::vec3(std::fabs(radius) * s);
   }
   bounds_ = {c - h, c + h};
-
-  if (!sameParents) {
-    FillChain();
-    bodyGeneration_ = 0;  // the parents changed: look the body up again
-  } else if (!samePlaces) {
-    for (Link& l : chain_) {
-      l.position = l.t->localPosition();
-      l.rotation = l.t->localRotation();
-      l.scale = l.t->localScale();
-    }
-  }
   boundsValid_ = true;
+  boundsAt_ = Transform::clock();
   boundsShape_ = shape;
   boundsCenter_ = center;
   boundsSize_ = size;

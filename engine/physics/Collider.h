@@ -61,19 +61,10 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  // One level of the object's parent chain as it was when the caches below were filled.
-  struct Link {
-    const Transform* t;
-    glm::vec3 position;
-    glm::quat rotation;
-    glm::vec3 scale;
-  };
-  // Walks the chain: whether its transforms are the cached ones, and whether their local
-  // positions, turns and scales are too (bit for bit).
-  void CheckChain(bool& sameParents, bool& samePlaces) const;
-  void FillChain() const;
-  // bounds() once the chain was checked.
-  Bounds BoundsAfterCheck(bool sameParents, bool samePlaces) const;
+  // The newest change stamps on the chain from this collider's object up to its root.
+  void ChainStamps(uint64_t& changed, uint64_t& reparented) const;
+  // bounds() given the chain's newest change stamp.
+  Bounds BoundsAfterCheck(uint64_t changed) const;
   // The body and the bounds for a physics step, with one walk of the chain.
   void StepState(Rigidbody*& body, Bounds& bounds) const;
 
@@ -82,13 +73,12 @@ class Collider : public Component {
   // The body and the bounds are asked for by every physics step, and finding them means a walk
   // up the parents with a type check per component, and a matrix per level. They only change
   // when the chain or a body changes, so they are kept until then.
-  static constexpr size_t kChainRoom = 8;  // the usual depth, made at once
-  mutable std::vector<Link> chain_;
-  mutable bool chainValid_ = false;
   mutable Rigidbody* body_ = nullptr;
   mutable uint64_t bodyGeneration_ = 0;  // 0: not looked up
+  mutable uint64_t bodyAt_ = 0;          // transform clock when body_ was found
   mutable Bounds bounds_;
   mutable bool boundsValid_ = false;
+  mutable uint64_t boundsAt_ = 0;  // transform clock when bounds_ was made
   mutable Shape boundsShape_ = Shape::Box;
   mutable glm::vec3 boundsCenter_{0}, boundsSize_{0};
   mutable float boundsRadius_ = 0;

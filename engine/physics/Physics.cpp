@@ -609,31 +609,45 @@ void Physics::Near(const glm::vec3& lo, const glm::vec3& hi, float margin, std::
   std::sort(out.begin(), out.end());
 }
 
-namespace {
-// The components that hear a collider's contacts: its object's, and its body's object's when
-// the body sits on a parent.
-void Receivers(Collider* c, std::vector<Weak<Component>>& out) {
-  out.clear();
-  GameObject* g = c->gameObject();
-  for (auto& comp : g->components()) out.emplace_back(comp.get());
-  if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != g)
-    for (auto& comp : rb->gameObject()->components()) out.emplace_back(comp.get());
-}
-}  // namespace
-
 bool Physics::HasContact(const PairKey& key) const {
   auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
                              [](const auto& kv, const PairKey& k) { return kv.first < k; });
   return it != contacts_.end() && it->first == key;
 }
 
+// The components that hear a collider's contacts: its object's, and its body's object's when
+// the body sits on a parent; those whose hook for this contact was found to be the base's are
+// left out, as calling them would do nothing.
+void Physics::Receivers(Collider* c, uint8_t hook, std::vector<Weak<Component>>& out) {
+  out.clear();
+  GameObject* g = c->gameObject();
+  for (auto& comp : g->components())
+    if (!(comp->noContactHooks_ & hook)) out.emplace_back(comp.get());
+  if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != g)
+    for (auto& comp : rb->gameObject()->components())
+      if (!(comp->noContactHooks_ & hook)) out.emplace_back(comp.get());
+}
+
 void Physics::Dispatch(const Event& e) {
+  // Whether the contact still holds changes only in a hook, so it is asked again only after one.
+  bool asked = false, holds = false;
   auto live = [&]() {
+    if (asked) return holds;
+    asked = true;
     Collider* a = e.a.get();
     Collider* b = e.b.get();
-    if (!Registered(a) || !Registered(b)) return false;
-    return e.kind == EventKind::Exit || HasContact(e.key);
+    holds = Registered(a) && Registered(b) && (e.kind == EventKind::Exit || HasContact(e.key));
+    return holds;
   };
+  uint8_t hook;
+  if (e.key.trigger)
+    hook = e.kind == EventKind::Enter  ? Component::kTriggerEnterBit
+           : e.kind == EventKind::Stay ? Component::kTriggerStayBit
+                                       : Component::kTriggerExitBit;
+  else
+    hook = e.kind == EventKind::Enter  ? Component::kCollisionEnterBit
+           : e.kind == EventKind::Stay ? Component::kCollisionStayBit
+                                       : Component::kCollisionExitBit;
   for (int side = 0; side < 2; ++side) {
     if (!live()) return;
     Collider* self = side == 0 ? e.a.get() : e.b.get();
@@ -649,7 +663,7 @@ void Physics::Dispatch(const Event& e) {
     // A list per depth, should a contact hook ever step physics itself.
     if (dispatchDepth_ == receivers_.size()) receivers_.emplace_back();
     std::vector<Weak<Component>>& receivers = receivers_[dispatchDepth_];
-    Receivers(self, receivers);
+    Receivers(self, hook, receivers);
     ++dispatchDepth_;
     struct Leave {
       size_t& depth;
@@ -659,6 +673,7 @@ void Physics::Dispatch(const Event& e) {
       if (!live()) return;
       Component* comp = w.get();
       if (!comp || !comp->isActiveAndEnabled()) continue;
+      asked = false;
       if (e.key.trigger) {
         switch (e.kind) {
           case EventKind::Enter: comp->OnTriggerEnter(*other); break;

@@ -105,6 +105,7 @@ class Physics : public System {
   // Every entry that may be within margin of [lo, hi] on x (a superset), in entry order.
   void Near(const glm::vec3& lo, const glm::vec3& hi, float margin, std::vector<size_t>& out) const;
   void Dispatch(const Event& e);
+  static void Receivers(Collider* c, uint8_t hook, std::vector<Weak<Component>>& out);
   bool HasContact(const PairKey& key) const;
   bool Registered(const Collider* c) const { return c && c->alive() && c->physics_ == this; }
 

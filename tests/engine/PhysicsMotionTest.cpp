@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,68 @@ TEST(PhysicsMotion, DisabledBodyLeavesItsCollidersStatic) {
   world.RunFor(0.2, 0.02);
   EXPECT_EQ(g->transform().position(), glm::vec3(0));
   EXPECT_EQ(g->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+}
+
+// A collider's bounds are kept between steps: every way of moving, turning, scaling or
+// reparenting any link of its chain must show at once, in bounds() and in the next step's contacts.
+TEST(PhysicsMotion, KeptBoundsFollowEveryChangeOfTheChain) {
+  struct Case {
+    const char* name;
+    int level;  // 0 the collider's object, 1 its parent, 2 the root
+    std::function<void(Transform&, Transform& elsewhere)> change;
+  };
+  const std::vector<Case> cases = {
+      {"local position", 2, [](Transform& t, Transform&) { t.setLocalPosition({3, 0, 0}); }},
+      {"position", 1, [](Transform& t, Transform&) { t.setPosition({3, 0, 0}); }},
+      {"local scale", 2, [](Transform& t, Transform&) { t.setLocalScale({4, 1, 1}); }},
+      {"local rotation", 1, [](Transform& t, Transform&) { t.setLocalRotation(glm::angleAxis(1.5707964f, glm::vec3(0, 1, 0))); }},
+      {"rotation", 0, [](Transform& t, Transform&) { t.setRotation(glm::angleAxis(1.5707964f, glm::vec3(0, 1, 0))); }},
+      {"local euler", 2, [](Transform& t, Transform&) { t.setLocalEulerAngles({0, 90, 0}); }},
+      {"euler", 1, [](Transform& t, Transform&) { t.setEulerAngles({0, 90, 0}); }},
+      {"rotate", 0, [](Transform& t, Transform&) { t.Rotate({0, 90, 0}); }},
+      {"translate", 1, [](Transform& t, Transform&) { t.Translate({3, 0, 0}); }},
+      {"look at", 0, [](Transform& t, Transform&) { t.LookAtFlat({0, 0, -5}); }},
+      {"new parent that then moves", 1,
+       [](Transform& t, Transform& e) {
+         t.SetParent(&e, true);
+         e.setLocalPosition({-4, 0, 0});
+       }},
+      {"new parent, local kept", 0, [](Transform& t, Transform& e) { t.SetParent(&e, false); }},
+      {"no parent", 0, [](Transform& t, Transform&) { t.SetParent(nullptr, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    GameObject* root = GameObject::Create("root");
+    GameObject* parent = GameObject::Create("parent", &root->transform());
+    parent->transform().setLocalPosition({0, 0, 1});
+    GameObject* g = GameObject::Create("g", &parent->transform());
+    g->transform().setLocalPosition({1, 0, 0});
+    auto* col = g->AddComponent<BoxCollider>(glm::vec3(1, 0.5f, 0.25f));
+    col->isTrigger = true;
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    elsewhere->transform().setPosition({-6, 0, 2});
+    elsewhere->transform().setLocalScale({1, 1, 2});
+    world.RunFor(0.04, 0.02);
+    const Bounds before = col->bounds();
+
+    Transform* chain[] = {&g->transform(), &parent->transform(), &root->transform()};
+    c.change(*chain[c.level], elsewhere->transform());
+    const Bounds after = col->bounds();
+    const Bounds fresh = g->AddComponent<BoxCollider>(col->size)->bounds();  // nothing kept yet
+    EXPECT_TRUE(after.min != before.min || after.max != before.max);
+    EXPECT_EQ(after.min, fresh.min);
+    EXPECT_EQ(after.max, fresh.max);
+    const glm::vec3 centre = after.center();
+
+    // A body standing where the collider now is hears it on the next step.
+    GameObject* probe = GameObject::Create("probe");
+    probe->transform().setPosition(centre);
+    probe->AddComponent<SphereCollider>(0.05f);
+    probe->AddComponent<Rigidbody>()->isKinematic = true;
+    world.RunFor(0.02, 0.02);
+    EXPECT_EQ(Physics::Instance().ContactCount(), 1u);
+  }
 }
 
 TEST(PhysicsRaycast, CollectsEveryHitNearestFirst) {
