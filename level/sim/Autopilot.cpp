@@ -8,6 +8,7 @@
 #include <map>
 #include <queue>
 #include <tuple>
+#include <unordered_map>
 
 #include "combat/hazards/AutoCreatorThorns.h"
 #include "combat/hazards/Bullet.h"
@@ -193,34 +194,46 @@ std::optional<Cmd> Aside(const Point& from, const std::string& heading, const Au
 // command of its first step. None when no such cell can be reached.
 std::optional<Cmd> Search(const Point& from, const std::string& heading, const std::function<bool(const Point&)>& goal,
                           const Autopilot::Costs& cost, const Autopilot::Jumps& jumps = {}) {
-  using State = std::tuple<int, int, int>;  // x, z, heading
   struct Entry {
     float cost;
     int x, z, dir, first;
     bool operator>(const Entry& o) const { return cost > o.cost; }
   };
-  std::map<State, float> best;
+  // Costs are asked for each cell from every side; they hold for the whole search, so each is
+  // asked once. Both tables are keyed by the cell (and the heading) packed in one number.
+  const auto cellKey = [](int x, int z) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(z);
+  };
+  const auto stateKey = [&](int x, int z, int dir) { return cellKey(x, z) * 4 + static_cast<uint64_t>(dir); };
+  std::unordered_map<uint64_t, float> costs, best;
+  const auto costOf = [&](const Point& p) {
+    const auto [it, added] = costs.try_emplace(cellKey(p.x, p.z), 0.0f);
+    if (added) it->second = cost(p);
+    return it->second;
+  };
   std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
   const int start = DirIndex(heading);
   open.push({0, from.x, from.z, start, -1});
-  best[{from.x, from.z, start}] = 0;
+  best[stateKey(from.x, from.z, start)] = 0;
   while (!open.empty()) {
     const Entry e = open.top();
     open.pop();
-    if (e.cost > best[{e.x, e.z, e.dir}]) continue;
+    if (e.cost > best[stateKey(e.x, e.z, e.dir)]) continue;
     if (e.first >= 0 && goal(Point(e.x, e.z))) return kDirs[static_cast<size_t>(e.first)].cmd;
     for (int d = 0; d < 4; ++d) {
       const Dir& dir = kDirs[static_cast<size_t>(d)];
       Point next(e.x + dir.dx, e.z + dir.dz);
-      const float step = cost(next);
+      const float step = costOf(next);
       if (step < 0) continue;
       // Driving into a portal comes out on its exit, still heading the same way.
-      if (auto jump = jumps.find({next.x, next.z}); jump != jumps.end()) next = jump->second;
+      if (!jumps.empty())
+        if (auto jump = jumps.find({next.x, next.z}); jump != jumps.end()) next = jump->second;
       const float c = e.cost + step + (d == e.dir ? 0.0f : kTurnCost);
-      const State s{next.x, next.z, d};
-      auto it = best.find(s);
-      if (it != best.end() && it->second <= c) continue;
-      best[s] = c;
+      const auto [it, added] = best.try_emplace(stateKey(next.x, next.z, d), c);
+      if (!added) {
+        if (it->second <= c) continue;
+        it->second = c;
+      }
       open.push({c, next.x, next.z, d, e.first >= 0 ? e.first : d});
     }
   }
