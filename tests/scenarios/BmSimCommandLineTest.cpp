@@ -101,7 +101,8 @@ TEST(BmSim, EndlessRunsRepeatByTheirSeedAndTheRecordKeepsTheBest) {
 // The autopilot's route over a generated lawn cuts all of it, and the next lawn loads. A fresh
 // 75 s tank cannot do it: the best route takes two or three seconds more with no monster about,
 // and the first lawn has its chaser. The tank here is the one the fuel skill has reached by
-// level 32 (165 s), as with a player who comes to the endless run from the campaign.
+// level 32 (165 s), as with a player who comes to the endless run from the campaign. The first
+// lawns fall at 81-86 s; the run stops before the second is far on.
 TEST(BmSim, TheAutopilotClearsTheFirstEndlessLawn) {
   for (int seed = 1; seed <= 5; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -113,7 +114,7 @@ TEST(BmSim, TheAutopilotClearsTheFirstEndlessLawn) {
       store.Flush();
     }
     const Ran r =
-        Sim("--data-dir " + dir + " --level Dynamical:0 --autopilot --seconds 170 --seed " + std::to_string(seed));
+        Sim("--data-dir " + dir + " --level Dynamical:0 --autopilot --seconds 120 --seed " + std::to_string(seed));
     ASSERT_EQ(r.code, 0) << r.out;
     const std::string last = r.out.substr(r.out.rfind('{'));
     const size_t lawns = last.find("\"lawns\":");
