@@ -71,9 +71,14 @@ struct Pitch {
   float sinceRepeat = 0;
 };
 
+// The envelope's samples.
+size_t EnvelopeFrames(const SynthParams& p) {
+  return static_cast<size_t>(std::max(0.0f, p.Duration()) * static_cast<float>(Synth::kSampleRate));
+}
+
 // The envelope's samples, cut where a falling slide ends.
 size_t Length(const SynthParams& p) {
-  const size_t n = static_cast<size_t>(std::max(0.0f, p.Duration()) * static_cast<float>(Synth::kSampleRate));
+  const size_t n = EnvelopeFrames(p);
   if (!(p.minFrequency > 0 && p.slide < 0)) return n;
   Pitch pitch(p);
   bool restarted;
@@ -97,7 +102,7 @@ size_t Synth::Frames(const std::vector<SynthLayer>& layers) {
 
 std::vector<float> Synth::Render(const SynthParams& p) {
   const float fs = static_cast<float>(kSampleRate);
-  const size_t n = Frames(p);
+  const size_t n = EnvelopeFrames(p);
   std::vector<float> out(n, 0.0f);
   Rng rng(p.seed);
 
@@ -118,6 +123,10 @@ std::vector<float> Synth::Render(const SynthParams& p) {
     const float t = static_cast<float>(i) * dt;
     bool restarted;
     float freq = pitch.At(i, restarted);
+    if (pitch.Ended(freq)) {
+      out.resize(i);
+      break;
+    }
     if (restarted) duty = p.duty;
     freq = std::clamp(freq, 1.0f, fs * 0.45f);
     const float inc = freq / fs;

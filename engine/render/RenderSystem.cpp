@@ -14,6 +14,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Window.h"
+#include "engine/render/detail/FrameHash.h"
 #include "engine/render/detail/RenderRegistry.h"
 #include "engine/render/detail/Texture.h"
 
@@ -22,15 +23,6 @@ namespace engine {
 namespace {
 RenderSystem* current = nullptr;
 
-// FNV-1a over the bytes of what is fed in.
-struct Hash {
-  uint64_t value = 1469598103934665603ull;
-  template <class T>
-  void Add(const T& v) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&v);
-    for (size_t i = 0; i < sizeof(T); ++i) value = (value ^ b[i]) * 1099511628211ull;
-  }
-};
 }  // namespace
 
 RenderSystem::RenderSystem() {
@@ -179,7 +171,7 @@ void RenderSystem::Draw() {
 
 uint64_t RenderSystem::SceneSignature() const {
   const RenderRegistry& reg = RenderRegistry::Get();
-  Hash h;
+  FrameHash h;
   if (reg.cameras.empty()) return h.value;
   // Anything alive in a particle system or a bolt on show moves on its own.
   for (const ParticleEmitter* e : reg.emitters)

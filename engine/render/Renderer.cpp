@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/detail/FrameHash.h"
 #include "engine/render/detail/GL.h"
 #include "engine/render/detail/RenderShaders.h"
 #include "engine/render/detail/Texture.h"
@@ -476,32 +477,21 @@ void Renderer::PrepareShadows() {
   glm::mat4 proj = glm::ortho(vmin.x, vmax.x, vmin.y, vmax.y, -vmax.z - 0.5f, -vmin.z + 0.5f);
   lightViewProj_ = proj * view;
 
-  // FNV-1a over the still casters in the order they came (the registry's), and the light.
-  uint64_t key = 1469598103934665603ull;
-  auto word = [&key](uint32_t w) { key = (key ^ w) * 1099511628211ull; };
-  auto matrix = [&word](const glm::mat4& m) {
-    for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 4; ++r) {
-        uint32_t w;
-        std::memcpy(&w, &m[c][r], sizeof w);
-        word(w);
-      }
-  };
-  matrix(lightViewProj_);
+  // The still casters in the order they came (the registry's), and the light.
+  FrameHash key;
+  key.Add(lightViewProj_);
   const int size = std::clamp(options_.shadowMapSize, 256, 8192);
-  word(static_cast<uint32_t>(size));
+  key.Add(size);
   // items_ is sorted by material and mesh by now; the key only needs to be the same for the
   // same casters in the same places.
   for (const Item& it : items_) {
     if (!it.still || !it.material->castShadows) continue;
-    const uint64_t mesh = reinterpret_cast<uintptr_t>(it.mesh);
-    word(static_cast<uint32_t>(mesh));
-    word(static_cast<uint32_t>(mesh >> 32));
-    word(it.mesh->version());
-    matrix(matrices_[it.matrix]);
+    key.Add(it.mesh);
+    key.Add(it.mesh->version());
+    key.Add(matrices_[it.matrix]);
   }
-  stillValid_ = stillValid_ && stillTex_ && shadowSize_ == size && key == stillKey_;
-  stillKey_ = key;
+  stillValid_ = stillValid_ && stillTex_ && shadowSize_ == size && key.value == stillKey_;
+  stillKey_ = key.value;
 
   // Depth needs no material: one call per mesh.
   auto collect = [this](bool still, std::vector<ShadowBatch>& out) {

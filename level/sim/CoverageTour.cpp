@@ -85,41 +85,52 @@ struct Sweep {
   float length = 0;
 };
 
-// The cheapest drive by cell and heading from `from` to the nearest uncut cell: its cells after
-// `from`, and the heading it ends in. Empty when none can be reached.
-std::vector<int> ToNearest(const Lawn& lawn, int from, int& dir, const std::vector<char>& uncut, float turnCost) {
-  const int states = lawn.Size() * 4;
-  std::vector<float> best(static_cast<size_t>(states), std::numeric_limits<float>::max());
-  std::vector<int> parent(static_cast<size_t>(states), -1);
+constexpr float kFar = std::numeric_limits<float>::max() / 4;
+
+// The cheapest drives by cell and heading (a state: cell * 4 + heading) from `start`: each
+// state's cost in `best`, and with `parent` the state it is reached from. With `stopAt` the
+// search ends at the first state it settles on a marked cell other than the start's, which it
+// returns; otherwise, and when none is reached, -1.
+int Drives(const Lawn& lawn, int start, float turnCost, std::vector<float>& best, std::vector<int>* parent,
+           const std::vector<char>* stopAt) {
+  best.assign(static_cast<size_t>(lawn.Size()) * 4, kFar);
+  if (parent) parent->assign(best.size(), -1);
   using Entry = std::pair<float, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-  const int start = from * 4 + dir;
   best[static_cast<size_t>(start)] = 0;
   open.push({0.0f, start});
   while (!open.empty()) {
     const auto [c, s] = open.top();
     open.pop();
     if (c > best[static_cast<size_t>(s)]) continue;
-    const int cell = s / 4;
-    if (s != start && uncut[static_cast<size_t>(cell)]) {
-      std::vector<int> path;
-      for (int t = s; t != start; t = parent[static_cast<size_t>(t)]) path.push_back(t / 4);
-      std::reverse(path.begin(), path.end());
-      dir = s % 4;
-      return path;
-    }
+    if (stopAt && s != start && (*stopAt)[static_cast<size_t>(s / 4)]) return s;
     for (int d = 0; d < 4; ++d) {
-      const int n = lawn.Step(cell, d);
+      const int n = lawn.Step(s / 4, d);
       if (n < 0) continue;
       const float nc = c + lawn.Cost(n) + (d == s % 4 ? 0.0f : turnCost);
-      const int ns = n * 4 + d;
-      if (nc >= best[static_cast<size_t>(ns)]) continue;
-      best[static_cast<size_t>(ns)] = nc;
-      parent[static_cast<size_t>(ns)] = s;
-      open.push({nc, ns});
+      const size_t ns = static_cast<size_t>(n * 4 + d);
+      if (nc >= best[ns]) continue;
+      best[ns] = nc;
+      if (parent) (*parent)[ns] = s;
+      open.push({nc, static_cast<int>(ns)});
     }
   }
-  return {};
+  return -1;
+}
+
+// The cheapest drive by cell and heading from `from` to the nearest uncut cell: its cells after
+// `from`, and the heading it ends in. Empty when none can be reached.
+std::vector<int> ToNearest(const Lawn& lawn, int from, int& dir, const std::vector<char>& uncut, float turnCost) {
+  std::vector<float> best;
+  std::vector<int> parent;
+  const int start = from * 4 + dir;
+  const int end = Drives(lawn, start, turnCost, best, &parent, &uncut);
+  if (end < 0) return {};
+  std::vector<int> path;
+  for (int t = end; t != start; t = parent[static_cast<size_t>(t)]) path.push_back(t / 4);
+  std::reverse(path.begin(), path.end());
+  dir = end % 4;
+  return path;
 }
 
 // One sweep: the next cell is an uncut neighbour (the one with the fewest uncut neighbours of its
@@ -274,7 +285,6 @@ class Order {
   }
 
  private:
-  static constexpr float kFar = std::numeric_limits<float>::max() / 4;
   static constexpr int kPasses = 24;
   static constexpr int kMaxRun = 3;
   static constexpr int kReach = 40;  // places a run is moved by at most
@@ -288,27 +298,8 @@ class Order {
 
   // The cheapest drive from a cell and heading to every cell and heading.
   std::vector<float> Distances(int from, int dir, std::vector<int>* parent) const {
-    std::vector<float> best(static_cast<size_t>(lawn_.Size()) * 4, kFar);
-    if (parent) parent->assign(best.size(), -1);
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    best[static_cast<size_t>(from * 4 + dir)] = 0;
-    open.push({0.0f, from * 4 + dir});
-    while (!open.empty()) {
-      const auto [c, s] = open.top();
-      open.pop();
-      if (c > best[static_cast<size_t>(s)]) continue;
-      for (int d = 0; d < 4; ++d) {
-        const int n = lawn_.Step(s / 4, d);
-        if (n < 0) continue;
-        const float nc = c + lawn_.Cost(n) + (d == s % 4 ? 0.0f : turnCost_);
-        const size_t ns = static_cast<size_t>(n * 4 + d);
-        if (nc >= best[ns]) continue;
-        best[ns] = nc;
-        if (parent) (*parent)[ns] = s;
-        open.push({nc, static_cast<int>(ns)});
-      }
-    }
+    std::vector<float> best;
+    Drives(lawn_, from * 4 + dir, turnCost_, best, parent, nullptr);
     return best;
   }
 

@@ -83,6 +83,12 @@ size_t Textures::cpuBytes() const {
   return n;
 }
 
+void Textures::UploadPending(Entry& e) {
+  for (const Region& r : e.pending)
+    gl::TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, r.rgba.data());
+  e.pending.clear();
+}
+
 std::vector<uint8_t> Textures::ReadBack(const Entry& e) {
   std::vector<uint8_t> out(static_cast<size_t>(e.width) * e.height * 4, 0);
   if (out.empty() || !gl::Loaded()) return out;
@@ -138,9 +144,7 @@ unsigned Textures::Bind(TextureId id) {
     // The driver keeps its own copy: a second one here would only take memory.
     e.pixels = {};
   }
-  for (const Region& r : e.pending)
-    gl::TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, r.rgba.data());
-  e.pending.clear();
+  UploadPending(e);
   return e.gl;
 }
 
@@ -165,9 +169,7 @@ void Textures::ReleaseGL() {
       if (!e.gl) continue;
       if (!e.dirtyAll) {
         gl::BindTexture(GL_TEXTURE_2D, e.gl);
-        for (const Region& r : e.pending)
-          gl::TexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, r.rgba.data());
-        e.pending.clear();
+        UploadPending(e);
         e.pixels = ReadBack(e);
         e.dirtyAll = true;
       }

@@ -53,6 +53,8 @@ class Textures {
     bool dirtyAll = true;
     std::vector<Region> pending;  // waiting for the next bind, in the order they came
   };
+  // Sends the regions waiting to the texture bound now, in the order they came.
+  static void UploadPending(Entry& e);
   // Reads a texture's pixels back from the driver (its GL name is valid and current).
   static std::vector<uint8_t> ReadBack(const Entry& e);
   std::unordered_map<TextureId, Entry> textures_;
