@@ -67,7 +67,8 @@ class SplashScreen : public engine::Component {
     co_await engine::NextFrame();  // the picture is on the screen
     SetUpScene();
     (void)engine::Font::Default()->file();  // found now, while the splash shows
-    co_await engine::WaitRealSeconds(kShowSeconds - (engine::Time::realtimeSinceStartup() - shown));
+    // Without a window nobody sees the picture, so a headless run moves on at once.
+    if (art) co_await engine::WaitRealSeconds(kShowSeconds - (engine::Time::realtimeSinceStartup() - shown));
     if (auto* switcher = GetComponent<SceneSwitcher>()) switcher->LoadNextScene();
   }
 };
