@@ -99,9 +99,7 @@ Font::Font(std::string family, std::string file, long index)
     : family_(std::move(family)), file_(std::move(file)), index_(index) {}
 
 Font::~Font() {
-  if (TTF_WasInit())
-    for (auto& [size, f] : sizes_)
-      if (f) TTF_CloseFont(f);
+  if (face_ && TTF_WasInit()) TTF_CloseFont(face_);
 }
 
 std::shared_ptr<Font> Font::FromFamilies(std::initializer_list<std::string_view> families) {
@@ -151,20 +149,29 @@ void Font::ResolveNow() const {
 
 TTF_Font* Font::Sized(int pixelSize) const {
   Resolve();
-  if (file_.empty()) return nullptr;  // none was found
+  if (file_.empty() || openFailed_) return nullptr;  // none was found, or it would not open
   if (pixelSize < 1) pixelSize = 1;
-  if (auto it = sizes_.find(pixelSize); it != sizes_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (EnsureTTF()) {
-    f = TTF_OpenFontIndex(file_.c_str(), pixelSize, index_);
-    if (!f) Log::Error("Font could not be opened: " + file_ + " (" + TTF_GetError() + ")");
+  if (!face_) {
+    if (EnsureTTF()) face_ = TTF_OpenFontIndex(file_.c_str(), pixelSize, index_);
+    if (!face_) {
+      openFailed_ = true;
+      Log::Error("Font could not be opened: " + file_ + " (" + TTF_GetError() + ")");
+      return nullptr;
+    }
+    faceSize_ = pixelSize;
+  } else if (faceSize_ != pixelSize) {
+    if (TTF_SetFontSize(face_, pixelSize) != 0) {
+      Log::Error("Font size " + std::to_string(pixelSize) + " unavailable: " + file_ + " (" + TTF_GetError() + ")");
+      return nullptr;
+    }
+    faceSize_ = pixelSize;
   }
-  sizes_[pixelSize] = f;
-  return f;
+  return face_;
 }
 
 bool Font::HasGlyph(char32_t c) const {
-  TTF_Font* f = Sized(16);
+  // Which glyphs a face has does not depend on its size: the size it is at now will do.
+  TTF_Font* f = face_ ? face_ : Sized(16);
   return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,8 +9,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// A font face, found through fontconfig by family name (never by a fixed path). Pixel sizes are
-// opened on first use and kept, so every label of a size shares one FreeType face.
+// A font face, found through fontconfig by family name (never by a fixed path). The file is opened
+// once, on first use, and that one face is set to whatever pixel size each use asks for: a face
+// kept open for every size would hold its tables once a size.
 class Font {
  public:
   // The first of the families that fontconfig knows in a scalable form (TrueType or OpenType);
@@ -51,7 +51,8 @@ class Font {
     return index_;
   }
 
-  // The face at a pixel size; null when the file cannot be opened.
+  // The face at a pixel size, until this font is next asked for another; null when the file
+  // cannot be opened.
   TTF_Font* Sized(int pixelSize) const;
   bool HasGlyph(char32_t c) const;
 
@@ -68,7 +69,9 @@ class Font {
   std::string family_;
   std::string file_;
   long index_ = 0;
-  mutable std::map<int, TTF_Font*> sizes_;
+  mutable TTF_Font* face_ = nullptr;
+  mutable int faceSize_ = 0;
+  mutable bool openFailed_ = false;
 };
 
 }  // namespace engine

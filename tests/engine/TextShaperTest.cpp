@@ -220,6 +220,23 @@ TEST(TextShaperTest, ArabicWordsTakeTheFormsOfTheirPlaceInTheWord) {
   }
 }
 
+TEST(TextShaperTest, OneFaceServesEverySizeInTurn) {
+  // The face is reset to each size asked for: going back to a size draws what it drew before.
+  auto at = [](int px) {
+    TextStyle style;
+    style.pixelSize = px;
+    return TextShaper::Render("Mow 12 العشب", style);
+  };
+  const TextRaster big = at(32), small = at(16), bigAgain = at(32);
+  ASSERT_GT(small.width, 0);
+  EXPECT_NEAR(big.width, 2 * small.width, 2);
+  EXPECT_EQ(bigAgain.width, big.width);
+  EXPECT_EQ(bigAgain.height, big.height);
+  EXPECT_EQ(bigAgain.rgba, big.rgba);
+  EXPECT_TRUE(Font::Default()->HasGlyph(U'ع'));
+  EXPECT_EQ(TextShaper::Layout("Mow 12 العشب", TextStyle{}).width, small.width);
+}
+
 TEST(TextShaperTest, ThePixelFaceStaysCrispBetweenTheMultiplesOfItsGrid) {
   // Title sizes: whole squares of the 16-pixel design, no grey edges, and laid out as drawn.
   for (int px : {32, 40, 52}) {
