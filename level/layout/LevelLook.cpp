@@ -41,8 +41,10 @@ glm::mat4 T(vec3 p, vec3 s = vec3(1)) { return glm::scale(glm::translate(glm::ma
 const Looks& Parts() {
   static const Looks l = [] {
     Looks k;
+    // Rounded edges a few pixels wide need few rings: each triangle costs a software
+    // rasteriser far more than its pixels do.
     k.tile = Combined({{engine::Mesh::Box(vec3(1.0f, 0.04f, 1.0f)), T(vec3(0, -0.02f, 0))}});
-    k.grass = Combined({{engine::Mesh::RoundedBox(vec3(0.94f, 0.2f, 0.94f), 0.05f), T(vec3(0, 0.1f, 0))}});
+    k.grass = Combined({{engine::Mesh::RoundedBox(vec3(0.94f, 0.2f, 0.94f), 0.05f, 1), T(vec3(0, 0.1f, 0))}});
     k.trunk = Combined({{engine::Mesh::Cylinder(0.09f, 0.6f, 10), T(vec3(0, 0.3f, 0))}});
     k.crown = Combined({{engine::Mesh::Cone(0.42f, 0.7f, 12), T(vec3(0, 0.75f, 0))},
                         {engine::Mesh::Cone(0.32f, 0.55f, 12), T(vec3(0, 1.1f, 0))}});
@@ -52,7 +54,7 @@ const Looks& Parts() {
                        glm::rotate(T(vec3(0, 0.12f, 0)), glm::radians(90.0f), vec3(0, 0, 1))},
                       {engine::Mesh::Cylinder(0.08f, 0.5f, 8),
                        glm::rotate(T(vec3(0.05f, 0.1f, 0.12f)), glm::radians(80.0f), vec3(1, 0, 0))}});
-    k.border = Combined({{engine::Mesh::RoundedBox(vec3(0.98f, 0.55f, 0.98f), 0.12f), T(vec3(0, 0.27f, 0))}});
+    k.border = Combined({{engine::Mesh::RoundedBox(vec3(0.98f, 0.55f, 0.98f), 0.12f, 2), T(vec3(0, 0.27f, 0))}});
     k.sprinkler = Combined({{engine::Mesh::Cylinder(0.12f, 0.25f, 10), T(vec3(0, 0.12f, 0))}});
     // Rough tufts standing out of the grass that crates cannot be pushed over.
     k.tufts = std::make_shared<engine::Mesh>();
