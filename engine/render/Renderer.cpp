@@ -842,6 +842,11 @@ void Renderer::DrawOpaque(const CameraView& view) {
   gl::DepthMask(GL_TRUE);
   const Material* bound = nullptr;
   bool usable = false;
+  // A software rasteriser shades nothing until the commands are flushed, and sets up every
+  // triangle on this thread first: handing over each few thousand triangles lets its threads
+  // shade the near batches while the later ones are still being set up.
+  constexpr size_t kFlushTriangles = 4096;
+  size_t pending = 0;
   for (const Batch& b : batches_) {
     if (b.material != bound) {
       usable = BindMaterial(*b.material);
@@ -854,6 +859,11 @@ void Renderer::DrawOpaque(const CameraView& view) {
                               static_cast<GLsizei>(b.count));
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(b.count);
+    pending += b.mesh->indices.size() / 3 * b.count;
+    if (pending >= kFlushTriangles) {
+      gl::Flush();
+      pending = 0;
+    }
   }
 }
 
