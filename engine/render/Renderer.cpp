@@ -532,7 +532,7 @@ void Renderer::ReleaseTargets() {
   shadowReady_ = stillValid_ = false;
   shadowSampled_ = 0;
   for (Target* t : {&scene_, &bloomA_, &bloomB_}) FreeTarget(*t);
-  targetsMsaa_ = targetsSmooth_ = targetsBloom_ = false;
+  targetsMsaa_ = targetsSmooth_ = targetsBloom_ = targetsPlain_ = false;
   if (live) {
     // A texture still bound lives on in the driver after its name is deleted.
     for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
@@ -626,9 +626,11 @@ void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
     if (samples < 2) samples = 0, msaa = false, smooth = true;
   }
   const int w = size_.x, h = size_.y;
-  // Only smoothing needs the picture as a texture, and multisampling its own buffer; bloom
-  // alone draws straight to the screen and takes its glow from a small copy.
-  if (msaa || smooth) {
+  // The cameras always draw into the scene target: the window's own buffer has no depth (a
+  // screenful the interface never uses). Smoothing reads it as a texture, multisampling gives it
+  // samples; bloom alone takes its glow from a small copy of the screen.
+  const bool plain = !msaa && !smooth;
+  if (msaa || smooth || plain) {
     int sceneSamples = msaa ? samples : 0;
     if (scene_.width != w || scene_.height != h || scene_.samples != sceneSamples || !scene_.fbo) {
       if (!MakeTarget(scene_, w, h, sceneSamples, true)) {
@@ -652,6 +654,7 @@ void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
   }
   targetsMsaa_ = msaa && scene_.fbo;
   targetsSmooth_ = smooth && scene_.fbo;
+  targetsPlain_ = plain && scene_.fbo;
   targetsBloom_ = bloom && bloomA_.fbo && bloomB_.fbo;
 }
 
@@ -794,7 +797,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     const bool bloom = options_.bloom && Ensure(Program::Bright) && Ensure(Program::Blur) &&
                        (smoothing ? Ensure(Program::FinalBloom) : Ensure(Program::Glow));
     EnsureTargets(smoothing, bloom);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_) ? scene_.fbo : 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsPlain_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
     // The first camera always starts from a clean buffer.
     gl::ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1);
@@ -802,7 +805,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     sceneStarted_ = true;
   } else {
-    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_) ? scene_.fbo : 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsPlain_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
     GLbitfield bits = 0;
     if (view.clearColorBuffer) {
@@ -1058,8 +1061,8 @@ void Renderer::EndFrame() {
     gl::Disable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
     gl::BindVertexArray(emptyVao_);
-    if (targetsMsaa_) {
-      // Resolve the samples straight to the screen.
+    if (targetsMsaa_ || targetsPlain_) {
+      // Resolve the samples (or copy the picture) straight to the screen.
       gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
       gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -163,6 +163,8 @@ class Renderer {
   bool sceneStarted_ = false;
   bool frameOpen_ = false;
   bool targetsMsaa_ = false, targetsBloom_ = false, targetsSmooth_ = false;
+  // Neither smoothing nor multisampling: the scene target is only copied to the screen.
+  bool targetsPlain_ = false;
 
   struct Batch {
     const Mesh* mesh;

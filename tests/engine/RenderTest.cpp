@@ -108,6 +108,17 @@ TEST_F(RenderTest, LitBoxSitsWhereTheCameraLooksWithPlusXOnTheRight) {
   EXPECT_TRUE(Near(img.At(kW / 2 - static_cast<int>(unit), cy), {0, 0, 0})) << "box drawn mirrored";
 }
 
+TEST_F(RenderTest, TheNearerBoxHidesTheFartherWhicheverCameFirst) {
+  // The window's own buffer has no depth: without smoothing the cameras still draw depth-tested.
+  AddCamera({0, 0, -5});
+  AddSun({0, 0, 0});
+  AddMesh(Mesh::Box(), Material::Create({1, 0, 0, 1}), {0, 0, -1});
+  AddMesh(Mesh::Box(), Material::Create({0, 1, 0, 1}), {0, 0, 2}, glm::vec3(4));
+  Image img = Frame();
+  EXPECT_TRUE(Near(img.At(kW / 2, kH / 2), {255, 0, 0})) << "the farther box drew over the nearer";
+  EXPECT_TRUE(Near(img.At(kW / 2 + 50, kH / 2), {0, 255, 0}));
+}
+
 TEST_F(RenderTest, SunLightFollowsTheAngleToTheFace) {
   // Lambert: the face toward the camera gets cos(angle) of the light.
   struct Case {
