@@ -451,8 +451,9 @@ TEST(Audio, HeadlessEffectsKeepTheirLengthAndAreTheSameSoundWhenRead) {
   const auto heardLayers = Synth::MakeClip("Test/layers", layers);
   EXPECT_EQ(quiet->frames(), heard->frames());
   EXPECT_EQ(quietLayers->frames(), heardLayers->frames());
-  EXPECT_EQ(quiet->samples(), heard->samples()) << "read, it is rendered as it would have been";
-  EXPECT_EQ(quietLayers->samples(), heardLayers->samples());
+  // Heard effects keep 16 bits: read, the quiet one is the same sound at those bits.
+  EXPECT_EQ(quiet->ToPcm16(), heard->ToPcm16()) << "read, it is rendered as it would have been";
+  EXPECT_EQ(quietLayers->ToPcm16(), heardLayers->ToPcm16());
   SoundBank::Clear();
 }
 
@@ -493,7 +494,7 @@ TEST(SoundBank, ABackgroundLoadEndsWithTheSameClipAsADirectOne) {
   while (!coin->isDone() || !tune->isDone()) std::this_thread::yield();
   ASSERT_NE(tune->clip(), nullptr);
   EXPECT_EQ(tune->clip(), SoundBank::Get("Test/tune"));
-  EXPECT_EQ(coin->clip()->samples(), Synth::Render(Synth::FromPreset(Synth::Preset::PickUp, 4)));
+  EXPECT_EQ(coin->clip()->ToPcm16(), Synth::ToPcm16(Synth::Render(Synth::FromPreset(Synth::Preset::PickUp, 4))));
   SoundBank::Clear();
 }
 
