@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -66,6 +67,7 @@ void RunLevel7(benchmark::State& state, int effects) {
       engine::CanvasSystem::Attach(world);
       world.AddSystem(&render);
       world.RegisterScene(ScenesList::GAME_SCENE, "GameScene", BuildLevelScene);
+      engine::Random::Seed(7);  // the same traffic on the road in every run
       LevelManager::OpenLevelNum(7, "Normal");
       store.SetInt(TutorialController::GetKey(), 1);  // a frame in play, not under the story's window
       world.LoadSceneNow(ScenesList::GAME_SCENE);

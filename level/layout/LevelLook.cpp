@@ -65,6 +65,7 @@ const Looks& Parts() {
     k.tufts->RecalculateBounds();
     k.lawn = engine::Material::Create(vec4(0.52f, 0.62f, 0.3f, 1), "CutLawn");
     k.sand = engine::Material::Create(vec4(0.86f, 0.76f, 0.52f, 1), "Sand");
+    k.lawn->castShadows = k.sand->castShadows = false;  // flat ground shades nothing
     k.bark = engine::Material::Create(vec4(0.42f, 0.27f, 0.15f, 1), "Bark");
     k.leaves = engine::Material::Create(vec4(0.13f, 0.45f, 0.2f, 1), "Leaves");
     k.rock = engine::Material::Create(vec4(0.55f, 0.55f, 0.58f, 1), "Rock");
@@ -101,8 +102,13 @@ vec4 GrassShade(int i) {
 void Register() {
   for (int i = 1; i <= 10; ++i) {
     const std::string path = "Materials/AroundWorld/Grass" + std::to_string(i);
-    engine::Resources::RegisterAsset<engine::Material>(
-        path, [i] { return engine::Material::Create(GrassShade(i - 1), "Grass" + std::to_string(i)); });
+    engine::Resources::RegisterAsset<engine::Material>(path, [i] {
+      auto m = engine::Material::Create(GrassShade(i - 1), "Grass" + std::to_string(i));
+      // A tile's shadow is a thin line in the gap beside it; cast, every cut would redraw the
+      // shadows of the whole lawn.
+      m->castShadows = false;
+      return m;
+    });
   }
   GrassMaterialLoader::MaterialsInited = false;  // the assets may be new
 }

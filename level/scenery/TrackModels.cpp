@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Material.h"
 #include "level/scenery/ModelParts.h"
 #include "level/scenery/SceneryModels.h"
 
@@ -14,7 +15,9 @@ using SceneryModels::Paint;
 void TrackModels::Carriageway(engine::GameObject& parent, float length) {
   ModelParts p;
   const auto white = Paint("RoadLine", vec4(0.95f, 0.95f, 0.92f, 1));
-  p.Box(Paint("Asphalt", vec4(0.33f, 0.34f, 0.36f, 1)), vec3(length, 0.02f, 2.0f), vec3(length / 2, 0.01f, 0.5f));
+  const auto asphalt = Paint("Asphalt", vec4(0.33f, 0.34f, 0.36f, 1));
+  asphalt->castShadows = white->castShadows = false;  // flat: their shadows fall under themselves
+  p.Box(asphalt, vec3(length, 0.02f, 2.0f), vec3(length / 2, 0.01f, 0.5f));
   for (float z : {-0.46f, 1.46f}) p.Box(white, vec3(length, 0.004f, 0.06f), vec3(length / 2, 0.022f, z));
   for (float z : {-0.55f, 1.55f})
     p.Box(Paint("Kerb", vec4(0.72f, 0.72f, 0.7f, 1)), vec3(length, 0.06f, 0.1f), vec3(length / 2, 0.03f, z));
@@ -26,7 +29,9 @@ void TrackModels::Carriageway(engine::GameObject& parent, float length) {
 
 void TrackModels::Railway(engine::GameObject& parent, float length) {
   ModelParts p;
-  p.Box(Paint("Ballast", vec4(0.5f, 0.46f, 0.42f, 1)), vec3(length, 0.04f, 1.0f), vec3(length / 2, 0.02f, 0));
+  const auto ballast = Paint("Ballast", vec4(0.5f, 0.46f, 0.42f, 1));
+  ballast->castShadows = false;
+  p.Box(ballast, vec3(length, 0.04f, 1.0f), vec3(length / 2, 0.02f, 0));
   const auto sleeper = Paint("Sleeper", vec4(0.33f, 0.22f, 0.14f, 1));
   const int n = static_cast<int>(std::floor(length / 0.6f));
   for (int i = 0; i <= n; ++i) p.Box(sleeper, vec3(0.2f, 0.05f, 0.84f), vec3(0.6f * static_cast<float>(i), 0.06f, 0));

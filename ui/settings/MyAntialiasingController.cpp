@@ -13,10 +13,12 @@ MyAntialiasingController* MyAntialiasingController::instance() { return last.get
 
 void MyAntialiasingController::Awake() {
   if (!antialiasing) antialiasing = GetComponent<engine::AntiAliasing>();
-  if (!antialiasing) antialiasing = gameObject()->AddComponent<engine::AntiAliasing>();
+  if (!antialiasing && smoothing) antialiasing = gameObject()->AddComponent<engine::AntiAliasing>();
+  if (antialiasing && !smoothing) antialiasing->setEnabled(false), antialiasing = nullptr;
   if (!bloomOptimized) bloomOptimized = GetComponent<engine::Bloom>();
-  if (!bloomOptimized) bloomOptimized = gameObject()->AddComponent<engine::Bloom>();
-  bloomOptimized->setEnabled(BloomController::ENABLED());
+  if (!bloomOptimized && glow) bloomOptimized = gameObject()->AddComponent<engine::Bloom>();
+  if (bloomOptimized && !glow) bloomOptimized->setEnabled(false), bloomOptimized = nullptr;
+  if (bloomOptimized) bloomOptimized->setEnabled(BloomController::ENABLED());
   last = this;
   UpdateStateAntialiasing();
 }

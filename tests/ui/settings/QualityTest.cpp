@@ -106,4 +106,24 @@ TEST_F(QualityTest, TheSettingsRowsSwitchShadowsAndTheCamerasEffectsAtOnce) {
   EXPECT_TRUE(camera->bloomOptimized->enabled());
 }
 
+TEST_F(QualityTest, ACameraLeftWithoutAnEffectKeepsItOffWhateverItsSwitch) {
+  Load(ScenesList::MAIN_SCENE);
+  Run(0.3);
+  // A camera that carries a glow of its own, as a scene may build it.
+  engine::GameObject* cam = engine::GameObject::Create("PlainCamera");
+  engine::Bloom* own = cam->AddComponent<engine::Bloom>();
+  auto* plain = new MyAntialiasingController();
+  plain->smoothing = plain->glow = false;
+  cam->AddComponent(std::unique_ptr<engine::Component>(plain));
+  ASSERT_EQ(MyAntialiasingController::instance(), plain);
+  EXPECT_EQ(cam->GetComponent<engine::AntiAliasing>(), nullptr);
+  EXPECT_FALSE(own->enabled());
+  ASSERT_TRUE(Press("Settings"));
+  for (const char* row : {"AntiAliasingOn", "AntiAliasingOff", "BloomOn", "BloomOff"}) ASSERT_TRUE(Press(row)) << row;
+  EXPECT_EQ(Stored(AntialiasingController::KEY), 1) << "the switches are still stored for the cameras that have them";
+  EXPECT_EQ(Stored(BloomController::KEY), 1);
+  EXPECT_EQ(cam->GetComponent<engine::AntiAliasing>(), nullptr);
+  EXPECT_FALSE(own->enabled());
+}
+
 }  // namespace
