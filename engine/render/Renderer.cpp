@@ -792,10 +792,12 @@ void Renderer::RenderCamera(const CameraView& view) {
   if (!sceneStarted_) {
     PrepareBatches(view);
     RenderShadowMap();
-    // An effect whose programs cannot be built is left out.
-    const bool smoothing = options_.antiAliasing && Ensure(Program::Final);
-    const bool bloom = options_.bloom && Ensure(Program::Bright) && Ensure(Program::Blur) &&
-                       (smoothing ? Ensure(Program::FinalBloom) : Ensure(Program::Glow));
+    // An effect whose programs cannot be built is left out. Smoothing with bloom composes in
+    // one pass of its own: the plain smoothing program is only built when it is drawn with.
+    const bool bloomPrograms = options_.bloom && Ensure(Program::Bright) && Ensure(Program::Blur);
+    const bool smoothBloom = options_.antiAliasing && bloomPrograms && Ensure(Program::FinalBloom);
+    const bool smoothing = smoothBloom || (options_.antiAliasing && Ensure(Program::Final));
+    const bool bloom = bloomPrograms && (smoothing ? smoothBloom : Ensure(Program::Glow));
     EnsureTargets(smoothing, bloom);
     gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsPlain_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
