@@ -69,8 +69,9 @@ ItemGUI* TextButton(engine::GameObject* parent, const std::string& name, int phr
   button->disabledColor = glm::vec4(0.45f, 0.45f, 0.48f, 0.8f);
   g->AddComponent<ButtonAudio>();
   engine::GameObject* ring = engine::ui::Image("Selected", g, size + glm::vec2(16), glm::vec2(0), glm::vec4(1));
-  ring->GetComponent<engine::UIImage>()->sprite = Pill(w, h, true);
   ring->SetActive(false);
+  // Its picture is drawn when it first shows: most buttons are never picked by key or pad.
+  SpriteOnShow::On(ring, [w, h] { return Pill(w, h, true); });
   engine::Text* caption = MenuLook::Caption(g, "Caption", size - glm::vec2(24, 4), glm::vec2(0, 3), fontSize, phrase);
   caption->color = glm::vec4(1);
   caption->wrap = false;
