@@ -661,7 +661,9 @@ void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
 bool Renderer::MakeShadowMap(unsigned& fbo, unsigned& tex, int size) {
   if (!tex) gl::GenTextures(1, &tex);
   gl::BindTexture(GL_TEXTURE_2D, tex);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // Sixteen bits span the light's box finely enough, and halve what the copy of the still
+  // shadows moves each frame and what every lit pixel reads.
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
