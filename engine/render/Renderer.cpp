@@ -228,6 +228,7 @@ bool Renderer::Ensure(Program which) {
       {"final", kFullscreenVertex, kFinalFragment, "#define SMOOTH 1\n#define BLOOM 0\n"},
       {"final", kFullscreenVertex, kFinalFragment, "#define SMOOTH 1\n#define BLOOM 1\n"},
       {"glow", kFullscreenVertex, kGlowFragment, ""},
+      {"final", kFullscreenVertex, kFinalFragment, "#define SMOOTH 0\n#define BLOOM 1\n"},
   };
   const int i = static_cast<int>(which);
   Shader& shader = ProgramShader(which);
@@ -256,6 +257,7 @@ Shader& Renderer::ProgramShader(Program which) {
     case Program::Blur: return blur_;
     case Program::Final: return final_;
     case Program::FinalBloom: return finalBloom_;
+    case Program::FinalGlow: return finalGlow_;
     default: return glow_;
   }
 }
@@ -277,7 +279,8 @@ void Renderer::Shutdown() {
   particleVao_ = lineVao_ = uiVao_ = emptyVao_ = 0;
   white_ = dot_ = 0;
   for (Shader& s : litVariants_) s.Destroy();
-  for (Shader* s : {&depth_, &particle_, &color_, &bright_, &blur_, &final_, &finalBloom_, &glow_}) s->Destroy();
+  for (Shader* s : {&depth_, &particle_, &color_, &bright_, &blur_, &final_, &finalBloom_, &glow_, &finalGlow_})
+    s->Destroy();
   ready_ = false;
 }
 
@@ -799,7 +802,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     const bool bloomPrograms = options_.bloom && Ensure(Program::Bright) && Ensure(Program::Blur);
     const bool smoothBloom = options_.antiAliasing && bloomPrograms && Ensure(Program::FinalBloom);
     const bool smoothing = smoothBloom || (options_.antiAliasing && Ensure(Program::Final));
-    const bool bloom = bloomPrograms && (smoothing ? smoothBloom : Ensure(Program::Glow));
+    const bool bloom = bloomPrograms && (smoothing ? smoothBloom : Ensure(Program::FinalGlow));
     EnsureTargets(smoothing, bloom);
     gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsPlain_) ? scene_.fbo : 0);
     gl::Viewport(0, 0, size_.x, size_.y);
@@ -1027,11 +1030,11 @@ void Renderer::AddGlow() {
   ++stats_.drawCalls;
 }
 
-// Smoothing and glow in one pass onto the screen.
+// Smoothing and glow, or the glow alone, in one pass from the picture onto the screen.
 void Renderer::FinalPass(unsigned source) {
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl::Viewport(0, 0, size_.x, size_.y);
-  Shader& final = targetsBloom_ ? finalBloom_ : final_;
+  Shader& final = !targetsSmooth_ ? finalGlow_ : targetsBloom_ ? finalBloom_ : final_;
   final.Use();
   final.Set("uScene", 0);
   if (targetsBloom_) {
@@ -1065,13 +1068,15 @@ void Renderer::EndFrame() {
     gl::Disable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
     gl::BindVertexArray(emptyVao_);
-    if (targetsMsaa_ || targetsPlain_) {
+    // The glow over a plain picture is added as it goes to the screen, in one pass.
+    const bool glowOnCopy = targetsPlain_ && targetsBloom_;
+    if (targetsMsaa_ || (targetsPlain_ && !glowOnCopy)) {
       // Resolve the samples (or copy the picture) straight to the screen.
       gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
       gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (targetsSmooth_) {
+    if (targetsSmooth_ || glowOnCopy) {
       if (targetsBloom_) ApplyBloom(scene_.color, glm::vec2(1.f / size_.x, 1.f / size_.y));
       FinalPass(scene_.color);
     } else if (targetsBloom_) {
@@ -1080,7 +1085,7 @@ void Renderer::EndFrame() {
       gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, bloomB_.fbo);
       gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, bloomB_.width, bloomB_.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
       ApplyBloom(bloomB_.color, glm::vec2(0.5f / bloomB_.width, 0.5f / bloomB_.height));
-      if (Ensure(Program::Glow)) AddGlow();  // multisampled pictures take this path too
+      if (Ensure(Program::Glow)) AddGlow();  // multisampled pictures
     }
   }
   Draw2D();

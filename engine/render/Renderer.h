@@ -118,13 +118,14 @@ class Renderer {
   };
 
   bool BuildShaders();
-  // Final: the last full-screen pass with smoothing; FinalBloom adds the glow in the same pass.
+  // Final: the last full-screen pass with smoothing; FinalBloom adds the glow in the same pass;
+  // FinalGlow adds the glow alone as the picture goes to the screen.
   // Lit programs by point lights (0, 2, 4, 8), then the same reading a texture.
   enum class Program {
     Lit0, Lit2, Lit4, Lit8, Lit0Textured, Lit2Textured, Lit4Textured, Lit8Textured,
-    Depth, Particle, Bright, Blur, Final, FinalBloom, Glow
+    Depth, Particle, Bright, Blur, Final, FinalBloom, Glow, FinalGlow
   };
-  static constexpr int kPrograms = 15;
+  static constexpr int kPrograms = 16;
   // Builds the program on first use; false (logged once) when it cannot be built.
   bool Ensure(Program which);
   Shader& ProgramShader(Program which);
@@ -195,7 +196,7 @@ class Renderer {
   int litVariant_ = 0;      // by the point lights this frame
   unsigned litViewSet_ = 0;  // variants given this camera's uniforms, by bit
   const CameraView* litView_ = nullptr;
-  Shader depth_, particle_, color_, bright_, blur_, final_, finalBloom_, glow_;
+  Shader depth_, particle_, color_, bright_, blur_, final_, finalBloom_, glow_, finalGlow_;
   unsigned failed_ = 0;  // programs that would not build, by bit
   bool compiled_ = false;  // a program was built this frame
   bool litReady_ = false;
