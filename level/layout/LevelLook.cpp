@@ -1,5 +1,6 @@
 #include "level/layout/LevelLook.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -36,6 +37,46 @@ std::shared_ptr<engine::Mesh> Combined(
 
 glm::mat4 T(vec3 p, vec3 s = vec3(1)) { return glm::scale(glm::translate(glm::mat4(1), p), s); }
 
+// The part's triangles whose first corner's normal passes keep, with only the corners they use.
+template <class Keep>
+std::shared_ptr<engine::Mesh> Faces(const engine::Mesh& part, Keep keep) {
+  auto m = std::make_shared<engine::Mesh>();
+  std::vector<int> moved(part.vertices.size(), -1);
+  for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+    if (!keep(part.vertices[part.indices[i]].normal)) continue;
+    for (size_t k = i; k < i + 3; ++k) {
+      int& to = moved[part.indices[k]];
+      if (to < 0) {
+        to = static_cast<int>(m->vertices.size());
+        m->vertices.push_back(part.vertices[part.indices[k]]);
+      }
+      m->indices.push_back(static_cast<uint32_t>(to));
+    }
+  }
+  m->RecalculateBounds();
+  return m;
+}
+
+// What stands on the ground never shows its underside to a camera above it.
+std::shared_ptr<engine::Mesh> Standing(const engine::Mesh& part) {
+  return Faces(part, [](vec3 n) { return n.y > -0.99f; });
+}
+
+// A ground tile shows its top, and a side only where no ground lies beside it: the sides
+// between tiles are hidden. Indexed by the open sides, bits +x, -x, +z, -z.
+const std::shared_ptr<engine::Mesh>& GroundTile(int openSides) {
+  static const auto tiles = [] {
+    std::array<std::shared_ptr<engine::Mesh>, 16> t;
+    for (int open = 0; open < 16; ++open)
+      t[static_cast<size_t>(open)] = Faces(*Parts().tile, [open](vec3 n) {
+        return n.y > 0.5f || (n.x > 0.5f && (open & 1)) || (n.x < -0.5f && (open & 2)) ||
+               (n.z > 0.5f && (open & 4)) || (n.z < -0.5f && (open & 8));
+      });
+    return t;
+  }();
+  return tiles[static_cast<size_t>(openSides & 15)];
+}
+
 }  // namespace
 
 const Looks& Parts() {
@@ -44,7 +85,7 @@ const Looks& Parts() {
     // Rounded edges a few pixels wide need few rings: each triangle costs a software
     // rasteriser far more than its pixels do.
     k.tile = Combined({{engine::Mesh::Box(vec3(1.0f, 0.04f, 1.0f)), T(vec3(0, -0.02f, 0))}});
-    k.grass = Combined({{engine::Mesh::RoundedBox(vec3(0.94f, 0.2f, 0.94f), 0.05f, 1), T(vec3(0, 0.1f, 0))}});
+    k.grass = Standing(*Combined({{engine::Mesh::RoundedBox(vec3(0.94f, 0.2f, 0.94f), 0.05f, 1), T(vec3(0, 0.1f, 0))}}));
     k.trunk = Combined({{engine::Mesh::Cylinder(0.09f, 0.6f, 10), T(vec3(0, 0.3f, 0))}});
     k.crown = Combined({{engine::Mesh::Cone(0.42f, 0.7f, 12), T(vec3(0, 0.75f, 0))},
                         {engine::Mesh::Cone(0.32f, 0.55f, 12), T(vec3(0, 1.1f, 0))}});
@@ -54,7 +95,8 @@ const Looks& Parts() {
                        glm::rotate(T(vec3(0, 0.12f, 0)), glm::radians(90.0f), vec3(0, 0, 1))},
                       {engine::Mesh::Cylinder(0.08f, 0.5f, 8),
                        glm::rotate(T(vec3(0.05f, 0.1f, 0.12f)), glm::radians(80.0f), vec3(1, 0, 0))}});
-    k.border = Combined({{engine::Mesh::RoundedBox(vec3(0.98f, 0.55f, 0.98f), 0.12f, 2), T(vec3(0, 0.27f, 0))}});
+    k.border =
+        Standing(*Combined({{engine::Mesh::RoundedBox(vec3(0.98f, 0.55f, 0.98f), 0.12f, 2), T(vec3(0, 0.27f, 0))}}));
     k.sprinkler = Combined({{engine::Mesh::Cylinder(0.12f, 0.25f, 10), T(vec3(0, 0.12f, 0))}});
     // Rough tufts standing out of the grass that crates cannot be pushed over.
     k.tufts = std::make_shared<engine::Mesh>();
@@ -124,13 +166,25 @@ void Dress(engine::GameObject& layout) {
   // A start cell where nothing stands (the endless lawn's) still gets its ground.
   const StartPoint* start = layout.GetComponentInChildren<StartPoint>();
   bool startGround = !start;
+  auto isGround = [](const std::string& kind) {
+    return kind == GEL::GRASS || kind == GEL::FREE || kind == GEL::GRASS_BLOCK_BOX_MOVING;
+  };
+  auto cellOf = [](glm::vec3 p) { return std::pair<long, long>(std::lround(p.x), std::lround(p.z)); };
+  std::set<std::pair<long, long>> groundCells;
+  for (engine::Transform* t : cells->children())
+    if (isGround(t->gameObject()->tag()) || t->gameObject()->tag() == GEL::SAND) groundCells.insert(cellOf(t->position()));
+  auto openSides = [&](glm::vec3 p) {
+    const auto [x, z] = cellOf(p);
+    return (groundCells.count({x + 1, z}) ? 0 : 1) | (groundCells.count({x - 1, z}) ? 0 : 2) |
+           (groundCells.count({x, z + 1}) ? 0 : 4) | (groundCells.count({x, z - 1}) ? 0 : 8);
+  };
   for (engine::Transform* t : cells->children()) {
     engine::GameObject& cell = *t->gameObject();
     const std::string& kind = cell.tag();
     const glm::mat4 at = glm::translate(glm::mat4(1), t->position());
-    const bool ground = kind == GEL::GRASS || kind == GEL::FREE || kind == GEL::GRASS_BLOCK_BOX_MOVING;
-    if (ground) lawn->Append(*l.tile, at);
-    if (kind == GEL::SAND) sand->Append(*l.tile, at);
+    const bool ground = isGround(kind);
+    if (ground) lawn->Append(*GroundTile(openSides(t->position())), at);
+    if (kind == GEL::SAND) sand->Append(*GroundTile(openSides(t->position())), at);
     if ((ground || kind == GEL::SAND) && !startGround)
       startGround = Modules::Point::GetPoint(t->position()) == Modules::Point::GetPoint(start->transform().position());
     if (kind == GEL::TREE) {

@@ -99,8 +99,11 @@ TEST_F(EndlessScene, TheShippedLayoutBuildsAMazeAroundTheMower) {
   // Ground under every grass tile and under the bare start cell.
   engine::Transform* lawn = Game::Instance()->layout()->transform().Find("Ground/CutLawn");
   ASSERT_NE(lawn, nullptr);
-  const size_t tile = LevelLook::Parts().tile->vertices.size();
-  EXPECT_EQ(lawn->gameObject()->GetComponent<engine::MeshRenderer>()->mesh->vertices.size(), tile * (Grass() + 1));
+  // Each tile shows one top of two triangles.
+  const engine::Mesh& ground = *lawn->gameObject()->GetComponent<engine::MeshRenderer>()->mesh;
+  int tops = 0;
+  for (size_t i = 0; i + 2 < ground.indices.size(); i += 3) tops += ground.vertices[ground.indices[i]].normal.y > 0.5f;
+  EXPECT_EQ(tops, 2 * (Grass() + 1));
 }
 
 TEST_F(EndlessScene, ClearedLawnsLoadHarderOnesAndTheRunCarriesOver) {
