@@ -631,19 +631,15 @@ void Renderer::EnsureTargets(bool antiAliasing, bool bloom) {
   const int w = size_.x, h = size_.y;
   // The cameras always draw into the scene target: the window's own buffer has no depth (a
   // screenful the interface never uses). Smoothing reads it as a texture, multisampling gives it
-  // samples; bloom alone takes its glow from a small copy of the screen.
+  // samples; bloom takes its glow from it, or from a small copy of the screen when multisampled.
   const bool plain = !msaa && !smooth;
-  if (msaa || smooth || plain) {
-    int sceneSamples = msaa ? samples : 0;
-    if (scene_.width != w || scene_.height != h || scene_.samples != sceneSamples || !scene_.fbo) {
-      if (!MakeTarget(scene_, w, h, sceneSamples, true)) {
-        Log::Warning("Scene buffer unavailable; drawing without anti-aliasing");
-        options_.antiAliasing = false;
-        msaa = smooth = false;
-      }
+  const int sceneSamples = msaa ? samples : 0;
+  if (scene_.width != w || scene_.height != h || scene_.samples != sceneSamples || !scene_.fbo) {
+    if (!MakeTarget(scene_, w, h, sceneSamples, true)) {
+      Log::Warning("Scene buffer unavailable; drawing without anti-aliasing");
+      options_.antiAliasing = false;
+      msaa = smooth = false;
     }
-  } else if (scene_.fbo) {
-    FreeTarget(scene_);
   }
   if (bloom) {
     int bw = std::max(w / 4, 1), bh = std::max(h / 4, 1);
@@ -804,7 +800,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     const bool smoothing = smoothBloom || (options_.antiAliasing && Ensure(Program::Final));
     const bool bloom = bloomPrograms && (smoothing ? smoothBloom : Ensure(Program::FinalGlow));
     EnsureTargets(smoothing, bloom);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsPlain_) ? scene_.fbo : 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);  // none (0) only when it could not be made
     gl::Viewport(0, 0, size_.x, size_.y);
     // The first camera always starts from a clean buffer.
     gl::ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1);
@@ -812,7 +808,7 @@ void Renderer::RenderCamera(const CameraView& view) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     sceneStarted_ = true;
   } else {
-    gl::BindFramebuffer(GL_FRAMEBUFFER, (targetsMsaa_ || targetsSmooth_ || targetsPlain_) ? scene_.fbo : 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);  // none (0) only when it could not be made
     gl::Viewport(0, 0, size_.x, size_.y);
     GLbitfield bits = 0;
     if (view.clearColorBuffer) {

@@ -13,7 +13,7 @@ class MyAntialiasingController : public engine::Component {
 
   engine::AntiAliasing* antialiasing = nullptr;
   engine::Bloom* bloomOptimized = nullptr;
-  // Off: the camera draws that effect whatever the setting says (set before the component
+  // Off: the camera never draws that effect whatever the setting says (set before the component
   // wakes), and the settings rows have nothing on it to switch.
   bool smoothing = true;
   bool glow = true;
