@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/audio/detail/PackedPcm.h"
+#include "engine/audio/detail/ScoreCursor.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,8 +18,10 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 256;
-// Packed chunks (music) playing at once; each unpacks one block at a time into its own slot.
+// Packed chunks playing at once; each unpacks one block at a time into its own slot. Scores
+// (music) likewise each render into their own.
 constexpr int kUnpackSlots = 4;
+constexpr int kScoreSlots = 4;
 
 struct UnpackSlot {
   const PackedPcm* source = nullptr;
@@ -34,8 +38,12 @@ struct Channel {
   float volume = 1;
   uint64_t position = 0;  // in chunk frames, 32.32 fixed point
   uint64_t step = 1ull << 32;
-  int slot = -1;  // its unpack slot when the chunk is packed
+  int slot = -1;  // its unpack or score slot when the chunk is packed or a score
+  bool scored = false;  // its slot is a score slot (kept when the chunk ends)
 };
+
+// Made and freed on the main thread only, so the callback never allocates or frees.
+using ScoreSlot = std::unique_ptr<ScoreCursor>;
 
 struct MixerState {
   bool headless = false;
@@ -46,6 +54,7 @@ struct MixerState {
   int frequency = 0;
   std::array<Channel, kChannels> channels;
   std::array<UnpackSlot, kUnpackSlots> slots;
+  std::array<ScoreSlot, kScoreSlots> scores;
   int used = 0;  // channels below this index may be playing
   uint64_t nextOwner = 1;
 };
@@ -82,9 +91,19 @@ void Mix(void*, Uint8* stream, int bytes) {
       if (k->samples) {
         l = k->samples[at];
         r = k->samples[right];
+      } else if (k->score) {
+        const size_t frame = k->start + i;
+        const int16_t* block = s.scores[static_cast<size_t>(ch.slot)]->Block(frame / ScoreCursor::kBlockFrames);
+        if (!block) {
+          ch.chunk = nullptr;
+          break;
+        }
+        const size_t in = (frame % ScoreCursor::kBlockFrames) * 2;
+        l = static_cast<float>(block[in]) * (1.0f / 32767.0f);
+        r = static_cast<float>(block[in + 1]) * (1.0f / 32767.0f);
       } else if (k->packed) {
         UnpackSlot& u = s.slots[static_cast<size_t>(ch.slot)];
-        const size_t frame = k->packedStart + i, block = frame / PackedPcm::kBlockFrames;
+        const size_t frame = k->start + i, block = frame / PackedPcm::kBlockFrames;
         if (u.source != k->packed || u.block != block) {
           k->packed->Unpack(block, u.samples);
           u.source = k->packed;
@@ -186,6 +205,7 @@ void Audio::Close() {
   s.open = false;
   s.channels.fill(Channel{});
   s.used = 0;
+  for (ScoreSlot& c : s.scores) c.reset();
 }
 
 bool Audio::IsOpen() { return State().open; }
@@ -202,24 +222,41 @@ uint64_t Audio::NewOwnerId() { return State().nextOwner++; }
 
 int Audio::PlayChunk(const AudioChunk* chunk, bool loop, uint64_t owner, float volume) {
   MixerState& s = State();
-  if (!s.open || !chunk || chunk->frames == 0 || (!chunk->samples && !chunk->pcm && !chunk->packed)) return -1;
-  Lock lock(s.device);
+  if (!s.open || !chunk || chunk->frames == 0 ||
+      (!chunk->samples && !chunk->pcm && !chunk->packed && !chunk->score))
+    return -1;
+  // A score's cursor is made here, and taken to its first block: one starting far into the
+  // piece renders everything before it, which the mixer's thread must not wait for.
+  ScoreSlot cursor;
+  if (chunk->score) {
+    cursor = std::make_unique<ScoreCursor>(*chunk->score);
+    cursor->Block(chunk->start / ScoreCursor::kBlockFrames);
+  }
+  Lock lock(s.device);  // released before the cursor it swaps out is freed
+  const bool score = chunk->score != nullptr;
   int slot = -1;
   if (!chunk->samples && !chunk->pcm) {
-    // A slot no playing channel unpacks into.
-    for (int i = 0; i < kUnpackSlots && slot < 0; ++i) {
+    // A slot no playing channel of the same kind uses.
+    const int slots = score ? kScoreSlots : kUnpackSlots;
+    for (int i = 0; i < slots && slot < 0; ++i) {
       bool taken = false;
-      for (int c = 0; c < s.used && !taken; ++c)
-        taken = s.channels[static_cast<size_t>(c)].chunk && s.channels[static_cast<size_t>(c)].slot == i;
+      for (int c = 0; c < s.used && !taken; ++c) {
+        const Channel& ch = s.channels[static_cast<size_t>(c)];
+        taken = ch.chunk && ch.scored == score && ch.slot == i;
+      }
       if (!taken) slot = i;
     }
     if (slot < 0) return -1;  // that many tracks at once: this one stays silent
-    s.slots[static_cast<size_t>(slot)].source = nullptr;
+    if (score)
+      s.scores[static_cast<size_t>(slot)].swap(cursor);
+    else
+      s.slots[static_cast<size_t>(slot)].source = nullptr;
   }
   for (int c = 0; c < kChannels; ++c) {
     Channel& ch = s.channels[static_cast<size_t>(c)];
     if (ch.chunk) continue;
     ch.slot = slot;
+    ch.scored = score;
     ch.chunk = chunk;
     ch.owner = owner;
     ch.loop = loop;
@@ -238,10 +275,28 @@ void Audio::SetChannelVolume(int ch, uint64_t owner, float volume) {
   State().channels[static_cast<size_t>(ch)].volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
+namespace {
+// Takes the score cursor of a channel being halted, for the caller to free once unlocked, unless
+// the channel had ended and its slot went to another.
+ScoreSlot Release(Channel& ch) {
+  MixerState& s = State();
+  ScoreSlot cursor;
+  bool taken = false;
+  for (int c = 0; c < s.used && !taken; ++c) {
+    const Channel& o = s.channels[static_cast<size_t>(c)];
+    taken = &o != &ch && o.chunk && o.scored && o.slot == ch.slot;
+  }
+  if (ch.scored && ch.slot >= 0 && !taken) cursor = std::move(s.scores[static_cast<size_t>(ch.slot)]);
+  ch = Channel{};
+  return cursor;
+}
+}  // namespace
+
 void Audio::Halt(int ch, uint64_t owner) {
   if (!Owns(ch, owner)) return;
+  ScoreSlot cursor;
   Lock lock(State().device);
-  State().channels[static_cast<size_t>(ch)] = Channel{};
+  cursor = Release(State().channels[static_cast<size_t>(ch)]);
 }
 
 bool Audio::ChannelPlaying(int ch, uint64_t owner) {
@@ -253,9 +308,13 @@ bool Audio::ChannelPlaying(int ch, uint64_t owner) {
 void Audio::HaltChunk(const AudioChunk* chunk) {
   MixerState& s = State();
   if (!s.open || !chunk) return;
+  std::array<ScoreSlot, kScoreSlots> cursors;
   Lock lock(s.device);
   for (Channel& ch : s.channels)
-    if (ch.chunk == chunk) ch = Channel{};
+    if (ch.chunk == chunk) {
+      const int slot = ch.slot;
+      if (ScoreSlot c = Release(ch)) cursors[static_cast<size_t>(slot)] = std::move(c);
+    }
 }
 
 }  // namespace engine

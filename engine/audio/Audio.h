@@ -6,10 +6,11 @@
 namespace engine {
 
 class PackedPcm;
+struct Score;
 
 // Samples the mixer plays, interleaved when stereo, owned by whoever made the chunk: floats, or
-// 16-bit samples when `samples` is null, or 16-bit samples packed without loss (from frame
-// `packedStart` of them) when both are null.
+// 16-bit samples when `samples` is null, or 16-bit samples packed without loss or a score
+// rendered as it plays (either from frame `start` of it) when both are null.
 struct AudioChunk {
   const float* samples = nullptr;
   size_t frames = 0;
@@ -17,7 +18,8 @@ struct AudioChunk {
   int frequency = 44100;
   const int16_t* pcm = nullptr;
   const PackedPcm* packed = nullptr;
-  size_t packedStart = 0;
+  size_t start = 0;
+  const Score* score = nullptr;
 };
 
 // The process's mixer, on SDL's own audio device: it adds up the playing chunks straight from

@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/detail/MixerData.h"
 #include "engine/audio/detail/PackedPcm.h"
+#include "engine/audio/detail/Score.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -29,14 +30,19 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> pcm, int channels, i
   if (frames_) packed_ = std::make_unique<PackedPcm>(pcm.data(), frames_, channels_);
 }
 
+AudioClip::AudioClip(std::string name, std::unique_ptr<Score> score)
+    : name_(std::move(name)), score_(std::move(score)), channels_(2), frequency_(Score::kSampleRate) {
+  frames_ = score_ ? score_->frames : 0;
+}
+
 const std::vector<float>& AudioClip::samples() const {
   if (render_) {
     samples_ = render_();
     render_ = nullptr;
     samples_.resize(frames_ * static_cast<size_t>(channels_));  // the length it was promised
   }
-  if (samples_.empty() && packed_) {
-    const std::vector<int16_t> pcm = packed_->UnpackAll();
+  if (samples_.empty() && (packed_ || score_)) {
+    const std::vector<int16_t> pcm = ToPcm16();
     samples_.resize(pcm.size());
     for (size_t i = 0; i < pcm.size(); ++i) samples_[i] = static_cast<float>(pcm[i]) / 32767.0f;
   }
@@ -77,6 +83,7 @@ float AudioClip::Rms() const {
 
 std::vector<int16_t> AudioClip::ToPcm16() const {
   if (packed_) return packed_->UnpackAll();
+  if (score_) return score_->RenderAll();
   const std::vector<float>& all = samples();
   std::vector<int16_t> out(all.size());
   for (size_t i = 0; i < all.size(); ++i)
@@ -122,11 +129,13 @@ bool AudioClip::WriteWav(const std::string& path) const {
 }
 
 AudioClip::MixerData* AudioClip::MixerChunk() const {
-  if (!Audio::IsOpen() || (!packed_ && samples().empty())) return nullptr;
+  if (!Audio::IsOpen() || (!packed_ && !score_ && samples().empty())) return nullptr;
   if (!mix_) {
     mix_ = std::make_unique<MixerData>();
-    // The packed samples when the clip keeps them, whatever a test converted.
-    if (packed_)
+    // The packed samples or the score when the clip keeps them, whatever a test converted.
+    if (score_)
+      mix_->chunk = AudioChunk{nullptr, frames_, channels_, frequency_, nullptr, nullptr, 0, score_.get()};
+    else if (packed_)
       mix_->chunk = AudioChunk{nullptr, frames_, channels_, frequency_, nullptr, packed_.get(), 0};
     else
       mix_->chunk = AudioChunk{samples_.data(), frames_, channels_, frequency_, nullptr};

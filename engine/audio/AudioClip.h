@@ -8,16 +8,20 @@
 namespace engine {
 
 class PackedPcm;
+struct Score;
 
 // A piece of sound in memory: samples in [-1, 1], interleaved when stereo. Short clips keep
-// floats; long ones (music) keep 16-bit samples packed without loss (about two thirds of their
-// size), which the mixer unpacks block by block as it plays them.
+// floats or 16-bit samples packed without loss (about two thirds of their size), which the mixer
+// unpacks block by block as it plays them; music keeps the notes it is made of, which the mixer
+// renders block by block as it plays them.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
 
   AudioClip(std::string name, std::vector<float> samples, int channels = 1, int frequency = kSampleRate);
   AudioClip(std::string name, std::vector<int16_t> pcm, int channels, int frequency = kSampleRate);
+  // Stereo at 44100 Hz (internal to engine/audio: the composer makes these).
+  AudioClip(std::string name, std::unique_ptr<Score> score);
   // A clip of the given length with no samples: what headless runs play in place of music.
   static std::shared_ptr<AudioClip> Silence(std::string name, size_t frames, int channels = 1,
                                             int frequency = kSampleRate);
@@ -48,12 +52,15 @@ class AudioClip {
   // The clip converted to the open mixer's format (internal to engine/audio).
   struct MixerData;
   MixerData* MixerChunk() const;
+  // The notes a composed clip is made of, else none (internal to engine/audio).
+  const Score* score() const { return score_.get(); }
 
  private:
   std::string name_;
   mutable std::vector<float> samples_;
   mutable std::function<std::vector<float>()> render_;  // until the samples are first asked for
   std::unique_ptr<PackedPcm> packed_;
+  std::unique_ptr<Score> score_;
   int channels_;
   int frequency_;
   size_t frames_ = 0;

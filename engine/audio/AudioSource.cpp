@@ -116,7 +116,7 @@ void AudioSource::StartMixer(int64_t offsetTicks) {
   else if (m->chunk.pcm)
     tail_->pcm = m->chunk.pcm + skip;
   else
-    tail_->packedStart = m->chunk.packedStart + frame;
+    tail_->start = m->chunk.start + frame;
   tail_->frames = m->chunk.frames - frame;
   channel_ = Audio::PlayChunk(tail_.get(), false, owner_, volume_);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/detail/Oscillator.h"
+#include "engine/audio/detail/Score.h"
 
 namespace engine {
 
@@ -327,18 +328,7 @@ class Writer {
 
 // ---- sound of each voice ----
 
-struct Tone {
-  Waveform wave;
-  float duty;
-  float cutoff;
-  float attack, decay, sustain, release;  // seconds; sustain is a level
-  float vibrato, vibratoDelay;            // depth (fraction), seconds
-  float gain, pan;
-  float octave = 0;   // semitones added
-  float gate = 0.9f;  // share of the note's length that is held
-};
-
-Tone VoiceTone(int v, const MusicStyle& st) {
+ScoreTone VoiceTone(int v, const MusicStyle& st) {
   switch (v) {
     case kLead: return {st.lead, st.leadDuty, st.leadCutoff, 0.006f, 0.09f, 0.7f, 0.07f, 0.0065f, 0.14f, 0.30f, 0.05f};
     case kHarmony: return {Waveform::Triangle, 0.5f, 5000.0f, 0.01f, 0.1f, 0.75f, 0.08f, 0.005f, 0.18f, 0.20f, 0.35f};
@@ -351,131 +341,82 @@ Tone VoiceTone(int v, const MusicStyle& st) {
   }
 }
 
-void RenderNote(std::vector<float>& buf, size_t start, double holdSeconds, float midi, float vel, const Tone& t) {
+ScoreNote SynthNote(size_t start, double holdSeconds, float midi, float vel, const ScoreTone& t) {
   const float fs = static_cast<float>(Composer::kSampleRate);
+  ScoreNote n;
+  n.at = start;
   const float freq = MidiToHz(midi + t.octave);
-  const float inc = freq / fs;
-  const size_t hold = static_cast<size_t>(holdSeconds * fs);
-  const size_t total = hold + static_cast<size_t>(t.release * fs);
+  n.inc = freq / fs;
+  n.hold = static_cast<size_t>(holdSeconds * fs);
+  n.total = n.hold + static_cast<size_t>(t.release * fs);
   const float a = (std::clamp(t.pan, -1.0f, 1.0f) + 1.0f) * 0.25f * kPi;
-  const float gl = std::cos(a) * 1.41421356f * t.gain * vel, gr = std::sin(a) * 1.41421356f * t.gain * vel;
-  const float lpA = 1.0f - std::exp(-2.0f * kPi * t.cutoff / fs);
-  float lp = 0, lp2 = 0;
-  float phase = 0, vibPhase = 0;
-  float releaseFrom = 0;
-  for (size_t i = 0; i < total; ++i) {
-    const size_t at = start + i;
-    if (2 * at + 1 >= buf.size()) break;
-    const float tt = static_cast<float>(i) / fs;
-    float env;
-    if (i < hold) {
-      if (tt < t.attack)
-        env = tt / std::max(t.attack, 1e-5f);
-      else
-        env = t.sustain + (1.0f - t.sustain) * std::exp(-(tt - t.attack) / std::max(t.decay, 1e-4f));
-      releaseFrom = env;
-    } else {
-      const float r = static_cast<float>(i - hold) / fs;
-      env = releaseFrom * std::max(0.0f, 1.0f - r / std::max(t.release, 1e-4f));
-    }
-    float f = inc;
-    if (t.vibrato > 0 && tt > t.vibratoDelay) {
-      const float ramp = std::min(1.0f, (tt - t.vibratoDelay) / 0.2f);
-      f *= 1.0f + t.vibrato * ramp * std::sin(2.0f * kPi * vibPhase);
-      vibPhase += 5.5f / fs;
-    }
-    float v;
-    switch (t.wave) {
-      case Waveform::Square: v = Square(phase, f, t.duty); break;
-      case Waveform::Saw: v = Saw(phase, f); break;
-      case Waveform::Triangle:
-        // A touch of square gives the triangle bass presence on small speakers.
-        v = Triangle(phase) * 0.85f + 0.15f * Square(phase, f, 0.5f);
-        break;
-      case Waveform::Noise:
-      case Waveform::Sine:
-      default: v = Sine(phase); break;
-    }
-    phase += f;
-    if (phase >= 1.0f) phase -= 1.0f;
-    lp += lpA * (v - lp);
-    lp2 += lpA * (lp - lp2);
-    const float s = lp2 * env;
-    buf[2 * at] += s * gl;
-    buf[2 * at + 1] += s * gr;
-  }
+  n.gl = std::cos(a) * 1.41421356f * t.gain * vel;
+  n.gr = std::sin(a) * 1.41421356f * t.gain * vel;
+  n.lpA = 1.0f - std::exp(-2.0f * kPi * t.cutoff / fs);
+  return n;
 }
 
-struct Drums {
-  std::vector<float> kick, snare, hat, openHat, crash;
-  explicit Drums(uint32_t seed) {
-    const float fs = static_cast<float>(Composer::kSampleRate);
-    Rng r(seed ^ 0xD2D2u);
-    kick.resize(static_cast<size_t>(0.22f * fs));
-    float ph = 0;
-    for (size_t i = 0; i < kick.size(); ++i) {
-      const float t = static_cast<float>(i) / fs;
-      const float f = 45.0f + 110.0f * std::exp(-t / 0.03f);
-      ph += f / fs;
-      const float click = i < 60 ? r.Signed() * 0.3f * (1.0f - static_cast<float>(i) / 60.0f) : 0.0f;
-      kick[i] = (std::sin(2 * kPi * ph) + click) * std::exp(-t / 0.07f);
-    }
-    snare.resize(static_cast<size_t>(0.18f * fs));
-    Svf bp;
-    bp.Set(2200.0f, 0.4f, fs);
-    float tph = 0;
-    for (size_t i = 0; i < snare.size(); ++i) {
-      const float t = static_cast<float>(i) / fs;
-      float band = 0;
-      bp.Low(r.Signed(), &band);
-      tph += 190.0f / fs;
-      snare[i] = band * 1.6f * std::exp(-t / 0.05f) + 0.5f * std::sin(2 * kPi * tph) * std::exp(-t / 0.03f);
-    }
-    auto makeHat = [&](std::vector<float>& out, float seconds, float tau) {
-      out.resize(static_cast<size_t>(seconds * fs));
-      Svf low;
-      low.Set(7000.0f, 0.0f, fs);
-      for (size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / fs;
-        const float n = r.Signed();
-        out[i] = (n - low.Low(n)) * std::exp(-t / tau);
-      }
-    };
-    makeHat(hat, 0.05f, 0.012f);
-    makeHat(openHat, 0.16f, 0.05f);
-    crash.resize(static_cast<size_t>(1.2f * fs));
-    Svf cl;
-    cl.Set(3500.0f, 0.0f, fs);
-    for (size_t i = 0; i < crash.size(); ++i) {
+enum Drum { kKickDrum, kSnareDrum, kHatDrum, kOpenHatDrum, kCrashDrum, kDrums };
+
+std::vector<std::vector<float>> MakeDrums(uint32_t seed) {
+  const float fs = static_cast<float>(Composer::kSampleRate);
+  std::vector<std::vector<float>> d(kDrums);
+  Rng r(seed ^ 0xD2D2u);
+  std::vector<float>& kick = d[kKickDrum];
+  kick.resize(static_cast<size_t>(0.22f * fs));
+  float ph = 0;
+  for (size_t i = 0; i < kick.size(); ++i) {
+    const float t = static_cast<float>(i) / fs;
+    const float f = 45.0f + 110.0f * std::exp(-t / 0.03f);
+    ph += f / fs;
+    const float click = i < 60 ? r.Signed() * 0.3f * (1.0f - static_cast<float>(i) / 60.0f) : 0.0f;
+    kick[i] = (std::sin(2 * kPi * ph) + click) * std::exp(-t / 0.07f);
+  }
+  std::vector<float>& snare = d[kSnareDrum];
+  snare.resize(static_cast<size_t>(0.18f * fs));
+  Svf bp;
+  bp.Set(2200.0f, 0.4f, fs);
+  float tph = 0;
+  for (size_t i = 0; i < snare.size(); ++i) {
+    const float t = static_cast<float>(i) / fs;
+    float band = 0;
+    bp.Low(r.Signed(), &band);
+    tph += 190.0f / fs;
+    snare[i] = band * 1.6f * std::exp(-t / 0.05f) + 0.5f * std::sin(2 * kPi * tph) * std::exp(-t / 0.03f);
+  }
+  auto makeHat = [&](std::vector<float>& out, float seconds, float tau) {
+    out.resize(static_cast<size_t>(seconds * fs));
+    Svf low;
+    low.Set(7000.0f, 0.0f, fs);
+    for (size_t i = 0; i < out.size(); ++i) {
       const float t = static_cast<float>(i) / fs;
       const float n = r.Signed();
-      crash[i] = (n - cl.Low(n)) * std::exp(-t / 0.35f);
+      out[i] = (n - low.Low(n)) * std::exp(-t / tau);
     }
+  };
+  makeHat(d[kHatDrum], 0.05f, 0.012f);
+  makeHat(d[kOpenHatDrum], 0.16f, 0.05f);
+  std::vector<float>& crash = d[kCrashDrum];
+  crash.resize(static_cast<size_t>(1.2f * fs));
+  Svf cl;
+  cl.Set(3500.0f, 0.0f, fs);
+  for (size_t i = 0; i < crash.size(); ++i) {
+    const float t = static_cast<float>(i) / fs;
+    const float n = r.Signed();
+    crash[i] = (n - cl.Low(n)) * std::exp(-t / 0.35f);
   }
-};
-
-void AddSample(std::vector<float>& buf, size_t start, const std::vector<float>& s, float gain, float pan) {
-  const float a = (pan + 1.0f) * 0.25f * kPi;
-  const float gl = std::cos(a) * 1.41421356f * gain, gr = std::sin(a) * 1.41421356f * gain;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const size_t at = start + i;
-    if (2 * at + 1 >= buf.size()) break;
-    buf[2 * at] += s[i] * gl;
-    buf[2 * at + 1] += s[i] * gr;
-  }
+  return d;
 }
 
-// Ping-pong echo on the lead: a dotted eighth, fading.
-void AddEcho(std::vector<float>& mix, const std::vector<float>& lead, size_t delay, float feedback, float wet) {
-  const size_t frames = lead.size() / 2;
-  std::vector<float> dl(frames, 0.0f), dr(frames, 0.0f);
-  for (size_t n = delay; n < frames; ++n) {
-    const float in = 0.5f * (lead[2 * (n - delay)] + lead[2 * (n - delay) + 1]);
-    dl[n] = in + feedback * dr[n - delay];
-    dr[n] = dl[n - delay];
-    mix[2 * n] += wet * dl[n];
-    mix[2 * n + 1] += wet * dr[n];
-  }
+ScoreNote Hit(const Score& score, size_t start, int drum, float gain, float pan) {
+  ScoreNote n;
+  n.at = start;
+  n.drum = drum;
+  n.total = score.drums[static_cast<size_t>(drum)].size();
+  const float a = (pan + 1.0f) * 0.25f * kPi;
+  n.gl = std::cos(a) * 1.41421356f * gain;
+  n.gr = std::sin(a) * 1.41421356f * gain;
+  return n;
 }
 
 }  // namespace
@@ -573,50 +514,43 @@ std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, const 
 
   const double stepSec = 60.0 / st.bpm / 4.0;
   const double fs = kSampleRate;
-  const size_t frames = Frames(st);
-  const size_t tail = st.jingle ? 0 : static_cast<size_t>(2.0 * fs);
-  std::vector<float> mix((frames + tail) * 2, 0.0f), lead((frames + tail) * 2, 0.0f);
-  Drums drums(seed);
-
+  auto score = std::make_unique<Score>();
+  score->frames = Frames(st);
+  score->tail = st.jingle ? 0 : static_cast<size_t>(2.0 * fs);
+  score->drums = MakeDrums(seed);
+  for (int v = 0; v < kKick; ++v) score->tones.push_back(VoiceTone(v, st));
+  const size_t end = score->frames + score->tail;
   for (const Note& n : w.notes) {
     double t = n.step * stepSec;
     const int whole = static_cast<int>(n.step);
     if (whole % 2 == 1 && n.step == static_cast<float>(whole)) t += st.swing * stepSec;
     const size_t at = static_cast<size_t>(t * fs);
+    if (at >= end) continue;
+    ScoreNote note;
     switch (n.voice) {
-      case kKick: AddSample(mix, at, drums.kick, 0.5f * n.vel, 0.0f); break;
-      case kSnare: AddSample(mix, at, drums.snare, 0.3f * n.vel, 0.05f); break;
-      case kHat: AddSample(mix, at, drums.hat, 0.12f * n.vel, 0.25f); break;
-      case kOpenHat: AddSample(mix, at, drums.openHat, 0.09f * n.vel, 0.25f); break;
-      case kCrash: AddSample(mix, at, drums.crash, 0.12f * n.vel, -0.2f); break;
+      case kKick: note = Hit(*score, at, kKickDrum, 0.5f * n.vel, 0.0f); break;
+      case kSnare: note = Hit(*score, at, kSnareDrum, 0.3f * n.vel, 0.05f); break;
+      case kHat: note = Hit(*score, at, kHatDrum, 0.12f * n.vel, 0.25f); break;
+      case kOpenHat: note = Hit(*score, at, kOpenHatDrum, 0.09f * n.vel, 0.25f); break;
+      case kCrash: note = Hit(*score, at, kCrashDrum, 0.12f * n.vel, -0.2f); break;
       default: {
-        const Tone tone = VoiceTone(n.voice, st);
-        RenderNote(n.voice == kLead ? lead : mix, at, n.len * stepSec * tone.gate, n.midi, n.vel, tone);
+        const ScoreTone& tone = score->tones[static_cast<size_t>(n.voice)];
+        note = SynthNote(at, n.len * stepSec * tone.gate, n.midi, n.vel, tone);
+        note.tone = n.voice;
+        note.lead = n.voice == kLead;
         break;
       }
     }
+    note.total = std::min(note.total, end - at);
+    score->notes.push_back(note);
   }
-  for (size_t i = 0; i < mix.size(); ++i) mix[i] += lead[i];
-  if (st.echo) AddEcho(mix, lead, static_cast<size_t>(3.0 * stepSec * fs), 0.35f, 0.22f);
-  lead = {};
-
-  if (tail) {
-    // What rings past the loop's end sounds again at its start, so the loop joins seamlessly.
-    for (size_t i = 0; i < tail * 2; ++i) mix[i] += mix[frames * 2 + i];
-    mix.resize(frames * 2);
-  }
-  float peak = 0;
-  for (float v : mix) peak = std::max(peak, std::fabs(v));
-  if (peak > 0) {
-    const float g = std::clamp(st.volume, 0.05f, 0.98f) / peak;
-    for (float& v : mix) v *= g;
-  }
-  // Kept as 16-bit samples: a track is long, and half the memory is a lot of it.
-  std::vector<int16_t> pcm(mix.size());
-  for (size_t i = 0; i < mix.size(); ++i)
-    pcm[i] = static_cast<int16_t>(std::lrint(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f));
-  mix = {};
-  return std::make_shared<AudioClip>(clipName, std::move(pcm), 2, kSampleRate);
+  score->echo = st.echo;
+  score->echoDelay = static_cast<size_t>(3.0 * stepSec * fs);
+  score->echoFeedback = 0.35f;
+  score->echoWet = 0.22f;
+  score->volume = st.volume;
+  score->Finish();
+  return std::make_shared<AudioClip>(clipName, std::move(score));
 }
 
 }  // namespace engine

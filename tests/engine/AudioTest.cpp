@@ -18,6 +18,8 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/detail/PackedPcm.h"
+#include "engine/audio/detail/Score.h"
+#include "engine/audio/detail/ScoreCursor.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -134,6 +136,47 @@ TEST(Composer, TheSameSeedRepeatsAndAnotherSeedWritesAnotherTune) {
   EXPECT_EQ(a->samples(), b->samples());
   EXPECT_NE(a->samples(), c->samples());
   EXPECT_EQ(Composer::Style("no such style").name, "bright");
+}
+
+// Music is rendered block by block as it plays: these are the samples of each style made whole,
+// before it was, so any difference in the rendering shows.
+TEST(Composer, EachStyleGivesTheSamplesItAlwaysGave) {
+  struct Case {
+    const char* style;
+    uint32_t seed;
+    uint64_t hash;
+  };
+  const Case cases[] = {{"bright", 11, 0x7edbaf3b9ec4d4ecull}, {"bouncy", 5, 0xfac498eb21595ba6ull},
+                        {"sunny", 11, 0x37997a91c6e7dbddull}, {"march", 5, 0x0b0df040ff2b4db6ull},
+                        {"drive", 11, 0x7f57c6b935edea3eull}, {"fanfare", 5, 0xd183049bffe7d4eeull}};
+  for (const Case& c : cases) {
+    uint64_t h = 1469598103934665603ull;
+    for (int16_t v : Composer::Compose("m", c.style, c.seed)->ToPcm16()) {
+      h ^= static_cast<uint16_t>(v);
+      h *= 1099511628211ull;
+    }
+    EXPECT_EQ(h, c.hash) << c.style << " " << c.seed;
+  }
+}
+
+// The mixer asks for the blocks in order, skips ahead when a play starts part-way and goes
+// back to the top at a loop: each is the same block of the whole piece.
+TEST(Composer, AnyBlockOfAPieceIsThatPartOfTheWhole) {
+  const MusicStyle style = Composer::Style("sunny");
+  const auto clip = Composer::Compose("m", style, 4);
+  const std::vector<int16_t> whole = clip->ToPcm16();
+  ASSERT_EQ(whole.size(), Composer::Frames(style) * 2);
+  ASSERT_NE(clip->score(), nullptr);
+  ScoreCursor cursor(*clip->score());
+  const size_t last = cursor.blocks() - 1;
+  for (const size_t b : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, last, size_t{0}, size_t{3}, size_t{2}}) {
+    const size_t from = b * ScoreCursor::kBlockFrames;
+    const size_t n = std::min(ScoreCursor::kBlockFrames, whole.size() / 2 - from);
+    const int16_t* block = cursor.Block(b);
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(std::equal(block, block + n * 2, whole.begin() + static_cast<long>(from * 2))) << "block " << b;
+  }
+  EXPECT_EQ(cursor.Block(last + 1), nullptr);
 }
 
 TEST(Composer, TheLoopJoinsWithoutAJump) {
@@ -378,14 +421,23 @@ TEST(PackedPcm, UnpacksToTheSameSamplesBlockByBlockAndTakesLessRoomForMusic) {
   EXPECT_LT(packed.bytes(), music.size() * 2 * 3 / 4);
 }
 
-// What the device gets from a 16-bit clip is its samples as they were, from the start or from a
-// point in the middle.
-TEST(Audio, TheMixerPlaysPackedSamplesAsTheyWere) {
-  const std::vector<int16_t> pcm = Awkward(3 * 44100, 2, 7);
-  for (const float start : {0.0f, 1.0f}) {
+// What the device gets from a 16-bit clip, packed or a score rendered as it plays, is its samples
+// as they were, from the start or from a point in the middle (for a score, within the ringing
+// its end adds to its start and after it).
+TEST(Audio, TheMixerPlaysPackedSamplesAndScoresAsTheyWere) {
+  const auto packedClip = std::make_shared<AudioClip>("tune", Awkward(3 * 44100, 2, 7), 2);
+  const auto scoreClip = Composer::Compose("music", "drive", 3);
+  struct Case {
+    std::shared_ptr<AudioClip> clip;
+    float start;
+  };
+  for (const Case& c : {Case{packedClip, 0.0f}, Case{packedClip, 1.0f}, Case{scoreClip, 0.0f}, Case{scoreClip, 1.0f},
+                        Case{scoreClip, 7.5f}}) {
+    const float start = c.start;
+    const std::vector<int16_t> pcm = c.clip->ToPcm16();
     const std::vector<float> heard = Heard([&](World&) {
       auto* a = GameObject::Create("a")->AddComponent<AudioSource>();
-      a->setClip(std::make_shared<AudioClip>("tune", pcm, 2));
+      a->setClip(c.clip);
       a->setTime(start);
       a->Play();
     });
@@ -397,12 +449,12 @@ TEST(Audio, TheMixerPlaysPackedSamplesAsTheyWere) {
     size_t first = SIZE_MAX;
     for (size_t f = static_cast<size_t>(start * 44100) - (start > 0 ? 2 : 0); f <= static_cast<size_t>(start * 44100) + 2; ++f)
       if (first == SIZE_MAX && heard[lead] == expected(f * 2) && heard[lead + 1] == expected(f * 2 + 1)) first = f * 2;
-    ASSERT_NE(first, SIZE_MAX) << "from " << start << " s";
+    ASSERT_NE(first, SIZE_MAX) << c.clip->name() << " from " << start << " s";
     size_t wrong = 0, compared = 0;
     for (size_t i = 0; lead + i < heard.size() && first + i < pcm.size(); ++i, ++compared)
       wrong += heard[lead + i] != expected(first + i);
     EXPECT_GT(compared, 2u * PackedPcm::kBlockFrames * 3);
-    EXPECT_EQ(wrong, 0u) << "from " << start << " s";
+    EXPECT_EQ(wrong, 0u) << c.clip->name() << " from " << start << " s";
   }
 }
 
