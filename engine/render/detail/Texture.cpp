@@ -77,8 +77,8 @@ glm::ivec2 Textures::Size(TextureId id) const {
 size_t Textures::cpuBytes() const {
   size_t n = 0;
   for (const auto& [id, e] : textures_) {
-    n += e.pixels.size();
-    for (const Region& r : e.pending) n += r.rgba.size();
+    n += e.pixels.capacity();
+    for (const Region& r : e.pending) n += r.rgba.capacity();
   }
   return n;
 }
@@ -141,8 +141,9 @@ unsigned Textures::Bind(TextureId id) {
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(e.width, 1), std::max(e.height, 1), 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, e.width && e.height ? e.pixels.data() : nullptr);
     e.dirtyAll = false;
-    // The driver keeps its own copy: a second one here would only take memory.
-    e.pixels = {};
+    // The driver keeps its own copy: a second one here would only take memory. (Assigning {}
+    // would keep the buffer: an empty list is assigned, not a new vector.)
+    std::vector<uint8_t>().swap(e.pixels);
   }
   UploadPending(e);
   return e.gl;

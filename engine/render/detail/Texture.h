@@ -26,7 +26,8 @@ class Textures {
   // The picture as it is now, rows top to bottom (read back from GL when only the driver holds
   // it, which needs the context current); empty for unknown ids.
   std::vector<uint8_t> Pixels(TextureId id);
-  // Bytes of pixels held on the CPU side (pictures not uploaded yet, regions waiting).
+  // Bytes of pixels held on the CPU side (pictures not uploaded yet, regions waiting), as
+  // allocated.
   size_t cpuBytes() const;
 
   // GL name of the texture, uploading what changed; needs a current context. 0 for unknown ids
