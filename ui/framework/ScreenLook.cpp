@@ -59,7 +59,8 @@ ItemGUI* TextButton(engine::GameObject* parent, const std::string& name, int phr
   const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   engine::GameObject* g = engine::ui::Node(name, parent, size, pos, anchor);
   engine::GameObject* body = engine::ui::Image("Base", g, size + glm::vec2(16), glm::vec2(0), colour);
-  body->GetComponent<engine::UIImage>()->sprite = Pill(w, h, false);
+  // Drawn when first shown, as its ring is: a kept window's buttons may never be.
+  SpriteOnShow::On(body, [w, h] { return Pill(w, h, false); });
   // The clickable part is the button's own rectangle.
   auto* hit = g->AddComponent<engine::UIImage>();
   hit->color = glm::vec4(0);

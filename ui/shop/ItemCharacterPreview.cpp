@@ -9,6 +9,7 @@
 #include "foundation/EventManager.h"
 #include "ui/framework/ItemGUI.h"
 #include "ui/framework/MenuLook.h"
+#include "ui/framework/SpriteOnShow.h"
 #include "ui/shop/MowerPictures.h"
 
 using Data::CharactersData;
@@ -68,9 +69,10 @@ ItemCharacterPreview* ItemCharacterPreview::Build(engine::GameObject* parent, co
   auto* picture = engine::ui::Image("Picture", g, pic, vec2(0, 2), glm::vec4(1))->GetComponent<engine::UIImage>();
   button->setTargetGraphic(picture);
   auto* mower = engine::ui::Image("EmptyMower", g, pic, vec2(0, 2), glm::vec4(1))->GetComponent<engine::UIImage>();
-  mower->sprite = MowerPictures::Silhouette(false);
+  // The silhouettes are drawn when first shown: a page of owned mowers shows none.
+  SpriteOnShow::On(mower->gameObject(), [] { return MowerPictures::Silhouette(false); });
   engine::GameObject* animal = engine::ui::Image("EmptyAnimal", g, pic, vec2(0, 2), glm::vec4(1));
-  animal->GetComponent<engine::UIImage>()->sprite = MowerPictures::Silhouette(true);
+  SpriteOnShow::On(animal, [] { return MowerPictures::Silhouette(true); });
   engine::GameObject* border = MenuLook::Panel(g, "Border", vec2(size + 14), vec2(0), 0x00000000, 0x7cf25aff);
   engine::GameObject* ring = MenuLook::Panel(g, "Selected", vec2(size + 26), vec2(0), 0x00000000, 0xffed59ff);
   ring->SetActive(false);
