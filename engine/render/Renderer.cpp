@@ -221,6 +221,14 @@ bool Renderer::Ensure(Program which) {
       {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 2\n#define TEXTURED 1\n"},
       {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 4\n#define TEXTURED 1\n"},
       {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 8\n#define TEXTURED 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 0\n#define SHADOWS 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 2\n#define SHADOWS 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 4\n#define SHADOWS 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 8\n#define SHADOWS 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 0\n#define TEXTURED 1\n#define SHADOWS 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 2\n#define TEXTURED 1\n#define SHADOWS 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 4\n#define TEXTURED 1\n#define SHADOWS 1\n"},
+      {"lit", kLitVertex, kLitFragment, "#define POINT_LIGHTS 8\n#define TEXTURED 1\n#define SHADOWS 1\n"},
       {"depth", kDepthVertex, kDepthFragment, ""},
       {"particle", kParticleVertex, kParticleFragment, ""},
       {"bright", kFullscreenVertex, kBrightFragment, ""},
@@ -242,15 +250,8 @@ bool Renderer::Ensure(Program which) {
 }
 
 Shader& Renderer::ProgramShader(Program which) {
+  if (which <= Program::Lit8TexturedShadowed) return litVariants_[static_cast<int>(which)];
   switch (which) {
-    case Program::Lit0: return litVariants_[0];
-    case Program::Lit2: return litVariants_[1];
-    case Program::Lit4: return litVariants_[2];
-    case Program::Lit8: return litVariants_[3];
-    case Program::Lit0Textured: return litVariants_[4];
-    case Program::Lit2Textured: return litVariants_[5];
-    case Program::Lit4Textured: return litVariants_[6];
-    case Program::Lit8Textured: return litVariants_[7];
     case Program::Depth: return depth_;
     case Program::Particle: return particle_;
     case Program::Bright: return bright_;
@@ -383,17 +384,19 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const glm::m
   if (!frameOpen_ || mesh.indices.empty()) return;
   uint32_t index = static_cast<uint32_t>(matrices_.size());
   matrices_.push_back(model);
+  // World bounds (for fitting the shadow map and finding the lamps that reach it).
+  glm::vec3 c = (mesh.boundsMin + mesh.boundsMax) * 0.5f, e = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+  glm::vec3 wc(model * glm::vec4(c, 1));
+  glm::mat3 m(model);
+  glm::vec3 we = glm::abs(m[0]) * e.x + glm::abs(m[1]) * e.y + glm::abs(m[2]) * e.z;
   Item item{&mesh, &material, index, 0, still};
+  item.centre = wc;
+  item.extent = we;
   if (material.transparent())
     transparent_.push_back(item);
   else
     items_.push_back(item);
 
-  // World bounds (for fitting the shadow map).
-  glm::vec3 c = (mesh.boundsMin + mesh.boundsMax) * 0.5f, e = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
-  glm::vec3 wc(model * glm::vec4(c, 1));
-  glm::mat3 m(model);
-  glm::vec3 we = glm::abs(m[0]) * e.x + glm::abs(m[1]) * e.y + glm::abs(m[2]) * e.z;
   if (!hasBounds_) {
     boundsMin_ = wc - we;
     boundsMax_ = wc + we;
@@ -428,22 +431,45 @@ void Renderer::DrawLine(std::span<const glm::vec3> points, float startWidth, flo
 
 void Renderer::PrepareBatches(const CameraView& view) {
   // Opaque: one instanced call per material and mesh. Near things first, inside a batch and
-  // between batches, so hidden pixels fail the depth test before any shading.
-  for (Item& it : items_) it.depth = glm::dot(glm::vec3(matrices_[it.matrix][3]) - view.position, view.forward);
+  // between batches, so hidden pixels fail the depth test before any shading. Things no lamp
+  // reaches (and unlit ones) go in batches of their own, drawn by the program without the point
+  // lights: most of a lawn is far from every lamp.
+  FitShadows();
+  const int lights = std::clamp(lighting_.pointCount, 0, Lighting::kMaxPointLights);
+  for (Item& it : items_) {
+    it.depth = glm::dot(glm::vec3(matrices_[it.matrix][3]) - view.position, view.forward);
+    it.lamps = false;
+    it.shadowed = false;
+    if (!it.material->lit) continue;
+    it.shadowed = shadowsWanted_ && it.material->receiveShadows;
+    const float radius = glm::length(it.extent);
+    for (int i = 0; i < lights && !it.lamps; ++i) {
+      const PointLightData& p = lighting_.points[i];
+      const float reach = p.range + radius;
+      const glm::vec3 d = p.position - it.centre;
+      it.lamps = p.range > 0 && glm::dot(d, d) < reach * reach;
+    }
+  }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.material != b.material) return a.material < b.material;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.lamps != b.lamps) return a.lamps;
+    if (a.shadowed != b.shadowed) return a.shadowed;
     return a.depth < b.depth;
   });
   for (const Item& it : items_) {
-    if (batches_.empty() || batches_.back().mesh != it.mesh || batches_.back().material != it.material)
-      batches_.push_back(Batch{it.mesh, it.material, static_cast<uint32_t>(instanceData_.size()), 0, it.depth});
+    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (!last || last->mesh != it.mesh || last->material != it.material || last->lamps != it.lamps ||
+        last->shadowed != it.shadowed)
+      batches_.push_back(Batch{it.mesh, it.material, static_cast<uint32_t>(instanceData_.size()), 0, it.depth,
+                               it.lamps, it.shadowed});
     instanceData_.push_back(matrices_[it.matrix]);
     ++batches_.back().count;
   }
   std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
   transparentFirst_ = static_cast<uint32_t>(instanceData_.size());
   for (Item& it : transparent_) {
+    it.shadowed = shadowsWanted_ && it.material->lit && it.material->receiveShadows;
     instanceData_.push_back(matrices_[it.matrix]);
     it.matrix = static_cast<uint32_t>(instanceData_.size() - 1);
   }
@@ -454,12 +480,7 @@ void Renderer::PrepareBatches(const CameraView& view) {
   instancesUploaded_ = true;
 }
 
-// Fits the light's view around everything drawn and sorts the casters into the ones that stand
-// still and the moving ones, each in one instanced call per mesh. The still ones are left out
-// while the map they drew still shows them.
-void Renderer::PrepareShadows() {
-  stillShadows_.clear();
-  movingShadows_.clear();
+void Renderer::FitShadows() {
   shadowsWanted_ = options_.shadows && lighting_.hasSun && lighting_.sun.shadows && hasBounds_ && !items_.empty();
   if (!shadowsWanted_) return;
   // An orthographic box fitted around everything drawn, seen along the light. The bounds are
@@ -479,6 +500,14 @@ void Renderer::PrepareShadows() {
   }
   glm::mat4 proj = glm::ortho(vmin.x, vmax.x, vmin.y, vmax.y, -vmax.z - 0.5f, -vmin.z + 0.5f);
   lightViewProj_ = proj * view;
+}
+
+// Sorts the casters into the ones that stand still and the moving ones, each in one instanced
+// call per mesh. The still ones are left out while the map they drew still shows them.
+void Renderer::PrepareShadows() {
+  stillShadows_.clear();
+  movingShadows_.clear();
+  if (!shadowsWanted_) return;
 
   // The still casters in the order they came (the registry's), and the light.
   FrameHash key;
@@ -725,11 +754,17 @@ void Renderer::RenderShadowMap() {
       gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
       return;
     }
-    // The still shadows copied (a plain copy for a software rasteriser), the moving ones on top.
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-    gl::BlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
-                        GL_NEAREST);
+    // The still shadows copied, the moving ones on top. An image copy is a plain memory copy for
+    // a software rasteriser; a depth blit runs a shader over every texel.
+    if (gl::CopyImageSubData) {
+      gl::CopyImageSubData(stillTex_, GL_TEXTURE_2D, 0, 0, 0, 0, shadowTex_, GL_TEXTURE_2D, 0, 0, 0, 0, shadowSize_,
+                           shadowSize_, 1);
+    } else {
+      gl::BindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+      gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+      gl::BlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     DrawShadowBatches(movingShadows_);
     shadowSampled_ = shadowTex_;
@@ -738,16 +773,18 @@ void Renderer::RenderShadowMap() {
   shadowReady_ = true;
 }
 
-bool Renderer::BindMaterial(const Material& m) {
+bool Renderer::BindMaterial(const Material& m, bool lamps, bool shadowed) {
   gl::ActiveTexture(GL_TEXTURE0);
   const unsigned tex = m.mainTexture ? Textures::Instance().Bind(m.mainTexture) : 0;
-  const int variant = litVariant_ + (tex ? kLitVariants : 0);
+  const int lightVariant = lamps ? litVariant_ : 0;
+  const int variant = lightVariant + (tex ? kLitVariants : 0) + (shadowed && shadowReady_ ? kLitVariants * 2 : 0);
   if (!Ensure(static_cast<Program>(static_cast<int>(Program::Lit0) + variant))) return false;
   Shader& lit = litVariants_[variant];
   if (litPtr_ != &lit || !(litViewSet_ & (1u << variant))) lit.Use();
   litPtr_ = &lit;
+  const int slots = lightVariant ? pointSlots_ : 0;
   if (!(litViewSet_ & (1u << variant))) {
-    SetViewUniforms(lit);
+    SetViewUniforms(lit, slots);
     litViewSet_ |= 1u << variant;
   }
   lit.Set("uColor", m.finalColor());
@@ -755,13 +792,12 @@ bool Renderer::BindMaterial(const Material& m) {
   lit.Set("uLit", m.lit ? 1 : 0);
   lit.Set("uRim", m.rimWidth());
   lit.Set("uUVTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-  lit.Set("uShadows", shadowReady_ && m.receiveShadows && m.lit ? 1 : 0);
-  if (pointSlots_) lit.Set("uPointGain", m.lit ? 1.f : 0.f);
+  if (slots) lit.Set("uPointGain", m.lit ? 1.f : 0.f);
   return true;
 }
 
 // What every lit variant needs from the camera and the lights, set once per camera and variant.
-void Renderer::SetViewUniforms(Shader& lit) {
+void Renderer::SetViewUniforms(Shader& lit, int slots) {
   const CameraView& view = *litView_;
   lit.Set("uTex", 0);
   lit.Set("uShadowMap", 1);
@@ -775,16 +811,16 @@ void Renderer::SetViewUniforms(Shader& lit) {
   lit.Set("uSky", L.ambientSky);
   lit.Set("uEquator", L.ambientEquator);
   lit.Set("uGround", L.ambientGround);
-  if (pointSlots_) {
+  if (slots) {
     glm::vec4 posRange[Lighting::kMaxPointLights], colour[Lighting::kMaxPointLights];
     const int count = std::clamp(L.pointCount, 0, Lighting::kMaxPointLights);
-    for (int i = 0; i < pointSlots_; ++i) {
+    for (int i = 0; i < slots; ++i) {
       const bool on = i < count;
       posRange[i] = on ? glm::vec4(L.points[i].position, std::max(L.points[i].range, 0.f)) : glm::vec4(0);
       colour[i] = on ? glm::vec4(L.points[i].color, 1) : glm::vec4(0);
     }
-    gl::Uniform4fv(lit.Location("uPointPosRange"), pointSlots_, &posRange[0].x);
-    gl::Uniform4fv(lit.Location("uPointColor"), pointSlots_, &colour[0].x);
+    gl::Uniform4fv(lit.Location("uPointPosRange"), slots, &posRange[0].x);
+    gl::Uniform4fv(lit.Location("uPointColor"), slots, &colour[0].x);
   }
 }
 
@@ -847,6 +883,7 @@ void Renderer::DrawOpaque(const CameraView& view) {
   SetBlend(BlendMode::Opaque);
   gl::DepthMask(GL_TRUE);
   const Material* bound = nullptr;
+  bool boundLamps = false, boundShadowed = false;
   bool usable = false;
   // A software rasteriser shades nothing until the commands are flushed, and sets up every
   // triangle on this thread first: handing over each few thousand triangles lets its threads
@@ -854,9 +891,11 @@ void Renderer::DrawOpaque(const CameraView& view) {
   constexpr size_t kFlushTriangles = 4096;
   size_t pending = 0;
   for (const Batch& b : batches_) {
-    if (b.material != bound) {
-      usable = BindMaterial(*b.material);
+    if (b.material != bound || b.lamps != boundLamps || b.shadowed != boundShadowed) {
+      usable = BindMaterial(*b.material, b.lamps, b.shadowed);
       bound = b.material;
+      boundLamps = b.lamps;
+      boundShadowed = b.shadowed;
     }
     if (!usable) continue;
     gl::BindVertexArray(b.mesh->gpu().vao);
@@ -882,7 +921,7 @@ void Renderer::DrawTransparent(const CameraView& view) {
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   gl::DepthMask(GL_FALSE);
   for (const Item& it : transparent_) {
-    if (!BindMaterial(*it.material)) continue;
+    if (!BindMaterial(*it.material, true, it.shadowed)) continue;
     SetBlend(it.material->blend == BlendMode::Opaque ? BlendMode::Transparent : it.material->blend);
     gl::BindVertexArray(it.mesh->gpu().vao);
     SetInstanceAttributes(it.matrix * sizeof(glm::mat4));

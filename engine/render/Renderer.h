@@ -94,6 +94,9 @@ class Renderer {
     uint32_t matrix;  // index into matrices_
     float depth;      // view depth, for transparent sorting
     bool still;
+    bool lamps = false;     // within reach of a point light
+    bool shadowed = false;  // reads the shadow map
+    glm::vec3 centre{0}, extent{0};  // world bounds
   };
   struct ShadowBatch {
     const Mesh* mesh;
@@ -120,12 +123,15 @@ class Renderer {
   bool BuildShaders();
   // Final: the last full-screen pass with smoothing; FinalBloom adds the glow in the same pass;
   // FinalGlow adds the glow alone as the picture goes to the screen.
-  // Lit programs by point lights (0, 2, 4, 8), then the same reading a texture.
+  // Lit programs by point lights (0, 2, 4, 8), then the same reading a texture; then all eight
+  // again reading the shadow map.
   enum class Program {
     Lit0, Lit2, Lit4, Lit8, Lit0Textured, Lit2Textured, Lit4Textured, Lit8Textured,
+    Lit0Shadowed, Lit2Shadowed, Lit4Shadowed, Lit8Shadowed,
+    Lit0TexturedShadowed, Lit2TexturedShadowed, Lit4TexturedShadowed, Lit8TexturedShadowed,
     Depth, Particle, Bright, Blur, Final, FinalBloom, Glow, FinalGlow
   };
-  static constexpr int kPrograms = 16;
+  static constexpr int kPrograms = 24;
   // Builds the program on first use; false (logged once) when it cannot be built.
   bool Ensure(Program which);
   Shader& ProgramShader(Program which);
@@ -133,6 +139,8 @@ class Renderer {
   void EnsureTargets(bool msaa, bool bloom);
   void FreeTarget(Target& t);
   bool MakeTarget(Target& t, int w, int h, int samples, bool depth);
+  // Fits the light's view around everything drawn; decides whether shadows are drawn at all.
+  void FitShadows();
   void PrepareShadows();
   bool MakeShadowMap(unsigned& fbo, unsigned& tex, int size);
   void DrawShadowBatches(const std::vector<ShadowBatch>& batches);
@@ -143,8 +151,8 @@ class Renderer {
   void DrawLineItems(const CameraView& view);
   // Binds the material's texture and the lit program that fits it; false when that program
   // cannot be built.
-  bool BindMaterial(const Material& m);
-  void SetViewUniforms(Shader& lit);
+  bool BindMaterial(const Material& m, bool lamps, bool shadowed);
+  void SetViewUniforms(Shader& lit, int slots);
   void SetInstanceAttributes(size_t byteOffset);
   void PrepareBatches(const CameraView& view);
   void ApplyBloom(unsigned source, glm::vec2 texel);
@@ -172,6 +180,8 @@ class Renderer {
     const Material* material;
     uint32_t first, count;  // instances in instanceData_
     float nearest;          // view depth of its nearest instance
+    bool lamps;             // some instance is within reach of a point light
+    bool shadowed;          // reads the shadow map
   };
 
   std::vector<Item> items_;
@@ -188,10 +198,11 @@ class Renderer {
   std::vector<LineVertex> lineVertices_;
   bool instancesUploaded_ = false;
 
-  // Lit variants for 0, 2, 4 and 8 point lights, untextured then textured (a software rasteriser
-  // pays for a texture read on every pixel even when the texture is plain white).
+  // Lit variants for 0, 2, 4 and 8 point lights, untextured then textured, then the eight again
+  // with shadows (a software rasteriser pays for a texture read on every pixel even when the
+  // texture is plain white, and for a shadow read a uniform turned off).
   static constexpr int kLitVariants = 4;
-  Shader litVariants_[kLitVariants * 2];
+  Shader litVariants_[kLitVariants * 4];
   Shader* litPtr_ = &litVariants_[0];
   int litVariant_ = 0;      // by the point lights this frame
   unsigned litViewSet_ = 0;  // variants given this camera's uniforms, by bit

@@ -305,6 +305,46 @@ TEST_F(RenderTest, AmbientHemisphereAndPointLightRange) {
   EXPECT_LT(at(Frame(), -3).r, 8);
 }
 
+// Tiles no lamp reaches are drawn without the point lights, and unlit or unshadowed ones without
+// the shadow map: a lawn of tiles shows what one plane shows, right to the edge of a lamp's reach
+// and of a shadow.
+TEST_F(RenderTest, ALawnOfTilesLightsAndShadesAsOnePlane) {
+  AddCamera({0, 10, 0}, {90, 0, 0}, true, 6);
+  AddSun({60, 0, 0}, glm::vec4(0.5f, 0.5f, 0.5f, 1), true);
+  GameObject* lamp = GameObject::Create("Lamp");
+  lamp->transform().setPosition({-3, 0.5f, 0});
+  auto* l = lamp->AddComponent<Light>();
+  l->color = {1, 0, 0, 1};
+  l->range = 2.3f;  // its edge crosses tiles whose centres it does not reach
+  auto ground = Material::Create({1, 1, 1, 1});
+  ground->castShadows = false;
+  auto roof = Material::Create({1, 1, 1, 1});
+  AddMesh(Mesh::Box({1, 0.2f, 1}), roof, {2, 2, 0});  // its shadow falls 1.15 units toward +z
+  GameObject* plane = AddMesh(Mesh::Plane({12, 12}), ground, {0, 0, 0});
+  const float unit = kH / 12.f;
+  auto sample = [&](const Image& img) {
+    std::vector<glm::u8vec4> px;
+    for (float x = -5.4f; x < 5.5f; x += 0.3f)
+      for (float z : {-0.4f, 0.f, 0.4f, 0.9f, 1.2f, 1.6f, 2.1f})
+        px.push_back(img.At(static_cast<int>(kW / 2 + x * unit), static_cast<int>(kH / 2 - z * unit)));
+    return px;
+  };
+  const std::vector<glm::u8vec4> want = sample(Frame());
+  plane->SetActive(false);
+  for (int x = -6; x < 6; ++x)
+    for (int z = -6; z < 6; ++z) AddMesh(Mesh::Box({1, 0.2f, 1}), ground, {x + 0.5f, -0.1f, z + 0.5f});
+  const std::vector<glm::u8vec4> got = sample(Frame());
+  ASSERT_EQ(got.size(), want.size());
+  int lampLit = 0, shaded = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_TRUE(Near(got[i], {want[i].r, want[i].g, want[i].b}, 3)) << "sample " << i;
+    lampLit += want[i].r > want[i].g + 20;
+    shaded += want[i].g < 40;
+  }
+  EXPECT_GT(lampLit, 10) << "the samples cross the lamp's light";
+  EXPECT_GT(shaded, 3) << "and the roof's shadow";
+}
+
 TEST_F(RenderTest, ShadowsFollowTheQualityLevel) {
   AddCamera({0, 10, 0}, {90, 0, 0}, true, 6);
   AddSun({60, 0, 0}, glm::vec4(1), true);  // down and toward +z: a shadow 1.15 units up the screen

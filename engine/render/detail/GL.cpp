@@ -13,6 +13,7 @@ BM_GL_FUNCTIONS(BM_GL_DEFINE)
 #undef BM_GL_DEFINE
 
 PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler = nullptr;
+PFNGLCOPYIMAGESUBDATAPROC CopyImageSubData = nullptr;
 
 namespace {
 bool loaded = false;
@@ -31,6 +32,16 @@ bool Load() {
 #undef BM_GL_FETCH
   ReleaseShaderCompiler =
       reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
+  // An address alone proves nothing (some loaders hand one out for any name): the version must
+  // promise the function.
+  CopyImageSubData = nullptr;
+  GLint major = 0, minor = 0;
+  GetIntegerv(GL_MAJOR_VERSION, &major);
+  GetIntegerv(GL_MINOR_VERSION, &minor);
+  const char* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
+  const bool es = version && std::string(version).rfind("OpenGL ES", 0) == 0;
+  if (major * 10 + minor >= (es ? 32 : 43) || SDL_GL_ExtensionSupported("GL_ARB_copy_image"))
+    CopyImageSubData = reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubData"));
   loaded = true;
   ++generation;
   return true;

@@ -96,6 +96,9 @@ BM_GL_FUNCTIONS(BM_GL_DECLARE)
 // Not every context has it; null when absent. Frees what the driver keeps for compiling shaders
 // (its built-in function library) until the next compile.
 extern PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler;
+// Null unless the context has it (OpenGL 4.3, ES 3.2 or the extension): a copy between images of
+// one format, with no drawing.
+extern PFNGLCOPYIMAGESUBDATAPROC CopyImageSubData;
 
 // Fetches every function above from the current context; false (with a log line naming the
 // first missing one) when one is absent.

@@ -6,7 +6,8 @@ namespace engine::shaders {
 // of); point lights and shadows per pixel. A software rasteriser spends most of a frame in here,
 // so the fragment shader comes in variants with a fixed number of point lights (POINT_LIGHTS,
 // defined when it is built): a loop of unknown length costs far more than the lights. TEXTURED
-// variants read the material's texture; the others read none.
+// variants read the material's texture and SHADOWS ones the shadow map; the others read none (a
+// branch on a uniform still pays for both sides).
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -26,7 +27,9 @@ uniform vec3 uGround;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUV;
-out vec4 vShadowPos;
+#ifdef SHADOWS
+out vec3 vShadowPos;  // in the shadow map: 0..1 across, depth 0..1
+#endif
 out vec3 vAmbient;
 out vec3 vSun;
 void main() {
@@ -37,8 +40,11 @@ void main() {
   vWorldPos = wp.xyz;
   vNormal = n;
   vUV = aUV * uUVTransform.xy + uUVTransform.zw;
-  // A small push along the normal keeps lit faces from shadowing themselves.
-  vShadowPos = uLightViewProj * vec4(wp.xyz + n * 0.03, 1.0);
+#ifdef SHADOWS
+  // A small push along the normal keeps lit faces from shadowing themselves. The light's view is
+  // orthographic: no divide, here or per pixel.
+  vShadowPos = (uLightViewProj * vec4(wp.xyz + n * 0.03, 1.0)).xyz * 0.5 + 0.5;
+#endif
   if (uLit == 1) {
     float up = n.y;
     vAmbient = up >= 0.0 ? mix(uEquator, uSky, up) : mix(uEquator, uGround, -up);
@@ -59,14 +65,15 @@ const char* const kLitFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUV;
-in vec4 vShadowPos;
+#ifdef SHADOWS
+in vec3 vShadowPos;
+#endif
 in vec3 vAmbient;
 in vec3 vSun;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uShadows;
 uniform float uShadowStrength;
 #if POINT_LIGHTS > 0
 uniform vec4 uPointPosRange[POINT_LIGHTS];
@@ -75,12 +82,14 @@ uniform float uPointGain;  // 0 for unlit materials
 #endif
 layout(location = 0) out vec4 fragColor;
 
+#ifdef SHADOWS
 float Shadow() {
-  vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+  vec3 p = vShadowPos;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // One filtered compare already blends the four nearest depth texels.
   return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
+#endif
 
 void main() {
 #ifdef TEXTURED
@@ -88,7 +97,11 @@ void main() {
 #else
   vec4 base = uColor;
 #endif
-  vec3 light = vAmbient + (uShadows == 1 ? vSun * Shadow() : vSun);
+#ifdef SHADOWS
+  vec3 light = vAmbient + vSun * Shadow();
+#else
+  vec3 light = vAmbient + vSun;
+#endif
 #if POINT_LIGHTS > 0
   // A fixed count the compiler can unroll; lights not in use have no range.
   vec3 n = normalize(vNormal);
