@@ -26,6 +26,9 @@ using glm::vec4;
 engine::GameObject* Part(engine::GameObject* parent, const char* name, std::shared_ptr<engine::Mesh> mesh, vec4 c) {
   engine::GameObject* g = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
   mesh->RecalculateBounds();
+  // Appending grows the buffers in steps; the finished mesh stays as long as home does.
+  mesh->vertices.shrink_to_fit();
+  mesh->indices.shrink_to_fit();
   g->AddComponent<engine::MeshRenderer>(std::move(mesh), engine::Material::Create(c, name));
   return g;
 }
