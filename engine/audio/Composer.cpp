@@ -356,9 +356,11 @@ ScoreNote SynthNote(size_t start, double holdSeconds, float midi, float vel, con
   return n;
 }
 
-enum Drum { kKickDrum, kSnareDrum, kHatDrum, kOpenHatDrum, kCrashDrum, kDrums };
+enum Drum { kKickDrum, kSnareDrum, kHatDrum, kOpenHatDrum, kDrums };
 
-std::vector<std::vector<float>> MakeDrums(uint32_t seed) {
+constexpr float kCrashSeconds = 1.2f;
+
+std::vector<std::vector<float>> MakeDrums(uint32_t seed, Score::NoiseDrum& crash) {
   const float fs = static_cast<float>(Composer::kSampleRate);
   std::vector<std::vector<float>> d(kDrums);
   Rng r(seed ^ 0xD2D2u);
@@ -396,23 +398,23 @@ std::vector<std::vector<float>> MakeDrums(uint32_t seed) {
   };
   makeHat(d[kHatDrum], 0.05f, 0.012f);
   makeHat(d[kOpenHatDrum], 0.16f, 0.05f);
-  std::vector<float>& crash = d[kCrashDrum];
-  crash.resize(static_cast<size_t>(1.2f * fs));
-  Svf cl;
-  cl.Set(3500.0f, 0.0f, fs);
-  for (size_t i = 0; i < crash.size(); ++i) {
-    const float t = static_cast<float>(i) / fs;
-    const float n = r.Signed();
-    crash[i] = (n - cl.Low(n)) * std::exp(-t / 0.35f);
-  }
+  // The crash is long and seldom heard: made as it plays, from where the generator stands now.
+  crash.rng = r.s;
+  crash.low.Set(3500.0f, 0.0f, fs);
+  crash.tau = 0.35f;
   return d;
 }
 
 ScoreNote Hit(const Score& score, size_t start, int drum, float gain, float pan) {
   ScoreNote n;
   n.at = start;
-  n.drum = drum;
-  n.total = score.drums[static_cast<size_t>(drum)].size();
+  if (drum < kDrums) {
+    n.drum = drum;
+    n.total = score.drums[static_cast<size_t>(drum)].size();
+  } else {
+    n.noise = 0;
+    n.total = static_cast<size_t>(kCrashSeconds * static_cast<float>(Composer::kSampleRate));
+  }
   const float a = (pan + 1.0f) * 0.25f * kPi;
   n.gl = std::cos(a) * 1.41421356f * gain;
   n.gr = std::sin(a) * 1.41421356f * gain;
@@ -517,7 +519,8 @@ std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, const 
   auto score = std::make_unique<Score>();
   score->frames = Frames(st);
   score->tail = st.jingle ? 0 : static_cast<size_t>(2.0 * fs);
-  score->drums = MakeDrums(seed);
+  score->noise.resize(1);
+  score->drums = MakeDrums(seed, score->noise[0]);
   for (int v = 0; v < kKick; ++v) score->tones.push_back(VoiceTone(v, st));
   const size_t end = score->frames + score->tail;
   for (const Note& n : w.notes) {
@@ -532,7 +535,7 @@ std::shared_ptr<AudioClip> Composer::Compose(const std::string& clipName, const 
       case kSnare: note = Hit(*score, at, kSnareDrum, 0.3f * n.vel, 0.05f); break;
       case kHat: note = Hit(*score, at, kHatDrum, 0.12f * n.vel, 0.25f); break;
       case kOpenHat: note = Hit(*score, at, kOpenHatDrum, 0.09f * n.vel, 0.25f); break;
-      case kCrash: note = Hit(*score, at, kCrashDrum, 0.12f * n.vel, -0.2f); break;
+      case kCrash: note = Hit(*score, at, kDrums, 0.12f * n.vel, -0.2f); break;
       default: {
         const ScoreTone& tone = score->tones[static_cast<size_t>(n.voice)];
         note = SynthNote(at, n.len * stepSec * tone.gate, n.midi, n.vel, tone);

@@ -9,7 +9,7 @@ namespace engine {
 
 void Score::Finish() {
   gain = 1;
-  head.clear();
+  head = PackedPcm();
   std::vector<float> start(tail * 2, 0.0f);
   float peak = 0;
   ScoreCursor cursor(*this);
@@ -31,9 +31,10 @@ void Score::Finish() {
   }
   for (float v : start) peak = std::max(peak, std::fabs(v));
   if (peak > 0) gain = std::clamp(volume, 0.05f, 0.98f) / peak;
-  head.resize(start.size());
+  std::vector<int16_t> pcm(start.size());
   for (size_t i = 0; i < start.size(); ++i)
-    head[i] = static_cast<int16_t>(std::lrint(std::clamp(start[i] * gain, -1.0f, 1.0f) * 32767.0f));
+    pcm[i] = static_cast<int16_t>(std::lrint(std::clamp(start[i] * gain, -1.0f, 1.0f) * 32767.0f));
+  if (tail) head = PackedPcm(pcm.data(), tail, 2);
 }
 
 std::vector<int16_t> Score::RenderAll() const {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/audio/Synth.h"
+#include "engine/audio/detail/Oscillator.h"
+#include "engine/audio/detail/PackedPcm.h"
 
 namespace engine {
 
@@ -27,6 +29,7 @@ struct ScoreNote {
   size_t hold = 0;   // frames held before the release
   size_t total = 0;  // frames with the release (a hit: the drum's length)
   int drum = -1;     // into Score::drums for a hit
+  int noise = -1;    // into Score::noise for a hit of a drum made as it plays
   int tone = 0;      // into Score::tones for a note
   bool lead = false;  // the lead goes through the echo too
   float inc = 0, gl = 0, gr = 0, lpA = 0;
@@ -40,6 +43,14 @@ struct Score {
   std::vector<ScoreTone> tones;
   std::vector<ScoreNote> notes;  // in the order written
   std::vector<std::vector<float>> drums;
+  // A long drum made as it plays rather than kept: noise from where its generator stood, less
+  // what a low-pass lets through, fading.
+  struct NoiseDrum {
+    uint32_t rng = 0;
+    audio_detail::Svf low;
+    float tau = 1;
+  };
+  std::vector<NoiseDrum> noise;
   size_t frames = 0;  // the piece's length
   size_t tail = 0;    // frames that ring past the end and sound again from the start
   bool echo = false;
@@ -50,7 +61,7 @@ struct Score {
   // Set by Finish: what scales the piece to its peak, and its first `tail` frames with the
   // ringing of its end added (a player renders them again only to carry its voices on).
   float gain = 1;
-  std::vector<int16_t> head;
+  PackedPcm head;
 
   // One pass over the whole piece, keeping only its peak and its head.
   void Finish();

@@ -42,6 +42,28 @@ void ScoreCursor::Render(size_t from, size_t frames) {
     const ScoreNote& note = score_.notes[n];
     if (note.at >= to || note.at + note.total <= from) continue;
     const size_t first = std::max(from, note.at), last = std::min(to, note.at + note.total);
+    if (note.noise >= 0) {
+      const Score::NoiseDrum& d = score_.noise[static_cast<size_t>(note.noise)];
+      Voice& v = voices_[n];
+      if (v.i == 0) v.rng = d.rng;
+      Rng r(1);
+      r.s = v.rng;
+      Svf low = d.low;
+      low.ic1 = v.lp;
+      low.ic2 = v.lp2;
+      for (size_t at = first; at < last; ++at) {
+        const float t = static_cast<float>(v.i++) / fs;
+        const float x = r.Signed();
+        const float s = (x - low.Low(x)) * std::exp(-t / d.tau);
+        const size_t o = 2 * (at - from);
+        mix_[o] += s * note.gl;
+        mix_[o + 1] += s * note.gr;
+      }
+      v.rng = r.s;
+      v.lp = low.ic1;
+      v.lp2 = low.ic2;
+      continue;
+    }
     if (note.drum >= 0) {
       const std::vector<float>& s = score_.drums[static_cast<size_t>(note.drum)];
       for (size_t at = first; at < last; ++at) {
@@ -135,15 +157,11 @@ const int16_t* ScoreCursor::Block(size_t block) {
   while (rendered_ < from) Render(rendered_, std::min(kBlockFrames, from - rendered_));
   const size_t frames = std::min(kBlockFrames, score_.frames - from);
   Render(from, frames);
-  for (size_t f = 0; f < frames; ++f) {
-    const size_t at = from + f;
-    for (size_t c = 0; c < 2; ++c) {
-      const size_t o = 2 * f + c;
-      out_[o] = at < score_.tail ? score_.head[2 * at + c]
-                                 : static_cast<int16_t>(std::lrint(std::clamp(mix_[o] * score_.gain, -1.0f, 1.0f) *
-                                                                   32767.0f));
-    }
-  }
+  // The start, with the ringing of the end in it, was kept when the piece was finished.
+  static_assert(kBlockFrames == PackedPcm::kBlockFrames, "a block of the piece is a block of its head");
+  const size_t kept = from < score_.tail ? score_.head.Unpack(block, out_.data()) : 0;
+  for (size_t o = kept * 2; o < frames * 2; ++o)
+    out_[o] = static_cast<int16_t>(std::lrint(std::clamp(mix_[o] * score_.gain, -1.0f, 1.0f) * 32767.0f));
   block_ = block;
   return out_.data();
 }

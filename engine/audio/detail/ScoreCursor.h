@@ -29,6 +29,7 @@ class ScoreCursor {
   struct Voice {
     size_t i = 0;  // frames rendered
     float phase = 0, vibPhase = 0, lp = 0, lp2 = 0, releaseFrom = 0;
+    uint32_t rng = 0;  // a noise drum's generator (its filter's state in lp and lp2)
   };
   void Restart();
   void Render(size_t from, size_t frames);
