@@ -197,22 +197,19 @@ void main() {
 }
 )";
 
-// One round over the quarter-size glow: a centre tap and two rings of filtered taps (each blends
-// a 2 x 2 block), a wide soft spot from a single small pass.
+// One round over the quarter-size glow: a centre tap and four filtered taps on the diagonals
+// (each blends a 2 x 2 block), a wide round soft spot from five reads; a software rasteriser
+// pays for every read, and more taps looked the same.
 const char* const kBlurFragment = R"(
 in vec2 vUV;
 uniform sampler2D uSource;
 uniform vec2 uStep;
 layout(location = 0) out vec4 fragColor;
-vec3 Ring(vec2 a, vec2 b) {
-  return texture(uSource, vUV + a * uStep).rgb + texture(uSource, vUV - a * uStep).rgb +
-         texture(uSource, vUV + b * uStep).rgb + texture(uSource, vUV - b * uStep).rgb;
-}
 void main() {
-  vec3 c = texture(uSource, vUV).rgb * 0.16;
-  c += Ring(vec2(1.5, 0.5), vec2(-0.5, 1.5)) * 0.13;
-  c += Ring(vec2(2.0, 3.8), vec2(-3.8, 2.0)) * 0.08;
-  fragColor = vec4(c, 1.0);
+  vec2 a = vec2(2.3, 2.3) * uStep, b = vec2(-2.3, 2.3) * uStep;
+  vec3 c = texture(uSource, vUV).rgb + texture(uSource, vUV + a).rgb + texture(uSource, vUV - a).rgb +
+           texture(uSource, vUV + b).rgb + texture(uSource, vUV - b).rgb;
+  fragColor = vec4(c * 0.2, 1.0);
 }
 )";
 
