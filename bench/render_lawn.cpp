@@ -1,10 +1,13 @@
 // A level-sized scene drawn offscreen at 1280 x 720: 330 lawn tiles, 100 obstacles, 20 moving
 // objects, a dozen labels and a few gauges. Reports frames per second and heap allocations per frame
-// in steady state (counted by the global operator new below).
+// in steady state (counted by the global operator new below), and the median frame as fps_median.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/AllocCounter.h"
 #include "engine/core/Time.h"
@@ -185,10 +188,23 @@ void RenderLawn(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 30; ++i) scene.Frame();  // shader variants, buffers at full size
+  // Each frame's time too: on a shared machine the mean swings with the load, the median much less.
+  std::vector<double> frameMs;
+  frameMs.reserve(1 << 16);
   const long before = bench::Allocations();
-  for (auto _ : state) scene.Frame();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    scene.Frame();
+    if (frameMs.size() < frameMs.capacity())
+      frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
   const long allocations = bench::Allocations() - before;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (!frameMs.empty()) {
+    auto mid = frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2);
+    std::nth_element(frameMs.begin(), mid, frameMs.end());
+    state.counters["fps_median"] = 1000.0 / std::max(*mid, 1e-6);
+  }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max<int64_t>(state.iterations(), 1);
   state.counters["draw_calls"] = scene.render.renderer().stats().drawCalls;
   state.SetLabel(scene.window.glDescription());
