@@ -429,6 +429,8 @@ void Renderer::DrawLine(std::span<const glm::vec3> points, float startWidth, flo
   lines_.push_back(LineItem{first, static_cast<uint32_t>(n * 2), material});
 }
 
+bool Renderer::ReadsShadows(const Material& m) const { return shadowsWanted_ && m.lit && m.receiveShadows; }
+
 void Renderer::PrepareBatches(const CameraView& view) {
   // Opaque: one instanced call per material and mesh. Near things first, inside a batch and
   // between batches, so hidden pixels fail the depth test before any shading. Things no lamp
@@ -439,9 +441,8 @@ void Renderer::PrepareBatches(const CameraView& view) {
   for (Item& it : items_) {
     it.depth = glm::dot(glm::vec3(matrices_[it.matrix][3]) - view.position, view.forward);
     it.lamps = false;
-    it.shadowed = false;
+    it.shadowed = ReadsShadows(*it.material);
     if (!it.material->lit) continue;
-    it.shadowed = shadowsWanted_ && it.material->receiveShadows;
     const float radius = glm::length(it.extent);
     for (int i = 0; i < lights && !it.lamps; ++i) {
       const PointLightData& p = lighting_.points[i];
@@ -469,7 +470,7 @@ void Renderer::PrepareBatches(const CameraView& view) {
   std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
   transparentFirst_ = static_cast<uint32_t>(instanceData_.size());
   for (Item& it : transparent_) {
-    it.shadowed = shadowsWanted_ && it.material->lit && it.material->receiveShadows;
+    it.shadowed = ReadsShadows(*it.material);
     instanceData_.push_back(matrices_[it.matrix]);
     it.matrix = static_cast<uint32_t>(instanceData_.size() - 1);
   }

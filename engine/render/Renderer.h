@@ -141,6 +141,8 @@ class Renderer {
   bool MakeTarget(Target& t, int w, int h, int samples, bool depth);
   // Fits the light's view around everything drawn; decides whether shadows are drawn at all.
   void FitShadows();
+  // A material drawn this frame reads the shadow map.
+  bool ReadsShadows(const Material& m) const;
   void PrepareShadows();
   bool MakeShadowMap(unsigned& fbo, unsigned& tex, int size);
   void DrawShadowBatches(const std::vector<ShadowBatch>& batches);
